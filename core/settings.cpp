@@ -1,0 +1,4 @@
+#include "core/settings.h"
+
+void settings_load() {}
+void settings_save() {}

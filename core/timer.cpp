@@ -1,0 +1,17 @@
+#include "core/timer.h"
+
+int seconds_to_frames(double seconds) { return static_cast<int>(seconds * 60.0); }
+
+void timer_set(timer *t, double seconds, timer_fn fn) {
+    t->frames = seconds_to_frames(seconds);
+    t->fn = fn;
+}
+
+void timers_tick(void *owner, timer *timers, int count) {
+    for (int i = count - 1; i >= 0; i--) {
+        timer &t = timers[i];
+        if (t.frames == 0) continue;
+        t.frames--;
+        if (t.frames == 1 && t.fn) t.fn(owner, i);
+    }
+}

@@ -1,0 +1,6 @@
+// Picture signs placed in a level.
+#pragma once
+
+struct sign_list {
+    int count;
+};

@@ -1,0 +1,3 @@
+#include "level/zones.h"
+
+void zone_clear_dynamic(game_state *) {}
