@@ -1,5 +1,8 @@
 #include "core/audio.h"
 
+#include <allegro5/allegro_audio.h>
+#include <cstdio>
+
 audio_calls audio_recorded;
 
 audio_context *audio_create() {
@@ -45,4 +48,12 @@ void sound_queue_push(sound_queue *queue, int id, float x) {
 void sound_queue_flush(sound_queue *queue, audio_context *) {
     audio_recorded.flush++;
     queue->count = 0;
+}
+
+bool audio_load_sample(audio_context *audio, const char *path) {
+    if (audio->sample_count >= AUDIO_SAMPLE_MAX) return false;
+    ALLEGRO_SAMPLE *smp = al_is_audio_installed() ? al_load_sample(path) : nullptr;
+    audio->samples[audio->sample_count++] = smp;
+    if (!smp) fprintf(stderr, "Could not load -- %s", path);
+    return smp != nullptr;
 }

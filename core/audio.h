@@ -34,6 +34,9 @@ extern audio_calls audio_recorded;
 
 audio_context *audio_create();
 void audio_destroy(audio_context *audio);
+// Appends one sample loaded from the archive to the table; false when it
+// failed (the slot stays empty, the count still grows).
+bool audio_load_sample(audio_context *audio, const char *path);
 void audio_music_play(audio_context *audio, const char *file, double loop_start, double loop_end);
 void audio_music_stop(audio_context *audio);
 bool audio_music_paused(const audio_context *audio);

@@ -6,6 +6,8 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include <cstdio>
+
 #include "core/log.h"
 
 // A headless render context: no display yet, so no screen buffer to draw
@@ -49,4 +51,12 @@ void render_draw_lights(game_state *, render_context *) {}
 void render_fill_screen(render_context *render, float r, float g, float b, float a) {
     if (!render->screen) return;
     al_draw_filled_rectangle(0, 0, render->width, render->height, al_map_rgba_f(r * a, g * a, b * a, a));
+}
+
+bool render_load_bitmap(render_context *render, const char *path) {
+    if (render->bitmap_count >= RENDER_BITMAP_MAX) return false;
+    ALLEGRO_BITMAP *bmp = al_load_bitmap(path);
+    render->bitmaps[render->bitmap_count++] = bmp;
+    if (!bmp) fprintf(stderr, "Could not load -- %s", path);
+    return bmp != nullptr;
 }

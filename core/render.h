@@ -41,5 +41,8 @@ void render_begin(render_context *render);
 // Shows the frame and stops animations stepping until the next begin.
 void render_present(render_context *render);
 void render_draw_lights(game_state *state, render_context *render);
+// Appends one bitmap loaded from the archive to the table; false when it
+// failed (the slot stays empty, the count still grows).
+bool render_load_bitmap(render_context *render, const char *path);
 // Fills the whole logical screen with a colour (premultiplied alpha blending).
 void render_fill_screen(render_context *render, float r, float g, float b, float a);
