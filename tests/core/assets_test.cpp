@@ -50,7 +50,8 @@ TEST(AssetTables, NamesAreUniqueEvenIgnoringCaseAndOfTheRightKinds) {
     std::set<std::string> seen;
     for (const char *f : BMP_FILES) {
         std::string lower = f;
-        for (char &c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        for (char &c : lower)
+            c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
         EXPECT_TRUE(seen.insert(lower).second) << f;
         EXPECT_STREQ(strrchr(f, '.'), ".png") << f;
     }
@@ -76,8 +77,10 @@ TEST_F(assets_fixture, EveryFileOfTheArchiveLoads) {
     EXPECT_TRUE(assets_load_all(render, audio));
     EXPECT_EQ(render->bitmap_count, BMP_COUNT);
     EXPECT_EQ(audio->sample_count, SND_COUNT);
-    for (int i = 0; i < BMP_COUNT; i++) EXPECT_NE(render->bitmaps[i], nullptr) << BMP_FILES[i];
-    for (int i = 0; i < SND_COUNT; i++) EXPECT_NE(audio->samples[i], nullptr) << SND_FILES[i];
+    for (int i = 0; i < BMP_COUNT; i++)
+        EXPECT_NE(render->bitmaps[i], nullptr) << BMP_FILES[i];
+    for (int i = 0; i < SND_COUNT; i++)
+        EXPECT_NE(audio->samples[i], nullptr) << SND_FILES[i];
     EXPECT_EQ(render->bitmaps[BMP_COUNT], nullptr);
     EXPECT_EQ(audio->samples[SND_COUNT], nullptr);
 }
@@ -111,14 +114,18 @@ TEST_F(assets_fixture, AMissingFileStopsTheLoadingThere) {
     EXPECT_FALSE(assets_load_all(render, audio));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not load -- back1.png");
 
-    for (int i = 0; i < BMP_BACK1; i++) EXPECT_NE(render->bitmaps[i], nullptr) << BMP_FILES[i];
-    for (int i = BMP_BACK1; i < BMP_COUNT; i++) EXPECT_EQ(render->bitmaps[i], nullptr) << BMP_FILES[i];
+    for (int i = 0; i < BMP_BACK1; i++)
+        EXPECT_NE(render->bitmaps[i], nullptr) << BMP_FILES[i];
+    for (int i = BMP_BACK1; i < BMP_COUNT; i++)
+        EXPECT_EQ(render->bitmaps[i], nullptr) << BMP_FILES[i];
     EXPECT_EQ(render->bitmap_count, BMP_BACK1 + 1); // the failed load takes its slot
     EXPECT_EQ(audio->sample_count, 0);
-    for (int i = 0; i < SND_COUNT; i++) EXPECT_EQ(audio->samples[i], nullptr);
+    for (int i = 0; i < SND_COUNT; i++)
+        EXPECT_EQ(audio->samples[i], nullptr);
 
     al_set_standard_file_interface();
-    for (int i = 0; i < BMP_BACK1; i++) unlink((dir + "/" + BMP_FILES[i]).c_str());
+    for (int i = 0; i < BMP_BACK1; i++)
+        unlink((dir + "/" + BMP_FILES[i]).c_str());
     rmdir(dir.c_str());
 }
 

@@ -52,7 +52,8 @@ struct bitmap_ptr {
 
 TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
     const char *files[FRAME_SHEET_COUNT] = {"master.png", "bosses.png", "props_sheet.png"};
-    const int min_w[FRAME_SHEET_COUNT] = {983, 1006, 905}, min_h[FRAME_SHEET_COUNT] = {691, 634, 174};
+    const int min_w[FRAME_SHEET_COUNT] = {983, 1006, 905},
+              min_h[FRAME_SHEET_COUNT] = {691, 634, 174};
     for (int s = 0; s < FRAME_SHEET_COUNT; s++) {
         bitmap_ptr sheet(files[s]);
         ASSERT_NE(sheet.b, nullptr) << files[s];
@@ -63,7 +64,8 @@ TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
         for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
             const frame_rect &f = FRAME_TABLE[i];
             if (f.sheet != s) continue;
-            ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= sheet.w() && f.y + f.h <= sheet.h())
+            ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= sheet.w() &&
+                        f.y + f.h <= sheet.h())
                 << f.anim << " " << f.frame;
             bool painted = false;
             for (int y = f.y; y < f.y + f.h; y++)
@@ -76,7 +78,8 @@ TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
         int stray = 0;
         for (int y = 0; y < sheet.h(); y++)
             for (int x = 0; x < sheet.w(); x++)
-                if (!owned[static_cast<size_t>(y * sheet.w() + x)] && sheet.alpha(x, y) > 0.0f) stray++;
+                if (!owned[static_cast<size_t>(y * sheet.w() + x)] && sheet.alpha(x, y) > 0.0f)
+                    stray++;
         EXPECT_EQ(stray, 0) << files[s];
     }
 }
@@ -84,10 +87,13 @@ TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
 TEST_F(archive_fixture, CharactersStandOnTheBottomOfTheirFrames) {
     for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
         const frame_rect &f = FRAME_TABLE[i];
-        if (strncmp(f.anim, "frame_pimbor_walk", 17) != 0 && strncmp(f.anim, "frame_chaser_level", 18) != 0) continue;
+        if (strncmp(f.anim, "frame_pimbor_walk", 17) != 0 &&
+            strncmp(f.anim, "frame_chaser_level", 18) != 0)
+            continue;
         bitmap_ptr sheet("master.png");
         bool touches = false;
-        for (int x = f.x; x < f.x + f.w; x++) touches = touches || sheet.alpha(x, f.y + f.h - 1) > 0.99f;
+        for (int x = f.x; x < f.x + f.w; x++)
+            touches = touches || sheet.alpha(x, f.y + f.h - 1) > 0.99f;
         EXPECT_TRUE(touches) << f.anim << " " << f.frame;
         break;
     }
@@ -98,8 +104,8 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     ASSERT_NE(tiles.b, nullptr);
     EXPECT_GE(tiles.w(), 834); // the stage data reaches source 817 + 16
     EXPECT_GE(tiles.h(), 831);
-    EXPECT_GT(tiles.alpha(1, 1), 0.99f);  // a tile
-    EXPECT_EQ(tiles.alpha(0, 0), 0.0f);   // the pitch gutter
+    EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
+    EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
     EXPECT_EQ(tiles.alpha(17, 5), 0.0f);
     for (int id = 0; id < BMP_COUNT; id++) {
         const char *f = BMP_FILES[id];
@@ -132,8 +138,10 @@ TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
         ASSERT_NE(s, nullptr) << t.file;
         const double len = al_get_audio_stream_length_secs(s);
         EXPECT_GT(len, t.loop_start) << t.file;
-        if (t.loop_end <= MUSIC_LONGEST_LOOP_END) EXPECT_GT(len, t.loop_end) << t.file;
-        else EXPECT_LT(len, 60.0) << t.file;
+        if (t.loop_end <= MUSIC_LONGEST_LOOP_END)
+            EXPECT_GT(len, t.loop_end) << t.file;
+        else
+            EXPECT_LT(len, 60.0) << t.file;
         EXPECT_EQ(al_get_audio_stream_frequency(s), 44100u) << t.file;
         EXPECT_EQ(al_get_audio_stream_channels(s), ALLEGRO_CHANNEL_CONF_1) << t.file;
         al_destroy_audio_stream(s);
@@ -151,7 +159,8 @@ TEST_F(archive_fixture, MusicIsQuietAtItsLoopSeam) {
         const int64_t n = al_get_sample_length(smp);
         auto peak = [&](double from, double to) {
             int m = 0;
-            for (int64_t i = static_cast<int64_t>(from * 44100); i < static_cast<int64_t>(to * 44100) && i < n; i++)
+            for (int64_t i = static_cast<int64_t>(from * 44100);
+                 i < static_cast<int64_t>(to * 44100) && i < n; i++)
                 if (i >= 0) m = std::max(m, std::abs(static_cast<int>(pcm[i])));
             return m;
         };
@@ -182,9 +191,12 @@ int run_game(bool with_archive, double seconds, std::string *err) {
     char tmpl[] = "/tmp/vornhalt_run_XXXXXX";
     const std::string dir = mkdtemp(tmpl);
     const std::string build = VORNHALT_BINARY_DIR;
-    if (with_archive && symlink((build + "/res.big").c_str(), (dir + "/res.big").c_str()) != 0) return -1;
+    if (with_archive && symlink((build + "/res.big").c_str(), (dir + "/res.big").c_str()) != 0)
+        return -1;
     char cmd[2048];
-    snprintf(cmd, sizeof cmd, "cd '%s' && HOME='%s' timeout -s KILL %.1f '%s/vornhalt' 2>stderr.txt; echo $? > status.txt",
+    snprintf(cmd, sizeof cmd,
+             "cd '%s' && HOME='%s' timeout -s KILL %.1f '%s/vornhalt' 2>stderr.txt; echo $? > "
+             "status.txt",
              dir.c_str(), dir.c_str(), seconds, build.c_str());
     if (std::system(cmd) != 0) return -1;
     std::ifstream e(dir + "/stderr.txt"), s(dir + "/status.txt");

@@ -27,8 +27,12 @@ const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
 
 ALLEGRO_FONT *g_font;
 
-bool has(const char *file, const char *word) { return strcasestr(file, word) != nullptr; }
-bool starts(const char *file, const char *prefix) { return strncmp(file, prefix, strlen(prefix)) == 0; }
+bool has(const char *file, const char *word) {
+    return strcasestr(file, word) != nullptr;
+}
+bool starts(const char *file, const char *prefix) {
+    return strncmp(file, prefix, strlen(prefix)) == 0;
+}
 
 // "world1UnlockedMsg.png" -> "WORLD 1 UNLOCKED": the words a picture carries.
 std::string words_of(const char *file, bool upper) {
@@ -36,10 +40,14 @@ std::string words_of(const char *file, bool upper) {
     const char *stem = starts(file, "m_") ? file + 2 : file;
     for (const char *p = stem; *p && *p != '.'; p++) {
         char c = *p;
-        bool boundary = (isupper(static_cast<unsigned char>(c)) && p > stem && islower(static_cast<unsigned char>(p[-1]))) ||
-                        (isdigit(static_cast<unsigned char>(c)) && p > stem && !isdigit(static_cast<unsigned char>(p[-1])));
-        if (c == '_') c = ' ';
-        else if (boundary) out += ' ';
+        bool boundary = (isupper(static_cast<unsigned char>(c)) && p > stem &&
+                         islower(static_cast<unsigned char>(p[-1]))) ||
+                        (isdigit(static_cast<unsigned char>(c)) && p > stem &&
+                         !isdigit(static_cast<unsigned char>(p[-1])));
+        if (c == '_')
+            c = ' ';
+        else if (boundary)
+            out += ' ';
         out += upper ? static_cast<char>(toupper(static_cast<unsigned char>(c)))
                      : static_cast<char>(tolower(static_cast<unsigned char>(c)));
     }
@@ -61,9 +69,11 @@ ALLEGRO_BITMAP *make(int w, int h) {
 void vertical_gradient(int w, int h, ALLEGRO_COLOR top, ALLEGRO_COLOR bottom) {
     for (int y = 0; y < h; y++) {
         float t = static_cast<float>(y) / static_cast<float>(h - 1);
-        ALLEGRO_COLOR c = al_map_rgb_f(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
-                                       top.b + (bottom.b - top.b) * t);
-        al_draw_filled_rectangle(0, static_cast<float>(y), static_cast<float>(w), static_cast<float>(y + 1), c);
+        ALLEGRO_COLOR c =
+            al_map_rgb_f(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                         top.b + (bottom.b - top.b) * t);
+        al_draw_filled_rectangle(0, static_cast<float>(y), static_cast<float>(w),
+                                 static_cast<float>(y + 1), c);
     }
 }
 
@@ -75,12 +85,15 @@ struct backdrop_look {
 };
 
 constexpr backdrop_look LOOKS[] = {
-    {"Cave", 260.0f, 0.12f, 0.25f, 3}, {"Castle", 280.0f, 0.2f, 0.35f, 2}, {"Pyramid", 40.0f, 0.8f, 0.6f, 1},
-    {"Desert", 40.0f, 0.85f, 0.65f, 1}, {"Beach", 195.0f, 0.95f, 0.8f, 5}, {"Underwater", 210.0f, 0.5f, 0.25f, 5},
-    {"Waterfall", 200.0f, 0.8f, 0.5f, 5}, {"Volcano", 10.0f, 0.35f, 0.15f, 1}, {"Ice", 185.0f, 0.85f, 0.6f, 3},
-    {"Snow", 190.0f, 0.9f, 0.75f, 0}, {"Cloud", 205.0f, 0.95f, 0.85f, 4}, {"Forest", 120.0f, 0.6f, 0.35f, 0},
-    {"Jungle", 110.0f, 0.55f, 0.3f, 0}, {"Trees", 120.0f, 0.7f, 0.4f, 0}, {"Minus", 300.0f, 0.2f, 0.1f, 2},
-    {"Eight", 0.0f, 0.25f, 0.1f, 2},    {"Dreknar", 15.0f, 0.3f, 0.15f, 2}, {"sunset", 25.0f, 0.9f, 0.5f, 0},
+    {"Cave", 260.0f, 0.12f, 0.25f, 3},    {"Castle", 280.0f, 0.2f, 0.35f, 2},
+    {"Pyramid", 40.0f, 0.8f, 0.6f, 1},    {"Desert", 40.0f, 0.85f, 0.65f, 1},
+    {"Beach", 195.0f, 0.95f, 0.8f, 5},    {"Underwater", 210.0f, 0.5f, 0.25f, 5},
+    {"Waterfall", 200.0f, 0.8f, 0.5f, 5}, {"Volcano", 10.0f, 0.35f, 0.15f, 1},
+    {"Ice", 185.0f, 0.85f, 0.6f, 3},      {"Snow", 190.0f, 0.9f, 0.75f, 0},
+    {"Cloud", 205.0f, 0.95f, 0.85f, 4},   {"Forest", 120.0f, 0.6f, 0.35f, 0},
+    {"Jungle", 110.0f, 0.55f, 0.3f, 0},   {"Trees", 120.0f, 0.7f, 0.4f, 0},
+    {"Minus", 300.0f, 0.2f, 0.1f, 2},     {"Eight", 0.0f, 0.25f, 0.1f, 2},
+    {"Dreknar", 15.0f, 0.3f, 0.15f, 2},   {"sunset", 25.0f, 0.9f, 0.5f, 0},
     {"thunder", 240.0f, 0.25f, 0.15f, 4},
 };
 
@@ -91,25 +104,41 @@ void paint_backdrop(const char *file, int w, int h) {
             look = l;
             break;
         }
-    vertical_gradient(w, h, paint_hue(look.hue, 0.45f, look.val_top), paint_hue(look.hue, 0.35f, look.val_bottom));
+    vertical_gradient(w, h, paint_hue(look.hue, 0.45f, look.val_top),
+                      paint_hue(look.hue, 0.35f, look.val_bottom));
     const uint32_t seed = name_hash(file);
-    const ALLEGRO_COLOR far = paint_hue(look.hue + 40.0f, 0.35f, look.val_bottom * 0.8f);
-    const ALLEGRO_COLOR near = paint_hue(look.hue + 60.0f, 0.45f, look.val_bottom * 0.6f);
+    // Rolling hills are green whatever the sky; other shapes follow the sky's hue.
+    const float ground_hue = look.shape == 0 ? 110.0f : look.hue + 40.0f;
+    const ALLEGRO_COLOR far = paint_hue(ground_hue, 0.35f, look.val_bottom * 0.8f);
+    const ALLEGRO_COLOR near = paint_hue(ground_hue + 20.0f, 0.45f, look.val_bottom * 0.6f);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     for (int i = 0; i < 6; i++) {
-        const float cx = fw * (static_cast<float>(i) + 0.5f) / 6.0f + static_cast<float>((seed >> i) % 40);
+        const float cx =
+            fw * (static_cast<float>(i) + 0.5f) / 6.0f + static_cast<float>((seed >> i) % 40);
         const ALLEGRO_COLOR c = (i % 2) ? far : near;
         switch (look.shape) {
-        case 1: al_draw_filled_triangle(cx - 70, fh * 0.85f, cx + 70, fh * 0.85f, cx, fh * 0.45f, c); break;
+        case 1:
+            al_draw_filled_triangle(cx - 70, fh * 0.85f, cx + 70, fh * 0.85f, cx, fh * 0.45f, c);
+            break;
         case 2:
             al_draw_filled_rectangle(cx - 18, fh * 0.45f, cx + 18, fh, c);
             for (int k = 0; k < 3; k++)
-                al_draw_filled_rectangle(cx - 18 + k * 14, fh * 0.45f - 8, cx - 10 + k * 14, fh * 0.45f, c);
+                al_draw_filled_rectangle(cx - 18 + k * 14, fh * 0.45f - 8, cx - 10 + k * 14,
+                                         fh * 0.45f, c);
             break;
-        case 3: al_draw_filled_triangle(cx - 20, 0, cx + 20, 0, cx, fh * 0.3f, c); break;
-        case 4: al_draw_filled_ellipse(cx, fh * (0.2f + 0.1f * static_cast<float>(i % 3)), 50, 16, paint_scale(c, 1.6f)); break;
-        case 5: al_draw_filled_ellipse(cx, fh * 0.9f, 60, 12, paint_scale(c, 1.3f)); break;
-        default: al_draw_filled_ellipse(cx, fh * 0.9f, 90, fh * 0.3f, c); break;
+        case 3:
+            al_draw_filled_triangle(cx - 20, 0, cx + 20, 0, cx, fh * 0.3f, c);
+            break;
+        case 4:
+            al_draw_filled_ellipse(cx, fh * (0.2f + 0.1f * static_cast<float>(i % 3)), 50, 16,
+                                   paint_scale(c, 1.6f));
+            break;
+        case 5:
+            al_draw_filled_ellipse(cx, fh * 0.9f, 60, 12, paint_scale(c, 1.3f));
+            break;
+        default:
+            al_draw_filled_ellipse(cx, fh * 0.9f, 90, fh * 0.3f, c);
+            break;
         }
     }
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
@@ -122,7 +151,9 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
     al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
     for (int y = 0; y < size; y++)
         for (int x = 0; x < size; x++) {
-            float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
+            float d = std::hypot(static_cast<float>(x) + 0.5f - half,
+                                 static_cast<float>(y) + 0.5f - half) /
+                      half;
             float a = d > 1.0f ? 1.0f : d * d;
             if (inverted) a = 1.0f - a;
             al_put_pixel(x, y, al_map_rgba_f(r, g, b, a));
@@ -131,8 +162,8 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
 }
 
 void text_centred(const std::string &text, float cx, float cy, ALLEGRO_COLOR c) {
-    al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f, ALLEGRO_ALIGN_CENTRE,
-                 text.c_str());
+    al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
+                 ALLEGRO_ALIGN_CENTRE, text.c_str());
 }
 
 ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
@@ -142,7 +173,8 @@ ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
     ALLEGRO_BITMAP *bmp = make(w, sign ? h + 8 : h);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR board = sign ? al_map_rgb(150, 95, 45) : al_map_rgb(30, 30, 60);
-    if (sign) al_draw_filled_rectangle(w * 0.5f - 2, h, w * 0.5f + 2, h + 8, al_map_rgb(100, 60, 30));
+    if (sign)
+        al_draw_filled_rectangle(w * 0.5f - 2, h, w * 0.5f + 2, h + 8, al_map_rgb(100, 60, 30));
     al_draw_filled_rectangle(0, 0, w, h, paint_scale(board, 0.6f));
     al_draw_filled_rectangle(1, 1, w - 1, h - 1, board);
     text_centred(text, w * 0.5f, h * 0.5f, WHITE);
@@ -165,13 +197,15 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
     ALLEGRO_BITMAP *bmp = make(128, 32);
     if (!bmp) return nullptr;
     char label[8];
-    snprintf(label, sizeof label, "%c-%c", toupper(static_cast<unsigned char>(file[4])), toupper(static_cast<unsigned char>(file[6])));
+    snprintf(label, sizeof label, "%c-%c", toupper(static_cast<unsigned char>(file[4])),
+             toupper(static_cast<unsigned char>(file[6])));
     const bool castle = file[6] == 'c';
     for (int f = 0; f < 4; f++) {
         const float cx = f * 32 + 16.0f;
         const float r = 11.0f + static_cast<float>(f % 2);
         al_draw_filled_circle(cx, 16, r + 1, BLACK);
-        al_draw_filled_circle(cx, 16, r, castle ? al_map_rgb(150, 150, 170) : al_map_rgb(230, 60, 40));
+        al_draw_filled_circle(cx, 16, r,
+                              castle ? al_map_rgb(150, 150, 170) : al_map_rgb(230, 60, 40));
         text_centred(label, cx, 16, WHITE);
     }
     return bmp;
@@ -185,8 +219,10 @@ void paint_tileset() {
             // tells neighbouring tiles apart.
             const float hue = static_cast<float>((row / 7) * 47 + (col / 7) * 23 % 360);
             paint_block(x, y, 16, 16, paint_hue(hue, 0.45f, 0.65f));
-            if (row % 2 == 0) al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
-            const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f, dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
+            if (row % 2 == 0)
+                al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
+            const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f,
+                        dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
             al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
         }
 }
@@ -195,7 +231,7 @@ float character_hue(const char *file) {
     static const struct {
         const char *name;
         float hue;
-    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f}, {"orlavi", 320.0f}, {"brimvi", 35.0f},
+    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
                  {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
     for (const auto &n : NAMES)
         if (has(file, n.name)) return n.hue;
@@ -215,9 +251,10 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         const char *file;
         int size;
     };
-    static const light LIGHTS[] = {{"biglight.png", 256}, {"invertedBiglight.png", 256}, {"smalllight.png", 128},
-                                   {"tinylight.png", 64}, {"invertedTinylight.png", 64}, {"caveLight.png", 256},
-                                   {"spotlight.png", 192}, {"fireGlowLight.png", 128}};
+    static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
+                                   {"smalllight.png", 128},       {"tinylight.png", 64},
+                                   {"invertedTinylight.png", 64}, {"caveLight.png", 256},
+                                   {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
             ALLEGRO_BITMAP *bmp = make(l.size, l.size);
@@ -234,9 +271,10 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) al_draw_filled_triangle(2, 1, 14, 8, 2, 15, al_map_rgb(255, 220, 40));
         return bmp;
     }
-    const bool screen = starts(file, "title") || starts(file, "vornhaltTitle") || starts(file, "world_screen") ||
-                        starts(file, "credits") || starts(file, "win_screen") || starts(file, "scene_") ||
-                        starts(file, "bgSettings") || starts(file, "bgCharacterUnlocked") || starts(file, "logo");
+    const bool screen =
+        starts(file, "title") || starts(file, "vornhaltTitle") || starts(file, "world_screen") ||
+        starts(file, "credits") || starts(file, "win_screen") || starts(file, "scene_") ||
+        starts(file, "bgSettings") || starts(file, "bgCharacterUnlocked") || starts(file, "logo");
     if (screen) {
         ALLEGRO_BITMAP *bmp = make(SCREEN_W, SCREEN_H);
         if (!bmp) return nullptr;
@@ -244,14 +282,15 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
-    if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") || starts(file, "snowHills") ||
-        starts(file, "thunderstorm")) {
+    if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
+        starts(file, "snowHills") || starts(file, "thunderstorm")) {
         ALLEGRO_BITMAP *bmp = make(BACKDROP_W, BACKDROP_H);
         if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
         return bmp;
     }
-    if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") || starts(file, "letter") ||
-        has(file, "Wanted") || has(file, "Board") || has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
+    if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
+        starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
+        has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
         return paint_panel(file, has(file, "sign"));
     if (starts(file, "coin")) {
         ALLEGRO_BITMAP *bmp = make(16, 16);
@@ -260,29 +299,41 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
         ALLEGRO_BITMAP *bmp = make(16, 16);
-        if (bmp) paint_block(0, 0, 16, 16, has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130) : al_map_rgb(170, 90, 40));
+        if (bmp)
+            paint_block(0, 0, 16, 16,
+                        has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
+                                                               : al_map_rgb(170, 90, 40));
         return bmp;
     }
     if (starts(file, "decoy")) {
         ALLEGRO_BITMAP *bmp = make(64, 128);
         if (!bmp) return nullptr;
         for (int y = 0; y < 128; y += 16)
-            for (int x = 0; x < 64; x += 16) paint_block(x, y, 16, 16, paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+            for (int x = 0; x < 64; x += 16)
+                paint_block(x, y, 16, 16,
+                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
         return bmp;
     }
     const float hue = character_hue(file);
-    if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") || has(file, "oldClothes")) {
+    if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") ||
+        has(file, "oldClothes")) {
         ALLEGRO_BITMAP *bmp = make(24, 32);
-        if (bmp) paint_figure(0, 0, 24, 32, paint_hue(hue >= 0.0f ? hue : 50.0f, starts(file, "old") ? 0.45f : 0.85f, 0.85f));
+        if (bmp)
+            paint_figure(
+                0, 0, 24, 32,
+                paint_hue(hue >= 0.0f ? hue : 50.0f, starts(file, "old") ? 0.45f : 0.85f, 0.85f));
         return bmp;
     }
     if (has(file, "Pipe")) {
         ALLEGRO_BITMAP *bmp = make(32, 48);
-        ALLEGRO_COLOR c = has(file, "red") ? al_map_rgb(200, 50, 40) : has(file, "white") ? al_map_rgb(220, 220, 220) : al_map_rgb(40, 170, 60);
+        ALLEGRO_COLOR c = has(file, "red")     ? al_map_rgb(200, 50, 40)
+                          : has(file, "white") ? al_map_rgb(220, 220, 220)
+                                               : al_map_rgb(40, 170, 60);
         if (bmp) paint_pipe(0, 0, 32, 48, c);
         return bmp;
     }
-    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") || has(file, "torch")) {
+    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
+        has(file, "torch")) {
         ALLEGRO_BITMAP *bmp = make(48, 32);
         if (bmp) paint_hazard(0, 0, 48, 32);
         return bmp;
@@ -305,11 +356,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (!bmp) return nullptr;
         if (starts(file, "water")) {
             al_draw_filled_rectangle(0, 4, SCREEN_W, 32, al_map_rgb(40, 90, 200));
-            for (int x = 0; x < SCREEN_W; x += 16) al_draw_filled_ellipse(x + 8.0f, 4, 8, 3, al_map_rgb(140, 190, 255));
+            for (int x = 0; x < SCREEN_W; x += 16)
+                al_draw_filled_ellipse(x + 8.0f, 4, 8, 3, al_map_rgb(140, 190, 255));
         } else {
             for (int i = 0; i < 200; i++) {
                 uint32_t s = name_hash(file) + static_cast<uint32_t>(i) * 2654435761u;
-                al_draw_filled_circle(static_cast<float>(s % SCREEN_W), static_cast<float>((s >> 12) % SCREEN_H), 1.0f, WHITE);
+                al_draw_filled_circle(static_cast<float>(s % SCREEN_W),
+                                      static_cast<float>((s >> 12) % SCREEN_H), 1.0f, WHITE);
             }
         }
         return bmp;
@@ -320,7 +373,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     ALLEGRO_BITMAP *bmp = make(w < 32 ? 32 : w, 32);
     if (!bmp) return nullptr;
     const int bw = al_get_bitmap_width(bmp);
-    paint_decoration(0, 0, static_cast<float>(bw), 32, paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.55f));
+    paint_decoration(0, 0, static_cast<float>(bw), 32,
+                     paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.55f));
     text_centred(text, bw * 0.5f, 16, BLACK);
     return bmp;
 }
@@ -328,7 +382,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
 
 std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp) {
     // Compressed PNG never needs more than the raw pixels plus a little.
-    const size_t cap = static_cast<size_t>(al_get_bitmap_width(bmp)) * al_get_bitmap_height(bmp) * 5 + 65536;
+    const size_t cap =
+        static_cast<size_t>(al_get_bitmap_width(bmp)) * al_get_bitmap_height(bmp) * 5 + 65536;
     std::vector<uint8_t> buf(cap);
     std::vector<uint8_t> out;
     ALLEGRO_FILE *f = al_open_memfile(buf.data(), static_cast<int64_t>(cap), "w");

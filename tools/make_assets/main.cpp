@@ -15,7 +15,8 @@
 #include <zip.h>
 
 namespace {
-constexpr time_t FIXED_MTIME = 946684800; // 2000-01-01, so the archive bytes never depend on the clock
+constexpr time_t FIXED_MTIME =
+    946684800; // 2000-01-01, so the archive bytes never depend on the clock
 constexpr int LABEL_FONT_SIZE = 8;
 
 struct pool_args {
@@ -26,7 +27,8 @@ struct pool_args {
 };
 
 void pool_worker(pool_args *a) {
-    for (int i = a->next++; i < a->count; i = a->next++) a->fn(a->ctx, i);
+    for (int i = a->next++; i < a->count; i = a->next++)
+        a->fn(a->ctx, i);
 }
 
 bool read_file(const char *path, std::vector<uint8_t> &out) {
@@ -34,7 +36,8 @@ bool read_file(const char *path, std::vector<uint8_t> &out) {
     if (!f) return false;
     uint8_t buf[65536];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
     bool ok = !ferror(f);
     fclose(f);
     return ok && !out.empty();
@@ -82,9 +85,11 @@ void parallel_for(int count, int threads, void (*fn)(void *, int), void *ctx) {
     a.fn = fn;
     a.ctx = ctx;
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; t++) pool.emplace_back(pool_worker, &a);
+    for (int t = 1; t < threads; t++)
+        pool.emplace_back(pool_worker, &a);
     pool_worker(&a);
-    for (std::thread &t : pool) t.join();
+    for (std::thread &t : pool)
+        t.join();
 }
 
 int main(int argc, char **argv) {
@@ -92,8 +97,8 @@ int main(int argc, char **argv) {
         fputs("usage: make_assets OUT.big FONT.ttf\n", stderr);
         return 2;
     }
-    if (!al_install_system(ALLEGRO_VERSION_INT, nullptr) || !al_init_image_addon() || !al_init_primitives_addon() ||
-        !al_init_font_addon() || !al_init_ttf_addon()) {
+    if (!al_install_system(ALLEGRO_VERSION_INT, nullptr) || !al_init_image_addon() ||
+        !al_init_primitives_addon() || !al_init_font_addon() || !al_init_ttf_addon()) {
         fputs("make_assets: could not start Allegro\n", stderr);
         return 1;
     }

@@ -20,7 +20,8 @@ using pcm_source = void (*)(void *ctx, float *out, int count);
 
 // Encodes `frames` samples from `source` as mono Ogg Vorbis at AUDIO_RATE.
 // The stream serial is derived from `serial` so the output is reproducible.
-std::vector<uint8_t> vorbis_encode(pcm_source source, void *ctx, int64_t frames, float quality, int serial);
+std::vector<uint8_t> vorbis_encode(pcm_source source, void *ctx, int64_t frames, float quality,
+                                   int serial);
 // 16-bit mono PCM RIFF WAV.
 std::vector<uint8_t> wav_encode(const std::vector<float> &pcm);
 

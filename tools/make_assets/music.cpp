@@ -6,9 +6,10 @@
 
 namespace {
 constexpr double PI = 3.14159265358979;
-constexpr double TAIL = 1.0;         // seconds written past the loop end
-constexpr double SHORT_LOOP = 24.0;  // seconds of a track whose loop end lies past any sensible length
-constexpr int STEPS = 16;            // melody steps per phrase
+constexpr double TAIL = 1.0; // seconds written past the loop end
+constexpr double SHORT_LOOP =
+    24.0;                 // seconds of a track whose loop end lies past any sensible length
+constexpr int STEPS = 16; // melody steps per phrase
 
 // Pentatonic scales in semitones above the root.
 constexpr int SCALES[2][5] = {{0, 2, 4, 7, 9}, {0, 3, 5, 7, 10}};
@@ -112,5 +113,6 @@ void encode_track(void *ctx, int i) {
 void music_write(std::vector<archive_entry> &out, int threads) {
     std::vector<archive_entry> tracks(MUSIC_TRACK_COUNT);
     parallel_for(MUSIC_TRACK_COUNT, threads, encode_track, tracks.data());
-    for (archive_entry &e : tracks) out.push_back(std::move(e));
+    for (archive_entry &e : tracks)
+        out.push_back(std::move(e));
 }

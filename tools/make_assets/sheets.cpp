@@ -10,7 +10,16 @@
 #include "tools/make_assets/paint.h"
 
 namespace {
-enum family_kind { FAM_ENEMY, FAM_CHARACTER, FAM_COIN, FAM_HAZARD, FAM_BLOCK, FAM_PLATFORM, FAM_PIPE, FAM_DECOR };
+enum family_kind {
+    FAM_ENEMY,
+    FAM_CHARACTER,
+    FAM_COIN,
+    FAM_HAZARD,
+    FAM_BLOCK,
+    FAM_PLATFORM,
+    FAM_PIPE,
+    FAM_DECOR
+};
 
 struct family_rule {
     const char *prefix; // of the animation name after "frame_"
@@ -19,23 +28,57 @@ struct family_rule {
 
 // First match wins; anything unmatched is an enemy in its own hue.
 constexpr family_rule FAMILY_RULES[] = {
-    {"skavvit_prop", FAM_DECOR},   {"world_coin", FAM_COIN},      {"coin", FAM_COIN},
-    {"sparkle", FAM_COIN},         {"unlock_pickup", FAM_COIN},   {"fire_bar", FAM_HAZARD},
-    {"flame", FAM_HAZARD},         {"bullet", FAM_HAZARD},        {"homing_shot", FAM_HAZARD},
-    {"lit_bomb", FAM_HAZARD},      {"blast", FAM_HAZARD},         {"lightning", FAM_HAZARD},
-    {"storm_drop", FAM_HAZARD},    {"spinner", FAM_HAZARD},       {"trap_blade", FAM_HAZARD},
-    {"crusher", FAM_HAZARD},       {"far_shot", FAM_HAZARD},      {"boss_hopper_shot", FAM_HAZARD},
-    {"boss_lobber_shot", FAM_HAZARD}, {"rear_swooper_shot", FAM_HAZARD}, {"thrown_object", FAM_HAZARD},
-    {"brick", FAM_BLOCK},          {"item_block", FAM_BLOCK},     {"used_block", FAM_BLOCK},
-    {"perch_block", FAM_BLOCK},    {"props_block", FAM_BLOCK},    {"eraser_button", FAM_BLOCK},
-    {"bridge_switch", FAM_BLOCK},  {"castle_3_pillar", FAM_BLOCK}, {"lift", FAM_PLATFORM},
-    {"swing_platform", FAM_PLATFORM}, {"bridge", FAM_PLATFORM},   {"castle_8_room_c_platform", FAM_PLATFORM},
-    {"stage_5_2_platform", FAM_PLATFORM}, {"stage_9_3_platform", FAM_PLATFORM}, {"springboard", FAM_PLATFORM},
-    {"warp_entry", FAM_PIPE},      {"leaf", FAM_DECOR},           {"snowflake", FAM_DECOR},
-    {"dust", FAM_DECOR},           {"dot", FAM_DECOR},            {"glow", FAM_DECOR},
-    {"bounce_sprite", FAM_DECOR},  {"map_flag", FAM_DECOR},       {"kidnap_sign", FAM_DECOR},
-    {"window", FAM_DECOR},         {"props_curtain", FAM_DECOR},  {"props_scene_c_object", FAM_DECOR},
-    {"npc_", FAM_CHARACTER},       {"bird_guide", FAM_CHARACTER}, {"stage_1_1_ledge_npc", FAM_CHARACTER},
+    {"skavvit_prop", FAM_DECOR},
+    {"world_coin", FAM_COIN},
+    {"coin", FAM_COIN},
+    {"sparkle", FAM_COIN},
+    {"unlock_pickup", FAM_COIN},
+    {"fire_bar", FAM_HAZARD},
+    {"flame", FAM_HAZARD},
+    {"bullet", FAM_HAZARD},
+    {"homing_shot", FAM_HAZARD},
+    {"lit_bomb", FAM_HAZARD},
+    {"blast", FAM_HAZARD},
+    {"lightning", FAM_HAZARD},
+    {"storm_drop", FAM_HAZARD},
+    {"spinner", FAM_HAZARD},
+    {"trap_blade", FAM_HAZARD},
+    {"crusher", FAM_HAZARD},
+    {"far_shot", FAM_HAZARD},
+    {"boss_hopper_shot", FAM_HAZARD},
+    {"boss_lobber_shot", FAM_HAZARD},
+    {"rear_swooper_shot", FAM_HAZARD},
+    {"thrown_object", FAM_HAZARD},
+    {"brick", FAM_BLOCK},
+    {"item_block", FAM_BLOCK},
+    {"used_block", FAM_BLOCK},
+    {"perch_block", FAM_BLOCK},
+    {"props_block", FAM_BLOCK},
+    {"eraser_button", FAM_BLOCK},
+    {"bridge_switch", FAM_BLOCK},
+    {"castle_3_pillar", FAM_BLOCK},
+    {"lift", FAM_PLATFORM},
+    {"swing_platform", FAM_PLATFORM},
+    {"bridge", FAM_PLATFORM},
+    {"castle_8_room_c_platform", FAM_PLATFORM},
+    {"stage_5_2_platform", FAM_PLATFORM},
+    {"stage_9_3_platform", FAM_PLATFORM},
+    {"springboard", FAM_PLATFORM},
+    {"warp_entry", FAM_PIPE},
+    {"leaf", FAM_DECOR},
+    {"snowflake", FAM_DECOR},
+    {"dust", FAM_DECOR},
+    {"dot", FAM_DECOR},
+    {"glow", FAM_DECOR},
+    {"bounce_sprite", FAM_DECOR},
+    {"map_flag", FAM_DECOR},
+    {"kidnap_sign", FAM_DECOR},
+    {"window", FAM_DECOR},
+    {"props_curtain", FAM_DECOR},
+    {"props_scene_c_object", FAM_DECOR},
+    {"npc_", FAM_CHARACTER},
+    {"bird_guide", FAM_CHARACTER},
+    {"stage_1_1_ledge_npc", FAM_CHARACTER},
 };
 
 struct character_colour {
@@ -46,11 +89,13 @@ struct character_colour {
 // Each playable character keeps one hue everywhere; the old costume is a
 // darker, greyer shade of it.
 constexpr character_colour CHARACTERS[] = {
-    {"pimbor", 220.0f}, {"dalvet", 130.0f}, {"orlavi", 320.0f}, {"brimvi", 35.0f},
+    {"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
     {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f},
 };
 
-bool starts_with(const char *s, const char *prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+bool starts_with(const char *s, const char *prefix) {
+    return strncmp(s, prefix, strlen(prefix)) == 0;
+}
 
 // The family an animation's hue comes from: its name up to the first "_"
 // (two words for bosses and stage actors), so a kind's states share a hue.
@@ -69,8 +114,10 @@ void paint_frame(const frame_rect &f, int frames) {
         if (!starts_with(anim, c.name) || starts_with(anim, "skavvit_prop")) continue;
         const bool old = strstr(anim, "_old_") != nullptr;
         ALLEGRO_COLOR body = paint_hue(c.hue, old ? 0.45f : 0.85f, old ? 0.6f : 0.9f);
-        if (strstr(anim, "_effect")) paint_decoration(x, y, w, h, body);
-        else paint_figure(x, y, w, h, body);
+        if (strstr(anim, "_effect"))
+            paint_decoration(x, y, w, h, body);
+        else
+            paint_figure(x, y, w, h, body);
         paint_frame_marker(x, y, w, h, f.frame, frames);
         return;
     }
@@ -82,15 +129,29 @@ void paint_frame(const frame_rect &f, int frames) {
         }
     const float hue = static_cast<float>(name_hash(family_of(anim).c_str()) % 360);
     switch (kind) {
-    case FAM_CHARACTER: paint_figure(x, y, w, h, paint_hue(hue, 0.3f, 0.85f)); break;
-    case FAM_COIN: paint_coin(x, y, w, h); break;
-    case FAM_HAZARD: paint_hazard(x, y, w, h); break;
-    case FAM_BLOCK:
-        paint_block(x, y, w, h, starts_with(anim, "item_block") ? al_map_rgb(235, 160, 30) : al_map_rgb(160, 90, 45));
+    case FAM_CHARACTER:
+        paint_figure(x, y, w, h, paint_hue(hue, 0.3f, 0.85f));
         break;
-    case FAM_PLATFORM: paint_platform(x, y, w, h, al_map_rgb(210, 180, 120)); break;
-    case FAM_PIPE: paint_pipe(x, y, w, h, al_map_rgb(40, 170, 60)); break;
-    case FAM_DECOR: paint_decoration(x, y, w, h, paint_hue(hue, 0.35f, 0.75f)); break;
+    case FAM_COIN:
+        paint_coin(x, y, w, h);
+        break;
+    case FAM_HAZARD:
+        paint_hazard(x, y, w, h);
+        break;
+    case FAM_BLOCK:
+        paint_block(x, y, w, h,
+                    starts_with(anim, "item_block") ? al_map_rgb(235, 160, 30)
+                                                    : al_map_rgb(160, 90, 45));
+        break;
+    case FAM_PLATFORM:
+        paint_platform(x, y, w, h, al_map_rgb(210, 180, 120));
+        break;
+    case FAM_PIPE:
+        paint_pipe(x, y, w, h, al_map_rgb(40, 170, 60));
+        break;
+    case FAM_DECOR:
+        paint_decoration(x, y, w, h, paint_hue(hue, 0.35f, 0.75f));
+        break;
     case FAM_ENEMY:
         // Reds belong to hazards, so enemies keep clear of them.
         paint_enemy(x, y, w, h, paint_hue(30.0f + std::fmod(hue, 300.0f), 0.7f, 0.8f));
@@ -102,17 +163,22 @@ void paint_frame(const frame_rect &f, int frames) {
 int frames_of(const char *anim) {
     int n = 0;
     for (int i = 0; i < FRAME_TABLE_COUNT; i++)
-        if (strcmp(FRAME_TABLE[i].anim, anim) == 0 && FRAME_TABLE[i].frame + 1 > n) n = FRAME_TABLE[i].frame + 1;
+        if (strcmp(FRAME_TABLE[i].anim, anim) == 0 && FRAME_TABLE[i].frame + 1 > n)
+            n = FRAME_TABLE[i].frame + 1;
     return n;
 }
 } // namespace
 
 ALLEGRO_BITMAP *sheet_paint(const char *file) {
     frame_sheet sheet;
-    if (strcmp(file, "master.png") == 0) sheet = FRAME_SHEET_MASTER;
-    else if (strcmp(file, "bosses.png") == 0) sheet = FRAME_SHEET_BOSSES;
-    else if (strcmp(file, "props_sheet.png") == 0) sheet = FRAME_SHEET_PROPS;
-    else return nullptr;
+    if (strcmp(file, "master.png") == 0)
+        sheet = FRAME_SHEET_MASTER;
+    else if (strcmp(file, "bosses.png") == 0)
+        sheet = FRAME_SHEET_BOSSES;
+    else if (strcmp(file, "props_sheet.png") == 0)
+        sheet = FRAME_SHEET_PROPS;
+    else
+        return nullptr;
     // The sheet is exactly as large as its rectangles need.
     int w = 1, h = 1;
     for (int i = 0; i < FRAME_TABLE_COUNT; i++) {

@@ -7,7 +7,9 @@
 namespace {
 constexpr int BLOCK = 1024; // samples handed to the encoder at a time
 
-void append(std::vector<uint8_t> &out, const unsigned char *p, long n) { out.insert(out.end(), p, p + n); }
+void append(std::vector<uint8_t> &out, const unsigned char *p, long n) {
+    out.insert(out.end(), p, p + n);
+}
 
 void drain_pages(ogg_stream_state *os, std::vector<uint8_t> &out, bool flush) {
     ogg_page page;
@@ -18,17 +20,20 @@ void drain_pages(ogg_stream_state *os, std::vector<uint8_t> &out, bool flush) {
 }
 
 void put_le(std::vector<uint8_t> &out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; i++) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < bytes; i++)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 } // namespace
 
 uint32_t name_hash(const char *name) {
     uint32_t h = 2166136261u;
-    for (const char *p = name; *p; p++) h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
+    for (const char *p = name; *p; p++)
+        h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
     return h;
 }
 
-std::vector<uint8_t> vorbis_encode(pcm_source source, void *ctx, int64_t frames, float quality, int serial) {
+std::vector<uint8_t> vorbis_encode(pcm_source source, void *ctx, int64_t frames, float quality,
+                                   int serial) {
     std::vector<uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
