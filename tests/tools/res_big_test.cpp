@@ -84,19 +84,22 @@ TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
     }
 }
 
-TEST_F(archive_fixture, CharactersStandOnTheBottomOfTheirFrames) {
+TEST_F(archive_fixture, FiguresStandOnTheBottomOfTheirFrames) {
+    bitmap_ptr sheet("master.png");
+    ASSERT_NE(sheet.b, nullptr);
+    int checked = 0;
     for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
         const frame_rect &f = FRAME_TABLE[i];
-        if (strncmp(f.anim, "frame_pimbor_walk", 17) != 0 &&
-            strncmp(f.anim, "frame_chaser_level", 18) != 0)
+        if (f.sheet != FRAME_SHEET_MASTER || (strncmp(f.anim, "frame_pimbor_", 13) != 0 &&
+                                              strncmp(f.anim, "frame_chaser_level", 18) != 0))
             continue;
-        bitmap_ptr sheet("master.png");
         bool touches = false;
         for (int x = f.x; x < f.x + f.w; x++)
             touches = touches || sheet.alpha(x, f.y + f.h - 1) > 0.99f;
-        EXPECT_TRUE(touches) << f.anim << " " << f.frame;
-        break;
+        EXPECT_TRUE(touches || strstr(f.anim, "_effect")) << f.anim << " " << f.frame;
+        checked++;
     }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
