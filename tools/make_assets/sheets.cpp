@@ -179,15 +179,8 @@ ALLEGRO_BITMAP *sheet_paint(const char *file) {
         sheet = FRAME_SHEET_PROPS;
     else
         return nullptr;
-    // The sheet is exactly as large as its rectangles need.
-    int w = 1, h = 1;
-    for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
-        const frame_rect &f = FRAME_TABLE[i];
-        if (f.sheet != sheet) continue;
-        if (f.x + f.w > w) w = f.x + f.w;
-        if (f.y + f.h > h) h = f.y + f.h;
-    }
-    ALLEGRO_BITMAP *bmp = al_create_bitmap(w, h);
+    // The sheet has the size the game's table gives it, so both sides agree.
+    ALLEGRO_BITMAP *bmp = al_create_bitmap(FRAME_SHEET_SIZES[sheet].w, FRAME_SHEET_SIZES[sheet].h);
     if (!bmp) return nullptr;
     al_set_target_bitmap(bmp);
     al_clear_to_color(al_map_rgba(0, 0, 0, 0));
