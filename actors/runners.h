@@ -1,23 +1,16 @@
 // The runners of stage 1-1's kidnap scene, moved, collided and despawned by
 // the level engine.
 #pragma once
-#include "core/box.h"
-#include "core/motion.h"
-#include "core/sprite.h"
-#include "level/zones.h"
+#include "actors/pool.h"
 
 struct game_state;
 
-constexpr int RUNNER_MAX = 16;
-
+#define RUNNER_COLUMNS(X)                                                                          \
+    X(::box, box) X(::sprite, sprite) X(motion, mx) X(motion, my) X(contact_flags, contact)
 struct runner_pool {
-    ::box box[RUNNER_MAX];
-    ::sprite sprite[RUNNER_MAX];
-    motion mx[RUNNER_MAX];
-    motion my[RUNNER_MAX];
-    contact_flags contact[RUNNER_MAX];
-    int count;
+    POOL_COLUMNS(16, RUNNER_COLUMNS)
 };
+constexpr int RUNNER_MAX = runner_pool::capacity;
 
 // Swap-removes one runner, moving every column; nothing at count 0.
 void runner_remove(game_state *state, int index);

@@ -6,7 +6,41 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "actors/balloons.h"
+#include "actors/bombs.h"
+#include "actors/bricks.h"
+#include "actors/bridges.h"
+#include "actors/bulb_hoppers.h"
+#include "actors/burrowers.h"
+#include "actors/chasers.h"
+#include "actors/climb_cells.h"
+#include "actors/coins.h"
+#include "actors/defeated_bodies.h"
+#include "actors/drifters.h"
+#include "actors/effects.h"
+#include "actors/embers.h"
+#include "actors/eraser_button.h"
+#include "actors/fast_runners.h"
+#include "actors/flame_jumpers.h"
+#include "actors/flappers.h"
+#include "actors/item_blocks.h"
+#include "actors/launchers.h"
+#include "actors/lifts.h"
+#include "actors/pipe_plants.h"
 #include "actors/runners.h"
+#include "actors/segment_stacks.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
+#include "actors/smashers.h"
+#include "actors/spinners.h"
+#include "actors/springboards.h"
+#include "actors/sway_columns.h"
+#include "actors/trick_pipe.h"
+#include "actors/trigger_platforms.h"
+#include "actors/unlock_pickups.h"
+#include "actors/warp_pipes.h"
+#include "actors/water_drops.h"
+#include "actors/waypoint_flyers.h"
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/color.h"
@@ -88,7 +122,93 @@ struct game_state {
     state_factory exit_next; // what follows the stage-clear screen; null is the world map
     ::player player;
 
-    // actor pools
+    // actor pools, zero with the state: every stage starts with every count 0
+    defeated_body_pool defeated_bodies;
+    brick_pool bricks;
+    item_block_pool item_blocks;
+    brick_debris_pool brick_debris;
+    used_block_pool used_blocks;
+    hidden_block_pool hidden_blocks;
+    perch_block_pool perch_blocks;
+    bridge_row bridge_rows[BRIDGE_ROW_MAX];
+    bridge_switch_pool bridge_switches;
+    ::trick_pipe trick_pipe;
+    balloon_pool balloons;
+    springboard_pool springboards;
+    sway_column_pool sway_columns;
+    coin_pool coins;
+    coin_pop_pool coin_pops;
+    falling_coin_pool falling_coins;
+    world_coin_pool world_coins;
+    sparkle_pool sparkles;
+    ember_pool embers;
+    melt_block_pool melt_blocks;
+    trigger_platform_pool trigger_platforms;
+    eraser_button_pool eraser_buttons;
+    climb_cell_pool climb_cells;
+    burrower_pool burrowers;
+    dasher_pool dashers;
+    shooter_pool shooters;
+    walker_emitter_pool walker_emitters;
+    emitted_walker_pool emitted_walkers;
+    flapper_pool flappers;
+    leaper_pool leapers;
+    faller_pool fallers;
+    walking_bomb_pool walking_bombs;
+    lit_bomb_pool lit_bombs;
+    blast_pool blasts;
+    launcher_pool launchers;
+    bullet_pool bullets;
+    homing_shot_pool homing_shots;
+    lob_shot_pool lob_shots;
+    spinner_pool spinners;
+    crusher_pool crushers;
+    fire_bar_pool fire_bars;
+    decoy_wall_pool decoy_walls;
+    waypoint_flyer_pool waypoint_flyers;
+    ambient_sprite_pool ambient_sprites;
+    fx_sprite_pool fx_sprites;
+    dust_particle_pool dust_particles;
+    snowflake_pool snowflakes;
+    puff_pool puffs;
+    chaser_pool chasers;
+    squash_corpse_pool squash_corpses;
+    springy_chaser_pool springy_chasers;
+    knife_hopper_pool knife_hoppers;
+    shell_walker_pool shell_walkers;
+    winged_patroller_pool winged_patrollers;
+    winged_circler_pool winged_circlers;
+    pipe_plant_pool pipe_plants;
+    smasher_pool smashers;
+    thrown_object_pool thrown_objects;
+    flame_jumper_pool flame_jumpers;
+    flame_particle_pool flame_particles;
+    fast_runner_pool fast_runners;
+    popup_item_pool popup_items;
+    popper_pool poppers;
+    small_hopper_pool small_hoppers;
+    bulb_hopper_pool bulb_hoppers;
+    segment_stack_pool segment_stacks;
+    shell_pool shells;
+    drifter_pool drifters;
+    volley_thrower_pool volley_throwers;
+    lobber_pool lobbers;
+    lurker_pool lurkers;
+    rager_pool ragers;
+    rear_swooper_pool rear_swoopers;
+    trap_blade_pool trap_blades;
+    two_hit_walker_pool two_hit_walkers;
+    breaking_window_pool breaking_windows;
+    warp_pipe_pool warp_pipes;
+    lift_pool lifts;
+    swing_platform_pool swing_platforms;
+    tightrope_pool tightropes;
+    ::liquid_surface liquid_surface;
+    water_drop_pool water_drops;
+    bubble_pool bubbles;
+    splash_drop_pool splash_drops;
+    foam_dot_pool foam_dots;
+    unlock_pickup_pool unlock_pickups;
     runner_pool runners;
     int32_t coin_index;
 

@@ -1,0 +1,20 @@
+// Embers rising from fire, and melt blocks that vanish on a period.
+#pragma once
+#include <cstdint>
+
+#include "actors/pool.h"
+
+// The sprite column comes first.
+#define EMBER_COLUMNS(X)                                                                           \
+    X(::sprite, sprite) X(::box, box) X(motion, mx) X(motion, my) X(color_fade, fade)
+struct ember_pool {
+    POOL_COLUMNS(4000, EMBER_COLUMNS)
+};
+constexpr int EMBER_MAX = ember_pool::capacity;
+
+// Period in seconds.
+#define MELT_BLOCK_COLUMNS(X) X(::box, box) X(::timer, timer) X(float, period)
+struct melt_block_pool {
+    POOL_COLUMNS(32, MELT_BLOCK_COLUMNS)
+};
+constexpr int MELT_BLOCK_MAX = melt_block_pool::capacity;

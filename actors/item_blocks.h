@@ -1,0 +1,34 @@
+// Item blocks and what they leave behind: spent blocks, hidden blocks and
+// perch blocks. An item block has the block layout plus its overlay sprite as
+// a column of its own pool, so a removal moves the overlay with its block.
+#pragma once
+#include <cstdint>
+
+#include "actors/pool.h"
+#include "actors/bricks.h"
+
+#define ITEM_BLOCK_COLUMNS(X) BLOCK_COLUMNS(X) X(::sprite, overlay)
+struct item_block_pool {
+    POOL_COLUMNS(512, ITEM_BLOCK_COLUMNS)
+};
+constexpr int ITEM_BLOCK_MAX = item_block_pool::capacity;
+
+// Spent blocks.
+#define USED_BLOCK_COLUMNS(X) X(::box, box) X(::sprite, sprite) X(::sprite, overlay)
+struct used_block_pool {
+    POOL_COLUMNS(512, USED_BLOCK_COLUMNS)
+};
+constexpr int USED_BLOCK_MAX = used_block_pool::capacity;
+
+// Invisible blocks that appear when bumped from below.
+#define HIDDEN_BLOCK_COLUMNS(X) X(::box, box)
+struct hidden_block_pool {
+    POOL_COLUMNS(512, HIDDEN_BLOCK_COLUMNS)
+};
+constexpr int HIDDEN_BLOCK_MAX = hidden_block_pool::capacity;
+
+#define PERCH_BLOCK_COLUMNS(X) X(::box, box) X(::sprite, sprite)
+struct perch_block_pool {
+    POOL_COLUMNS(512, PERCH_BLOCK_COLUMNS)
+};
+constexpr int PERCH_BLOCK_MAX = perch_block_pool::capacity;

@@ -1,0 +1,13 @@
+// Sway columns: solid pillars that lean from side to side; drawn by hand.
+#pragma once
+#include <cstdint>
+
+#include "actors/pool.h"
+
+#define SWAY_COLUMN_COLUMNS(X)                                                                     \
+    X(::box, box)                                                                                  \
+    X(motion, mx) X(motion, my) X(contact_flags, contact) X(float, sway) X(float, amplitude)
+struct sway_column_pool {
+    POOL_COLUMNS(4, SWAY_COLUMN_COLUMNS)
+};
+constexpr int SWAY_COLUMN_MAX = sway_column_pool::capacity;
