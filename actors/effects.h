@@ -19,8 +19,8 @@ constexpr int AMBIENT_SPRITE_MAX = ambient_sprite_pool::capacity;
 // Fade is added to every tint channel a frame.
 #define FX_SPRITE_COLUMNS(X)                                                                       \
     X(::box, box)                                                                                  \
-    X(::sprite, sprite) X(motion, mx) X(motion, my) X(float, spin_rate) X(float, fade_rate)        \
-        X(int32_t, light_bitmap)
+    X(::sprite, sprite)                                                                            \
+    X(motion, mx) X(motion, my) X(float, spin_rate) X(float, fade_rate) X(int32_t, light_bitmap)
 struct fx_sprite_pool {
     POOL_COLUMNS(128, FX_SPRITE_COLUMNS)
 };
@@ -46,3 +46,34 @@ struct puff_pool {
     POOL_COLUMNS(32, PUFF_COLUMNS)
 };
 constexpr int PUFF_MAX = puff_pool::capacity;
+
+struct game_state;
+
+// A 3 by 3 sprite at (x, y) showing frame looping; -1 when 128 exist. The
+// caller sets speeds and spin; spin rate keeps what the slot last held.
+int ambient_sprite_spawn(game_state *state, frame_fn frame, float x, float y);
+// Swap removal; the despawn callback.
+void ambient_sprite_remove(game_state *state, int index);
+// As ambient sprites; fade rate and light bitmap keep what the slot held.
+int fx_sprite_spawn(game_state *state, frame_fn frame, float x, float y);
+void fx_sprite_remove(game_state *state, int index);
+
+// About one grey speck per ten square pixels of b, scattered over it and
+// pushed along x by speed; drops what the pool has no room for.
+void dust_burst(game_state *state, const ::box *b, float speed);
+// Greys the specks down to transparent through their colour strips and
+// removes each at the end of its strip.
+void dust_particles_update(game_state *state);
+void dust_particle_remove(game_state *state, int index);
+
+// One snowflake just above the level, across view 0 and up to 100 px past
+// its right edge; nothing when 1,024 exist.
+void snowflake_spawn(game_state *state);
+void snowflake_remove(game_state *state, int index);
+
+// A 14 by 16 cloud at (x, y) drifting at the given speeds, which are also
+// its limits; nothing when 32 exist.
+void puff_spawn(game_state *state, float x, float y, float x_speed, float y_speed);
+// Turns and fades every puff; a puff whose alpha drops below 0.1 is removed.
+void puffs_update(game_state *state);
+void puff_remove(game_state *state, int index);
