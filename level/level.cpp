@@ -3,6 +3,7 @@
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/state.h"
+#include "level/death.h"
 #include "level/standins.h"
 #include "screens/services.h"
 

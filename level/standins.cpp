@@ -4,8 +4,6 @@
 
 #include "core/state.h"
 
-uint8_t level_died_last_run = 0;
-tween level_intro_tween = {};
 standin_log standin_recorded = {};
 
 namespace {
@@ -18,20 +16,6 @@ void note(const char *name) {
 
 void standin_log_reset() {
     standin_recorded = {};
-}
-
-void level_draw_death_intro(game_state *state, render_context *render) {
-    note("level_draw_death_intro");
-    if (state->draw[PHASE_MAIN]) state->draw[PHASE_MAIN](state, render);
-    level_intro_done(state, 0, 1.0f);
-}
-
-void level_intro_step(void *, int, float) {
-    note("level_intro_step");
-}
-
-void level_intro_done(void *owner, int, float) {
-    static_cast<game_state *>(owner)->phase = PHASE_MAIN;
 }
 
 void shooters_reset_clock() {

@@ -3,27 +3,14 @@
 // exist. Each records its call so a test can see the build reached it. When a
 // module lands, its entries move out of here.
 //
-// Outlives a state: level_died_last_run, level_intro_tween, standin_recorded.
+// Outlives a state: standin_recorded.
 #pragma once
 #include <cstdint>
 
-#include "core/easing.h"
 #include "core/sprite.h"
-#include "core/tween.h"
 
 struct game_state;
 struct render_context;
-
-
-// Death and the death intro.
-extern uint8_t level_died_last_run; // the last state ended in a death
-extern tween level_intro_tween;
-// Until the intro exists: draws slot 0 once and starts play, so a restarted
-// stage never waits in its fade-in.
-void level_draw_death_intro(game_state *state, render_context *render);
-void level_intro_step(void *state, int index, float value);
-// Starts play (PHASE_MAIN).
-void level_intro_done(void *state, int index, float value);
 
 void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);

@@ -15,6 +15,7 @@
 #include "level/collide.h"
 #include "level/level.h"
 #include "level/sha256.h"
+#include "level/death.h"
 #include "level/standins.h"
 #include "level/tiles.h"
 
@@ -224,6 +225,7 @@ void LevelTest::SetUp() {
     standin_log_reset();
     level_restart_reset();
     level_died_last_run = 0;
+    level_intro_reset();
     test_body = {};
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/runner.h"
+#include "level/death.h"
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
@@ -132,13 +133,9 @@ TEST_F(LevelRegion, CommonTail) {
     EXPECT_EQ(standin_recorded.npc_frame, nullptr);
     EXPECT_STREQ(standin_recorded.npc_text, "nothing here");
 
-    // After a death the restarted stage opens with the death intro, which
-    // (until it exists) hands over to play at once.
+    // After a death the restarted stage opens with the death intro.
     level_died_last_run = 1;
     level_init_common(s, render, audio);
     EXPECT_EQ(s->draw[PHASE_FADE_IN], level_draw_death_intro);
-    s->phase = PHASE_FADE_IN;
-    s->draw[PHASE_FADE_IN](s, render);
-    EXPECT_EQ(s->phase, PHASE_MAIN);
 }
 } // namespace
