@@ -1,0 +1,38 @@
+#include "level/player_fakes.h"
+#include "level/player_pending.h"
+
+player_fake_calls player_fakes_recorded;
+
+void player_fakes_reset() {
+    player_fakes_recorded = {};
+    player_probe_fake = {};
+}
+
+void level_photo_start(game_state *) { player_fakes_recorded.photo_start++; }
+
+void dust_burst(game_state *, const box *, float vx) {
+    if (player_fakes_recorded.dust_burst == 0) player_fakes_recorded.dust_vx_first = vx;
+    player_fakes_recorded.dust_vx_last = vx;
+    player_fakes_recorded.dust_burst++;
+}
+
+void sparkle_spawn(game_state *, float, float, float, float) {
+    player_fakes_recorded.sparkle_spawn++;
+}
+
+void puff_spawn(game_state *, float, float, float, float) { player_fakes_recorded.puff_spawn++; }
+
+void tongue_start(player *) { player_fakes_recorded.tongue_start++; }
+
+bool settings_old_clothes_on() { return player_fakes_recorded.old_clothes; }
+
+void settings_set_old_clothes(bool on) { player_fakes_recorded.old_clothes = on; }
+
+probe_fake player_probe_fake;
+
+bool level_box_blocked(const game_state *, const box *, int side, float distance) {
+    player_probe_fake.calls++;
+    player_probe_fake.last_side = side;
+    player_probe_fake.last_distance = distance;
+    return player_probe_fake.blocked;
+}

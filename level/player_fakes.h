@@ -1,0 +1,39 @@
+// Recording stand-ins for what level_input calls before the photograph,
+// effects, tongue and settings modules exist. Each call is counted so tests
+// can read what the player asked for.
+#pragma once
+#include <cstdint>
+
+#include "core/box.h"
+
+struct game_state;
+struct player;
+
+struct player_fake_calls {
+    int photo_start;
+    int dust_burst;
+    int sparkle_spawn;
+    int puff_spawn;
+    int tongue_start;
+    float dust_vx_first, dust_vx_last; // the x speeds of the first and last burst
+    bool old_clothes;                  // the costume switch the stand-in keeps
+};
+extern player_fake_calls player_fakes_recorded;
+void player_fakes_reset();
+
+void level_photo_start(game_state *state);
+void dust_burst(game_state *state, const box *b, float vx);
+void sparkle_spawn(game_state *state, float x, float y, float vx, float vy);
+void puff_spawn(game_state *state, float x, float y, float vx, float vy);
+void tongue_start(player *p);
+bool settings_old_clothes_on();
+void settings_set_old_clothes(bool on);
+
+// The probe test's stand-in answers this; every call is counted.
+struct probe_fake {
+    bool blocked;
+    int calls;
+    int last_side;
+    float last_distance;
+};
+extern probe_fake player_probe_fake;
