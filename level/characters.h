@@ -14,16 +14,16 @@ struct char_ground_consts {
 };
 
 struct char_stats {
-    float height;      // body height; every body is 12 wide
-    float spawn_raise; // pixels the spawn moves the body up
-    float y_max;       // fall-speed limit, which also caps the rise
-    float gravity;     // passed to the jump physics
+    float height;               // body height; every body is 12 wide
+    float spawn_raise;          // pixels the spawn moves the body up
+    float y_max;                // fall-speed limit, which also caps the rise
+    float gravity;              // passed to the jump physics
     int32_t wall_kick_cooldown; // frames
-    float walk_max;    // also the x limit at spawn and the air limit
-    float run_max;     // also the air max
+    float walk_max;             // also the x limit at spawn and the air limit
+    float run_max;              // also the air max
     char_ground_consts ground, ice;
     float air_accel;
-    float climb_speed;   // 0 for a character that cannot climb
+    float climb_speed; // 0 for a character that cannot climb
     uint8_t can_climb;
     uint8_t double_jump; // characters 2, 4 and 6
 };

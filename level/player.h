@@ -17,10 +17,10 @@ struct game_state;
 enum player_character {
     CHAR_PIMBOR = 0, // also whatever value lies outside 0 to 6
     CHAR_DALVET = 1,
-    CHAR_BRIMVI = 2, // double jump
-    CHAR_KROBB = 3,  // heavy
+    CHAR_BRIMVI = 2,  // double jump
+    CHAR_KROBB = 3,   // heavy
     CHAR_SKAVVIT = 4, // double jump that throws props
-    CHAR_ORLAVI = 5, // long apex hover
+    CHAR_ORLAVI = 5,  // long apex hover
     CHAR_GRENZEL = 6, // tongue and double jump, cannot climb
 };
 constexpr int CHAR_COUNT = 7;
@@ -55,13 +55,13 @@ struct char_jump_params {
 };
 
 struct player {
-    ::box box;     // level pixels; size from the character
-    ::sprite sprite; // flags 1 facing right, 0 left, 2 upside down
-    motion motion_x; // accel stays 0, so friction always applies
-    motion motion_y; // accel is the gravity of the moment; max limits rise and fall
+    ::box box;                     // level pixels; size from the character
+    ::sprite sprite;               // flags 1 facing right, 0 left, 2 upside down
+    motion motion_x;               // accel stays 0, so friction always applies
+    motion motion_y;               // accel is the gravity of the moment; max limits rise and fall
     pending_contact_flags contact; // written by the collision pass for the next frame
-    int32_t character;     // CHAR_*
-    int32_t ground_type;   // GROUND_*
+    int32_t character;             // CHAR_*
+    int32_t ground_type;           // GROUND_*
     uint8_t run_held;
     int32_t dust_frames; // dust bursts still to make
     uint8_t dying;
@@ -87,7 +87,7 @@ struct player {
     int32_t double_jump;       // DOUBLE_JUMP_*
     int32_t jump_press_frames; // 0 to 16, counted while a jump could start
     int32_t jump_held;
-    int32_t ground_grace; // frames in which a jump may still start off the ground
+    int32_t ground_grace;       // frames in which a jump may still start off the ground
     int32_t wall_kick_cooldown; // frames a wall kick blocks the next
     int32_t wall_kick_timer;    // frames left; the kick is tried only at 0
     int32_t sound;              // SND_* to push this frame, -1 for none

@@ -8,7 +8,9 @@ void player_fakes_reset() {
     player_probe_fake = {};
 }
 
-void level_photo_start(game_state *) { player_fakes_recorded.photo_start++; }
+void level_photo_start(game_state *) {
+    player_fakes_recorded.photo_start++;
+}
 
 void dust_burst(game_state *, const box *, float vx) {
     if (player_fakes_recorded.dust_burst == 0) player_fakes_recorded.dust_vx_first = vx;
@@ -20,13 +22,21 @@ void sparkle_spawn(game_state *, float, float, float, float) {
     player_fakes_recorded.sparkle_spawn++;
 }
 
-void puff_spawn(game_state *, float, float, float, float) { player_fakes_recorded.puff_spawn++; }
+void puff_spawn(game_state *, float, float, float, float) {
+    player_fakes_recorded.puff_spawn++;
+}
 
-void tongue_start(player *) { player_fakes_recorded.tongue_start++; }
+void tongue_start(player *) {
+    player_fakes_recorded.tongue_start++;
+}
 
-bool settings_old_clothes_on() { return player_fakes_recorded.old_clothes; }
+bool settings_old_clothes_on() {
+    return player_fakes_recorded.old_clothes;
+}
 
-void settings_set_old_clothes(bool on) { player_fakes_recorded.old_clothes = on; }
+void settings_set_old_clothes(bool on) {
+    player_fakes_recorded.old_clothes = on;
+}
 
 probe_fake player_probe_fake;
 

@@ -8,8 +8,8 @@
 #include "level/player_pending.h"
 
 namespace {
-constexpr float RISE_SLOW_DOWN = 0.25f;     // pixels per frame per frame after the held rise
-constexpr float CEILING_STILL_SPEED = 0.1f; // below this |x speed| a ceiling ends the rise
+constexpr float RISE_SLOW_DOWN = 0.25f;       // pixels per frame per frame after the held rise
+constexpr float CEILING_STILL_SPEED = 0.1f;   // below this |x speed| a ceiling ends the rise
 constexpr float FREE_FALL_RUN_GRAVITY = 0.2f; // share of gravity while running in free fall
 constexpr float TIMED_FALL_RUN_GRAVITY = 0.1f;
 constexpr int32_t PRESS_COUNT_MAX = 16; // frames of jump held that still count
@@ -226,6 +226,10 @@ void player_bounce(player *p, float strength) {
     p->impulse_frames = static_cast<int32_t>(p->impulse_frames * BOUNCE_IMPULSE);
 }
 
-void player_bounce_stomp(game_state *state) { player_bounce(&state->player, PLAYER_STOMP_BOUNCE); }
+void player_bounce_stomp(game_state *state) {
+    player_bounce(&state->player, PLAYER_STOMP_BOUNCE);
+}
 
-void player_bounce_high(game_state *state) { player_bounce(&state->player, PLAYER_HIGH_BOUNCE); }
+void player_bounce_high(game_state *state) {
+    player_bounce(&state->player, PLAYER_HIGH_BOUNCE);
+}

@@ -10,11 +10,11 @@
 
 struct game_state;
 
-constexpr float PLAYER_RUN_JUMP_SPEED = 1.5f;   // |x speed| above this jumps at 1.3
+constexpr float PLAYER_RUN_JUMP_SPEED = 1.5f; // |x speed| above this jumps at 1.3
 constexpr float PLAYER_RUN_JUMP_STRENGTH = 1.3f;
 constexpr float PLAYER_STOMP_BOUNCE = 1.2f;
 constexpr float PLAYER_HIGH_BOUNCE = 3.2f;
-constexpr int32_t PLAYER_GROUND_GRACE = 4; // frames a jump may still start after leaving ground
+constexpr int32_t PLAYER_GROUND_GRACE = 4;     // frames a jump may still start after leaving ground
 constexpr float PLAYER_WALL_KICK_REACH = 3.0f; // pixels probed beside the facing side
 
 // Once per frame while alive; left_limit is the view's x, truncated.

@@ -18,12 +18,26 @@ frames jump_start(int character, int column) {
     p.character = character;
     p.jump_phase = JUMP_READY;
     switch (column) {
-    case 0: player_start_jump(&p, true, 1.0f); break;
-    case 1: player_start_jump(&p, true, PLAYER_RUN_JUMP_STRENGTH); break;
-    case 2: player_bounce(&p, PLAYER_STOMP_BOUNCE); break;
-    case 3: p.jump_held = 1; player_bounce(&p, PLAYER_STOMP_BOUNCE); break;
-    case 4: player_bounce(&p, PLAYER_HIGH_BOUNCE); break;
-    case 5: p.jump_held = 1; player_bounce(&p, PLAYER_HIGH_BOUNCE); break;
+    case 0:
+        player_start_jump(&p, true, 1.0f);
+        break;
+    case 1:
+        player_start_jump(&p, true, PLAYER_RUN_JUMP_STRENGTH);
+        break;
+    case 2:
+        player_bounce(&p, PLAYER_STOMP_BOUNCE);
+        break;
+    case 3:
+        p.jump_held = 1;
+        player_bounce(&p, PLAYER_STOMP_BOUNCE);
+        break;
+    case 4:
+        player_bounce(&p, PLAYER_HIGH_BOUNCE);
+        break;
+    case 5:
+        p.jump_held = 1;
+        player_bounce(&p, PLAYER_HIGH_BOUNCE);
+        break;
     default:
         // The double jump, through the jump physics as a player in the air
         // pressing jump again.

@@ -17,7 +17,9 @@ struct player_rig {
     int sound_count;
 };
 
-constexpr uint32_t held(int action) { return 1u << action; }
+constexpr uint32_t held(int action) {
+    return 1u << action;
+}
 
 // A zeroed state at 60 fps with every movement action bound, the given
 // character spawned at (x, y) on a floor at floor_y.

@@ -72,7 +72,7 @@ TEST(LevelInput, RunHeldOrTheTongue) {
     frame(r, held(ACTION_RUN));
     frame(r, 0);
     EXPECT_EQ(player_fakes_recorded.tongue_start, 2); // every frame it is held
-    EXPECT_EQ(r->s->player.run_held, 1);               // left alone
+    EXPECT_EQ(r->s->player.run_held, 1);              // left alone
     drop(r);
 }
 

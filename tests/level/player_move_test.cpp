@@ -26,8 +26,8 @@ player_rig *standing(int character) {
 
 struct jump_result {
     float rise;
-    int top_frame;   // frame of the highest point, the jump frame being 1
-    int hover;       // frames the apex counter grew
+    int top_frame;    // frame of the highest point, the jump frame being 1
+    int hover;        // frames the apex counter grew
     float timed_fall; // pixels of the timed fall's frames
     int landing;      // frames after the jump frame until the ground contact
 };
@@ -123,6 +123,8 @@ TEST(PlayerJump, HoldingThroughALandingDoesNotJumpAgain) {
     rig_free(rig);
 }
 
+// Frame 1 still carries the last ground contact and refills the grace of 4;
+// the three frames after it count it down to 1, the fifth finds it at 0.
 TEST(PlayerJump, GroundGraceAllowsFourFramesAfterLeavingTheGround) {
     for (int late = 1; late <= 6; late++) {
         player_rig *rig = standing(CHAR_PIMBOR);
@@ -260,9 +262,9 @@ TEST(PlayerMove, HorizontalRunUpAndSlowDown) {
         float ice_slow;
     };
     const row want[CHAR_COUNT] = {
-        {17, 42, 0.03f, 32, 0.003f},   {19, 44, 0.11f, 37, 0.0101f}, {14, 39, 0.22f, 28, 0.0202f},
-        {18, 35, 0.11f, 35, 0.0101f},  {20, 38, 0.055f, 41, 0.00505f},
-        {18, 38, 0.17f, 36, 0.0152f},  {39, 39, 0.22f, 78, 0.0202f},
+        {17, 42, 0.03f, 32, 0.003f},  {19, 44, 0.11f, 37, 0.0101f},   {14, 39, 0.22f, 28, 0.0202f},
+        {18, 35, 0.11f, 35, 0.0101f}, {20, 38, 0.055f, 41, 0.00505f}, {18, 38, 0.17f, 36, 0.0152f},
+        {39, 39, 0.22f, 78, 0.0202f},
     };
     auto frames_to = [](player_rig *rig, uint32_t keys, float max) {
         for (int f = 1; f < 400; f++) {
@@ -277,7 +279,8 @@ TEST(PlayerMove, HorizontalRunUpAndSlowDown) {
             player_rig *rig = standing(c);
             player *p = &rig->state->player;
             p->ground_type = ice ? GROUND_ICE : GROUND_NORMAL;
-            EXPECT_EQ(frames_to(rig, RIGHT, st.walk_max), ice ? want[c].ice_frames : want[c].walk_frames)
+            EXPECT_EQ(frames_to(rig, RIGHT, st.walk_max),
+                      ice ? want[c].ice_frames : want[c].walk_frames)
                 << "char " << c << " ice " << ice;
             EXPECT_EQ(p->motion_x.speed, st.walk_max);
             const float before = p->motion_x.speed;
@@ -369,9 +372,9 @@ TEST(PlayerWallKick, NeedsTheFacedWallJumpAndNoImpulse) {
         bool kicks;
     };
     const row cases[] = {
-        {true, 1, 1, JUMP_READY, true},   {true, 1, 0, JUMP_FALL, true},
-        {true, 1, 1, JUMP_APEX, true},    {false, 1, 1, JUMP_READY, false},
-        {true, 0, 0, JUMP_READY, false},  {true, 1, 2, JUMP_READY, false},
+        {true, 1, 1, JUMP_READY, true},    {true, 1, 0, JUMP_FALL, true},
+        {true, 1, 1, JUMP_APEX, true},     {false, 1, 1, JUMP_READY, false},
+        {true, 0, 0, JUMP_READY, false},   {true, 1, 2, JUMP_READY, false},
         {true, 1, 1, JUMP_IMPULSE, false},
     };
     for (const row &r : cases) {
@@ -432,8 +435,21 @@ TEST(PlayerWallKick, CooldownBlocksTheNextKick) {
     for (int i = 0; i < 9; i++)
         rig_frame(rig, 0);
     EXPECT_EQ(player_probe_fake.calls, 1); // not tried during the cooldown
-    rig_frame(rig, 0); // the timer reaches 0 in this frame's step
+    rig_frame(rig, 0);                     // the timer reaches 0 in this frame's step
     EXPECT_EQ(player_probe_fake.calls, 2);
+    rig_free(rig);
+}
+
+TEST(PlayerJump, KrobbRisesUnsquashed) {
+    player_rig *rig = standing(CHAR_KROBB);
+    player *p = &rig->state->player;
+    p->sprite.scale_x = 1.3f;
+    p->sprite.scale_y = 0.7f;
+    rig_frame(rig, 0);
+    EXPECT_EQ(p->sprite.scale_x, 1.3f); // standing keeps the squash
+    rig_frame(rig, JUMP);
+    EXPECT_EQ(p->sprite.scale_x, 1.0f);
+    EXPECT_EQ(p->sprite.scale_y, 1.0f);
     rig_free(rig);
 }
 
@@ -449,4 +465,17 @@ TEST(PlayerMove, StopAtWalls) {
     p.motion_x.speed = 1;
     player_stop_at_walls(&p);
     EXPECT_EQ(p.motion_x.speed, 0);
+}
+
+TEST(PlayerMove, BeforeTheFrameRateIsMeasuredNothingFalls) {
+    player_fakes_reset();
+    player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224, FLOOR);
+    rig->state->fps = 0;
+    for (int i = 0; i < 30; i++)
+        rig_frame(rig, 0);
+    EXPECT_EQ(rig->state->player.box.y, 224.0f);
+    EXPECT_EQ(rig->state->player.contact.ground, 0); // so no jump can start either
+    rig_frame(rig, JUMP);
+    EXPECT_EQ(rig->state->player.jump_phase, JUMP_READY);
+    rig_free(rig);
 }
