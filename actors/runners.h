@@ -4,14 +4,11 @@
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/sprite.h"
+#include "level/zones.h"
 
 struct game_state;
 
 constexpr int RUNNER_MAX = 16;
-
-struct contact_flags {
-    int left, right, top, bottom;
-};
 
 struct runner_pool {
     ::box box[RUNNER_MAX];

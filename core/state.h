@@ -18,6 +18,8 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "level/signs.h"
+#include "level/tiles.h"
+#include "level/zones.h"
 #include "screens/music.h"
 
 struct render_context;
@@ -57,7 +59,11 @@ struct game_state {
     int32_t banner_bitmap;
     float banner_alpha;
 
-    level_region level;
+    // level region
+    box level_bounds;   // (0, 0, cols * tile_w, rows * tile_h)
+    int32_t zone_count; // zones in use, 0 to ZONE_CAPACITY
+    tile_layer layers[TILE_LAYER_COUNT];
+    ::zone zones[ZONE_CAPACITY];
 
     // slots
     music_desc music;

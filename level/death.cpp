@@ -1,11 +1,15 @@
 #include "level/death.h"
 
-namespace {
-bool last_run_died = false;
-}
+#include "level/standins.h"
 
-void level_mark_died() { last_run_died = true; }
-void level_clear_died() { last_run_died = false; }
-bool level_last_run_died() { return last_run_died; }
+void level_mark_died() {
+    level_died_last_run = 1;
+}
+void level_clear_died() {
+    level_died_last_run = 0;
+}
+bool level_last_run_died() {
+    return level_died_last_run != 0;
+}
 void level_transition_bitmaps_create(render_context *) {}
 void level_transition_bitmaps_destroy() {}

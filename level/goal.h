@@ -1,9 +1,10 @@
-// The goal of a level and its look.
+// The goal line of a level and the level's look.
 #pragma once
-#include "core/box.h"
+#include <cstdint>
 
 enum level_style_kind { STYLE_BY_WORLD = 0, STYLE_CAVE = 1, STYLE_CASTLE = 2 };
 
 struct level_goal {
-    ::box box;
+    float x, y;      // level pixels
+    uint8_t enabled; // 0 until level_set_goal
 };

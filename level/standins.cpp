@@ -1,0 +1,125 @@
+#include "level/standins.h"
+
+#include <cmath>
+
+#include "core/state.h"
+
+uint8_t level_died_last_run = 0;
+tween level_intro_tween = {};
+standin_log standin_recorded = {};
+
+namespace {
+void note(const char *name) {
+    if (standin_recorded.count < STANDIN_LOG_MAX)
+        standin_recorded.calls[standin_recorded.count] = name;
+    standin_recorded.count++;
+}
+} // namespace
+
+void standin_log_reset() {
+    standin_recorded = {};
+}
+
+float ease_expo_in_out(float x) {
+    double v = 2.0 * x - 1.0;
+    if (x < 0.5f) return static_cast<float>(std::pow(2.0, 10.0 * v) / 2.0);
+    return static_cast<float>((2.0 - std::pow(2.0, -10.0 * v)) / 2.0);
+}
+
+void level_draw_death_intro(game_state *state, render_context *render) {
+    note("level_draw_death_intro");
+    if (state->draw[PHASE_MAIN]) state->draw[PHASE_MAIN](state, render);
+    level_intro_done(state, 0, 1.0f);
+}
+
+void level_intro_step(game_state *, int, float) {
+    note("level_intro_step");
+}
+
+void level_intro_done(game_state *state, int, float) {
+    state->phase = PHASE_MAIN;
+}
+
+void shooters_reset_clock() {
+    note("shooters_reset_clock");
+}
+
+void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
+    note("actor_npc_spawn");
+    standin_recorded.npc_x = x;
+    standin_recorded.npc_y = y;
+    standin_recorded.npc_frame = frame;
+    standin_recorded.npc_text = text;
+}
+
+void player_spawn(game_state *, float, float) {
+    note("player_spawn");
+}
+void coin_spawn(game_state *, float, float) {
+    note("coin_spawn");
+}
+int brick_spawn(game_state *, float, float) {
+    note("brick_spawn");
+    return -1;
+}
+void item_block_spawn_content(game_state *, float, float, int32_t) {
+    note("item_block_spawn_content");
+}
+void chaser_queue_spawn(game_state *, float, float) {
+    note("chaser_queue_spawn");
+}
+void shell_walker_queue_spawn(game_state *, float, float) {
+    note("shell_walker_queue_spawn");
+}
+int pipe_plant_spawn(game_state *, float, float, int32_t, int32_t, int32_t) {
+    note("pipe_plant_spawn");
+    return -1;
+}
+void flapper_spawn(game_state *, float, float) {
+    note("flapper_spawn");
+}
+void launcher_spawn(game_state *, float, float) {
+    note("launcher_spawn");
+}
+void walking_bomb_spawn(game_state *, float, float) {
+    note("walking_bomb_spawn");
+}
+void climb_cell_add(game_state *, float, float) {
+    note("climb_cell_add");
+}
+void volley_thrower_queue_spawn(game_state *, float, float) {
+    note("volley_thrower_queue_spawn");
+}
+int springboard_spawn(game_state *, float, float) {
+    note("springboard_spawn");
+    return -1;
+}
+void flame_jumper_spawn(game_state *, float, float) {
+    note("flame_jumper_spawn");
+}
+void winged_patroller_spawn_hover(game_state *, float, float) {
+    note("winged_patroller_spawn_hover");
+}
+int bulb_hopper_spawn(game_state *, float, float) {
+    note("bulb_hopper_spawn");
+    return -1;
+}
+void fast_runner_queue_spawn(game_state *, float, float) {
+    note("fast_runner_queue_spawn");
+}
+void falling_coin_spawn(game_state *, float, float) {
+    note("falling_coin_spawn");
+}
+void lurker_queue_spawn(game_state *, float, float) {
+    note("lurker_queue_spawn");
+}
+int perch_block_spawn(game_state *, float, float) {
+    note("perch_block_spawn");
+    return -1;
+}
+void dasher_spawn(game_state *, float, float) {
+    note("dasher_spawn");
+}
+void faller_queue_spawn_at_player(game_state *, float, float, float) {
+    note("faller_queue_spawn_at_player");
+}

@@ -1,0 +1,75 @@
+// Stand-ins, under their real names, for what the level build, the stage-data
+// loader and the common setup tail call before the modules that own them
+// exist. Each records its call so a test can see the build reached it. When a
+// module lands, its entries move out of here.
+//
+// Outlives a state: level_died_last_run, level_intro_tween, standin_recorded.
+#pragma once
+#include <cstdint>
+
+#include "core/sprite.h"
+
+struct game_state;
+struct render_context;
+
+// The tween engine's record, as far as the death intro uses it.
+using tween_fn = void (*)(game_state *owner, int index, float value);
+struct tween {
+    float t;     // elapsed, in the units of duration
+    float speed; // time scale; 0 means inactive
+    float (*ease)(float);
+    float duration;
+    tween_fn on_update;
+    tween_fn on_done; // one-shot
+};
+float ease_expo_in_out(float x);
+
+// Death and the death intro.
+extern uint8_t level_died_last_run; // the last state ended in a death
+extern tween level_intro_tween;
+// Until the intro exists: draws slot 0 once and starts play, so a restarted
+// stage never waits in its fade-in.
+void level_draw_death_intro(game_state *state, render_context *render);
+void level_intro_step(game_state *state, int index, float value);
+// Starts play (PHASE_MAIN).
+void level_intro_done(game_state *state, int index, float value);
+
+void shooters_reset_clock();
+void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
+void player_spawn(game_state *state, float x, float y);
+
+// The object operations of the stage files.
+void coin_spawn(game_state *state, float x, float y);
+int brick_spawn(game_state *state, float x, float y);
+void item_block_spawn_content(game_state *state, float x, float y, int32_t content);
+void chaser_queue_spawn(game_state *state, float x, float y);
+void shell_walker_queue_spawn(game_state *state, float x, float y);
+int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
+                     int32_t direction);
+void flapper_spawn(game_state *state, float x, float y);
+void launcher_spawn(game_state *state, float x, float y);
+void walking_bomb_spawn(game_state *state, float x, float y);
+void climb_cell_add(game_state *state, float x, float y);
+void volley_thrower_queue_spawn(game_state *state, float x, float y);
+int springboard_spawn(game_state *state, float x, float y);
+void flame_jumper_spawn(game_state *state, float x, float y);
+void winged_patroller_spawn_hover(game_state *state, float x, float y);
+int bulb_hopper_spawn(game_state *state, float x, float y);
+void fast_runner_queue_spawn(game_state *state, float x, float y);
+void falling_coin_spawn(game_state *state, float x, float y);
+void lurker_queue_spawn(game_state *state, float x, float y);
+int perch_block_spawn(game_state *state, float x, float y);
+void dasher_spawn(game_state *state, float x, float y);
+void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
+
+// What the stand-ins were called with, for tests.
+constexpr int STANDIN_LOG_MAX = 64;
+struct standin_log {
+    const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
+    int count;
+    float npc_x, npc_y; // the last actor_npc_spawn
+    frame_fn npc_frame;
+    const char *npc_text;
+};
+extern standin_log standin_recorded;
+void standin_log_reset();
