@@ -10,7 +10,7 @@
 #include "core/motion.h"
 #include "core/sprite.h"
 #include "core/timer.h"
-#include "level/player_pending.h"
+#include "level/zones.h"
 
 struct game_state;
 
@@ -55,13 +55,13 @@ struct char_jump_params {
 };
 
 struct player {
-    ::box box;                     // level pixels; size from the character
-    ::sprite sprite;               // flags 1 facing right, 0 left, 2 upside down
-    motion motion_x;               // accel stays 0, so friction always applies
-    motion motion_y;               // accel is the gravity of the moment; max limits rise and fall
-    pending_contact_flags contact; // written by the collision pass for the next frame
-    int32_t character;             // CHAR_*
-    int32_t ground_type;           // GROUND_*
+    ::box box;             // level pixels; size from the character
+    ::sprite sprite;       // flags 1 facing right, 0 left, 2 upside down
+    motion motion_x;       // accel stays 0, so friction always applies
+    motion motion_y;       // accel is the gravity of the moment; max limits rise and fall
+    contact_flags contact; // written by the collision pass for the next frame
+    int32_t character;     // CHAR_*
+    int32_t ground_type;   // GROUND_*
     uint8_t run_held;
     int32_t dust_frames; // dust bursts still to make
     uint8_t dying;

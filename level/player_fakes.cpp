@@ -1,11 +1,9 @@
 #include "level/player_fakes.h"
-#include "level/player_pending.h"
 
 player_fake_calls player_fakes_recorded;
 
 void player_fakes_reset() {
     player_fakes_recorded = {};
-    player_probe_fake = {};
 }
 
 void level_photo_start(game_state *) {
@@ -36,13 +34,4 @@ bool settings_old_clothes_on() {
 
 void settings_set_old_clothes(bool on) {
     player_fakes_recorded.old_clothes = on;
-}
-
-probe_fake player_probe_fake;
-
-bool level_box_blocked(const game_state *, const box *, int side, float distance) {
-    player_probe_fake.calls++;
-    player_probe_fake.last_side = side;
-    player_probe_fake.last_distance = distance;
-    return player_probe_fake.blocked;
 }

@@ -28,12 +28,3 @@ void puff_spawn(game_state *state, float x, float y, float vx, float vy);
 void tongue_start(player *p);
 bool settings_old_clothes_on();
 void settings_set_old_clothes(bool on);
-
-// The probe test's stand-in answers this; every call is counted.
-struct probe_fake {
-    bool blocked;
-    int calls;
-    int last_side;
-    float last_distance;
-};
-extern probe_fake player_probe_fake;

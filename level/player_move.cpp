@@ -5,7 +5,6 @@
 #include "core/state.h"
 #include "level/asset_ids_pending.h"
 #include "level/characters.h"
-#include "level/player_pending.h"
 
 namespace {
 constexpr float RISE_SLOW_DOWN = 0.25f;       // pixels per frame per frame after the held rise

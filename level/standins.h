@@ -36,7 +36,6 @@ void level_intro_done(game_state *state, int index, float value);
 
 void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
-void player_spawn(game_state *state, float x, float y);
 
 // The object operations of the stage files.
 void coin_spawn(game_state *state, float x, float y);

@@ -14,7 +14,7 @@ TEST(Runners, RemoveMovesEveryColumnOfTheLast) {
         p.sprite[i].bitmap = i;
         p.mx[i].speed = static_cast<float>(i);
         p.my[i].speed = static_cast<float>(-i);
-        p.contact[i].bottom = 10 + i;
+        p.contact[i].ground = 10 + i;
     }
     runner_remove(s, 0);
     EXPECT_EQ(p.count, 2);
@@ -22,6 +22,6 @@ TEST(Runners, RemoveMovesEveryColumnOfTheLast) {
     EXPECT_EQ(p.sprite[0].bitmap, 2);
     EXPECT_FLOAT_EQ(p.mx[0].speed, 2);
     EXPECT_FLOAT_EQ(p.my[0].speed, -2);
-    EXPECT_EQ(p.contact[0].bottom, 12); // a moved runner keeps its own contacts
+    EXPECT_EQ(p.contact[0].ground, 12); // a moved runner keeps its own contacts
     state_free(s);
 }

@@ -1,26 +1,56 @@
 #include "tests/level/player_harness.h"
 
-#include <cmath>
-
 #include "core/audio.h"
+#include "level/collide.h"
 #include "level/player.h"
 #include "level/player_move.h"
+#include "level/zones.h"
 
-player_rig *rig_new(int character, float x, float y, float floor_y) {
-    auto *rig = new player_rig{};
-    rig->state = new game_state{};
-    rig->state->fps = 60.0;
-    rig->state->profile.character = character;
-    rig->floor_y = floor_y;
+namespace {
+constexpr int FLOOR_ZONES = 16; // 128 px each
+constexpr int CELL = 16;
+
+void bind_all(player_rig *rig) {
     for (int a = 0; a < ACTION_COUNT; a++)
         rig->state->binding[a] = &rig->raw[a];
+}
+
+void build_floor(game_state *s) {
+    zone_set_count(s, FLOOR_ZONES);
+    for (int z = 0; z < FLOOR_ZONES; z++) {
+        for (int c = 0; c < 128 / CELL; c++)
+            zone_add_block(s, z, z * 128 + c * CELL, static_cast<int32_t>(RIG_FLOOR_Y), CELL, CELL,
+                           0, TOP_FLAT, 0, 0);
+        zone_close(s, z, static_cast<float>(z * 128), 0, 128, 272, 128 / CELL, 0);
+    }
+}
+} // namespace
+
+player_rig *rig_new(int character, float x, float y) {
+    auto *rig = new player_rig{};
+    rig->state = new game_state{};
+    rig->owned = true;
+    rig->collide = true;
+    rig->state->fps = 60.0;
+    rig->state->profile.character = character;
+    build_floor(rig->state);
+    bind_all(rig);
     player_spawn(rig->state, x, y);
     box_refresh(&rig->state->player.box);
     return rig;
 }
 
+player_rig *rig_attach(game_state *state) {
+    auto *rig = new player_rig{};
+    rig->state = state;
+    rig->collide = true;
+    bind_all(rig);
+    box_refresh(&state->player.box);
+    return rig;
+}
+
 void rig_free(player_rig *rig) {
-    delete rig->state;
+    if (rig->owned) delete rig->state;
     delete rig;
 }
 
@@ -32,17 +62,6 @@ void rig_frame(player_rig *rig, uint32_t held_mask, uint32_t pressed_mask) {
     level_input(rig->state);
     rig_player_update(rig);
 }
-
-namespace {
-void floor_collide(player_rig *rig) {
-    player *p = &rig->state->player;
-    if (p->motion_y.speed > 0 && p->box.y2 > rig->floor_y) {
-        p->box.y = std::ceil(rig->floor_y - p->box.h);
-        box_refresh(&p->box);
-        p->contact.ground = 2;
-    }
-}
-} // namespace
 
 void rig_player_update(player_rig *rig) {
     game_state *s = rig->state;
@@ -62,10 +81,9 @@ void rig_player_update(player_rig *rig) {
         p->sound = -1;
     }
     p->contact.ground = 0;
-    if (p->contact.ceiling) p->contact.ceiling--;
-    if (p->contact.left) p->contact.left--;
-    if (p->contact.right) p->contact.right--;
+    contact_flags_tick(s, &p->contact, nullptr, nullptr);
     motion_apply(&p->box, &p->motion_x, &p->motion_y, s->fps);
     box_refresh(&p->box);
-    if (!p->dying) floor_collide(rig);
+    if (!p->dying && rig->collide)
+        level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
 }

@@ -1,8 +1,8 @@
-// Drives the player the way the level update does (the dying step, the
-// alive movement step, the pending sound, the contact reset of the common
-// update, motion, box refresh and collision), fed by a script of held and
-// pressed actions through level_input. Until the zone resolver is merged the
-// collision pass is a flat floor at floor_y.
+// Drives the player the way the level update does: the dying step, or the
+// alive movement step with the wall stop and wall kick; the pending sound; the
+// player's contact reset of the common update; motion; box refresh; and the
+// collision pass. A script of held and pressed actions goes in through
+// level_input.
 #pragma once
 #include <cstdint>
 
@@ -11,9 +11,10 @@
 
 struct player_rig {
     game_state *state;
+    bool owned;   // the rig made the state and frees it
+    bool collide; // false runs the frame with no collision pass at all
     raw_input raw;
-    float floor_y; // the floor's top, level pixels
-    int sounds[64];
+    int sounds[64]; // every pushed player sound, in order
     int sound_count;
 };
 
@@ -21,12 +22,15 @@ constexpr uint32_t held(int action) {
     return 1u << action;
 }
 
-// A zeroed state at 60 fps with every movement action bound, the given
-// character spawned at (x, y) on a floor at floor_y.
-player_rig *rig_new(int character, float x, float y, float floor_y);
+constexpr float RIG_FLOOR_Y = 240.0f;
+
+// A zeroed state at 60 fps holding a flat floor with its top at RIG_FLOOR_Y
+// from x 0 to 2048, with the character spawned at (x, y).
+player_rig *rig_new(int character, float x, float y);
+// Drives a state that already holds a level and a spawned player.
+player_rig *rig_attach(game_state *state);
 void rig_free(player_rig *rig);
 // One frame: holds the actions of held_mask, presses those of pressed_mask,
 // then level_input and the player's part of the level update.
 void rig_frame(player_rig *rig, uint32_t held_mask, uint32_t pressed_mask = 0);
-// The player's part of the level update, after the input slot.
 void rig_player_update(player_rig *rig);

@@ -6,10 +6,10 @@
 
 #include "level/characters.h"
 #include "level/player_fakes.h"
+#include "level/zones.h"
 #include "tests/level/player_harness.h"
 
 namespace {
-constexpr float FLOOR = 240.0f;
 constexpr uint32_t JUMP = held(ACTION_JUMP);
 constexpr uint32_t RIGHT = held(ACTION_RIGHT);
 constexpr uint32_t LEFT = held(ACTION_LEFT);
@@ -17,7 +17,7 @@ constexpr uint32_t RUN = held(ACTION_RUN);
 
 player_rig *standing(int character) {
     player_fakes_reset();
-    player_rig *rig = rig_new(character, 32, 224, FLOOR);
+    player_rig *rig = rig_new(character, 32, 224);
     for (int i = 0; i < 3; i++)
         rig_frame(rig, 0);
     EXPECT_NE(rig->state->player.contact.ground, 0);
@@ -129,7 +129,10 @@ TEST(PlayerJump, GroundGraceAllowsFourFramesAfterLeavingTheGround) {
     for (int late = 1; late <= 6; late++) {
         player_rig *rig = standing(CHAR_PIMBOR);
         player *p = &rig->state->player;
-        rig->floor_y = 100000; // the floor is gone: the player walks off a ledge
+        rig->collide = false; // the floor is gone: the player walks off a ledge
+        // Hanging in the air keeps the floor's blocks out of the wall probe.
+        rig->state->fps = 0;
+        p->motion_y.speed = 0;
         for (int i = 1; i < late; i++)
             rig_frame(rig, 0);
         rig_frame(rig, JUMP);
@@ -365,26 +368,35 @@ TEST(PlayerMove, ClimbStartsWithUpOrDownAndEndsWithJump) {
     rig_free(rig);
 }
 
+namespace {
+// One zone holding one wall block.
+void wall_state(game_state *s, float x, float w) {
+    zone_set_count(s, 1);
+    zone_add_block(s, 0, static_cast<int32_t>(x), 0, static_cast<int32_t>(w), 240, 1, TOP_FLAT, 1,
+                   1);
+    zone_close(s, 0, 0, 0, 512, 272, 1, 0);
+}
+} // namespace
+
 TEST(PlayerWallKick, NeedsTheFacedWallJumpAndNoImpulse) {
     struct row {
-        bool blocked;
+        float wall_x; // the wall's left edge; the body's right edge is at 112
         int jump_held, press, phase;
-        bool kicks;
+        bool blocked, kicks;
     };
     const row cases[] = {
-        {true, 1, 1, JUMP_READY, true},    {true, 1, 0, JUMP_FALL, true},
-        {true, 1, 1, JUMP_APEX, true},     {false, 1, 1, JUMP_READY, false},
-        {true, 0, 0, JUMP_READY, false},   {true, 1, 2, JUMP_READY, false},
-        {true, 1, 1, JUMP_IMPULSE, false},
+        {114, 1, 1, JUMP_READY, true, true},    {114, 1, 0, JUMP_FALL, true, true},
+        {114, 1, 1, JUMP_APEX, true, true},     {115, 1, 1, JUMP_READY, false, false},
+        {114, 0, 0, JUMP_READY, true, false},   {114, 1, 2, JUMP_READY, true, false},
+        {114, 1, 1, JUMP_IMPULSE, true, false},
     };
     for (const row &r : cases) {
-        player_fakes_reset();
         auto *s = new game_state{};
         s->profile.character = CHAR_BRIMVI;
+        wall_state(s, r.wall_x, 16);
         player_spawn(s, 100, 100);
         player *p = &s->player;
         box_refresh(&p->box);
-        player_probe_fake.blocked = r.blocked;
         p->jump_held = r.jump_held;
         p->jump_press_frames = r.press;
         p->jump_phase = r.phase;
@@ -392,9 +404,7 @@ TEST(PlayerWallKick, NeedsTheFacedWallJumpAndNoImpulse) {
         p->motion_x.speed = 1.0f;
         p->motion_y.speed = 2.0f;
         player_wall_kick(s, p);
-        EXPECT_EQ(player_probe_fake.last_side, PROBE_RIGHT);
-        EXPECT_EQ(player_probe_fake.last_distance, 3.0f);
-        EXPECT_EQ(p->double_jump, r.blocked ? DOUBLE_JUMP_ARMED : DOUBLE_JUMP_USED);
+        EXPECT_EQ(p->double_jump, r.blocked ? DOUBLE_JUMP_ARMED : DOUBLE_JUMP_USED) << r.wall_x;
         if (r.kicks) {
             EXPECT_EQ(p->sound, 36);
             EXPECT_EQ(p->wall_kick_timer, 15);
@@ -412,31 +422,43 @@ TEST(PlayerWallKick, NeedsTheFacedWallJumpAndNoImpulse) {
         }
         delete s;
     }
-    // Facing left probes the left side.
-    auto *s = new game_state{};
-    player_spawn(s, 100, 100);
-    s->player.sprite.flags = 0;
-    player_wall_kick(s, &s->player);
-    EXPECT_EQ(player_probe_fake.last_side, PROBE_LEFT);
-    delete s;
+    // Facing left, only the wall on the left counts.
+    for (int facing = 0; facing < 2; facing++) {
+        auto *s = new game_state{};
+        wall_state(s, 85, 14); // right edge 99, one pixel left of the body
+        player_spawn(s, 100, 100);
+        box_refresh(&s->player.box);
+        s->player.sprite.flags = facing;
+        s->player.jump_held = 1;
+        player_wall_kick(s, &s->player);
+        EXPECT_EQ(s->player.sound, facing ? -1 : 36);
+        delete s;
+    }
 }
 
-TEST(PlayerWallKick, CooldownBlocksTheNextKick) {
-    player_rig *rig = standing(CHAR_PIMBOR);
+TEST(PlayerWallKick, CooldownBlocksTheNextTry) {
+    player_fakes_reset();
+    player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224);
     player *p = &rig->state->player;
-    rig->floor_y = 100000;
-    for (int i = 0; i < 30; i++)
-        rig_frame(rig, 0); // falling freely, facing right
-    player_probe_fake = {};
-    player_probe_fake.blocked = true;
+    zone_add_block(rig->state, 0, 46, 0, 16, 240, 1, TOP_FLAT, 1, 1);
+    rig->collide = false;
+    rig->state->fps = 0; // the body hangs in the air: no gravity, no floor
+    p->motion_y.speed = 0;
+    for (int i = 0; i < 5; i++)
+        rig_frame(rig, 0); // the ground grace runs out
     rig_frame(rig, JUMP);
-    EXPECT_EQ(player_probe_fake.calls, 1);
+    ASSERT_EQ(rig->sound_count, 1);
+    EXPECT_EQ(rig->sounds[0], 36);
     EXPECT_EQ(p->wall_kick_timer, 10);
-    for (int i = 0; i < 9; i++)
+    // A try would lower a used double jump; none happens during the cooldown.
+    for (int i = 0; i < 9; i++) {
+        p->double_jump = DOUBLE_JUMP_USED;
         rig_frame(rig, 0);
-    EXPECT_EQ(player_probe_fake.calls, 1); // not tried during the cooldown
-    rig_frame(rig, 0);                     // the timer reaches 0 in this frame's step
-    EXPECT_EQ(player_probe_fake.calls, 2);
+        EXPECT_EQ(p->double_jump, DOUBLE_JUMP_USED) << i;
+    }
+    p->double_jump = DOUBLE_JUMP_USED;
+    rig_frame(rig, 0); // the timer reaches 0 in this frame's step
+    EXPECT_EQ(p->double_jump, DOUBLE_JUMP_ARMED);
     rig_free(rig);
 }
 
@@ -469,7 +491,7 @@ TEST(PlayerMove, StopAtWalls) {
 
 TEST(PlayerMove, BeforeTheFrameRateIsMeasuredNothingFalls) {
     player_fakes_reset();
-    player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224, FLOOR);
+    player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224);
     rig->state->fps = 0;
     for (int i = 0; i < 30; i++)
         rig_frame(rig, 0);
