@@ -19,6 +19,10 @@ game_state *create_state(state_factory factory) {
 
 void app_run(state_factory first, render_context *render, audio_context *audio) {
     profile *prof = profile_new();
+    if (!prof) {
+        log_error(0, "State creation failed. Game exited. \n");
+        return;
+    }
     game_state *s = create_state(first);
     prof->flags[PFLAG_MODE] = PLAY_MODE_RUN;
     filesel_make_folders();

@@ -1,3 +1,12 @@
 #include "core/assets.h"
 
-bool assets_load_all(render_context *, audio_context *) { return true; }
+#include "core/audio.h"
+#include "core/render.h"
+
+bool assets_load_all(render_context *render, audio_context *audio) {
+    for (const char *file : BMP_FILES)
+        if (!render_load_bitmap(render, file)) return false;
+    for (const char *file : SND_FILES)
+        if (!audio_load_sample(audio, file)) return false;
+    return true;
+}

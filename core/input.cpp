@@ -1,14 +1,119 @@
 #include "core/input.h"
 
-#include "core/state.h"
+#include <allegro5/allegro.h>
+#include <cerrno>
+#include <cstdio>
 
-// Until the bindings file exists only quitting is bound: Escape.
+#include "core/log.h"
+#include "core/save.h"
+#include "core/state.h"
+#include "screens/services.h"
+
 namespace {
-constexpr int KEY_ESCAPE = 59;
 constexpr int HOLD_FRAMES = 8;
+constexpr int PATH_CHARS = 1024;
+constexpr int KEY_MAX = RAW_KEY_COUNT - 1;
+constexpr int BUTTON_MAX = RAW_BUTTON_COUNT - 1;
+constexpr int AXIS_MAX = RAW_AXIS_COUNT - 1;
+constexpr const char *NONE = "none";
+
+static_assert(sizeof(input_binding) * ACTION_COUNT == INPUT_FILE_BYTES);
+static_assert(RAW_BUTTON_BASE + RAW_BUTTON_COUNT == RAW_AXIS_BASE);
+static_assert(RAW_AXIS_BASE + RAW_AXIS_COUNT == RAW_INPUT_COUNT);
+static_assert(ALLEGRO_KEY_MAX == RAW_KEY_COUNT);
+
+struct default_key {
+    int action;
+    uint8_t key;
+};
+
+// The keys of a first run; every other byte of the table is unbound.
+constexpr default_key DEFAULT_KEYS[] = {
+    {ACTION_LEFT, ALLEGRO_KEY_LEFT},
+    {ACTION_UP, ALLEGRO_KEY_UP},
+    {ACTION_RIGHT, ALLEGRO_KEY_RIGHT},
+    {ACTION_DOWN, ALLEGRO_KEY_DOWN},
+    {ACTION_JUMP, ALLEGRO_KEY_X},
+    {ACTION_RUN, ALLEGRO_KEY_Z},
+    {ACTION_CHANGE_CLOTHES, ALLEGRO_KEY_C},
+    {ACTION_SCREENSHOT, ALLEGRO_KEY_P},
+    {ACTION_QUIT, ALLEGRO_KEY_ESCAPE},
+    {ACTION_PAUSE, ALLEGRO_KEY_ENTER},
+    {ACTION_SPARE_16, ALLEGRO_KEY_Q},
+    {ACTION_SPARE_17, ALLEGRO_KEY_W},
+    {ACTION_MENU_CONFIRM, ALLEGRO_KEY_ENTER},
+    {ACTION_MENU_LEFT, ALLEGRO_KEY_LEFT},
+    {ACTION_MENU_RIGHT, ALLEGRO_KEY_RIGHT},
+    {ACTION_MENU_UP, ALLEGRO_KEY_UP},
+    {ACTION_MENU_DOWN, ALLEGRO_KEY_DOWN},
+};
+static_assert(sizeof DEFAULT_KEYS / sizeof DEFAULT_KEYS[0] == 17);
+
+// An axis binding is named by the action it belongs to, not by its direction.
+constexpr const char *AXIS_NAMES[RAW_AXIS_COUNT] = {"joy axis left", "joy axis up",
+                                                    "joy axis right", "joy axis down"};
+
+input_binding input_bindings[ACTION_COUNT];
+int32_t *input_raw = nullptr;
+
+bool valid_action(int action) {
+    return action >= 0 && action < ACTION_COUNT;
+}
+
+// The bytes come from a file: anything beyond a kind's range is unbound.
+int binding_key(const input_binding &b) {
+    return b.key <= KEY_MAX ? b.key : -1;
+}
+int binding_button(const input_binding &b) {
+    return b.button <= BUTTON_MAX ? b.button : -1;
+}
+int binding_axis(const input_binding &b) {
+    return b.axis <= AXIS_MAX ? b.axis : -1;
+}
+
+bool bindings_path(char *out, int size) {
+    char relative[32];
+    snprintf(relative, sizeof relative, "config%ccontrols.dat", ALLEGRO_NATIVE_PATH_SEP);
+    return user_path(out, size, relative);
+}
+
+void bind_from_table(int32_t *raw, game_state *state) {
+    for (int i = 0; i < ACTION_COUNT; i++) {
+        const input_binding &b = input_bindings[i];
+        if (int key = binding_key(b); key >= 0) state->binding[i] = &raw[key];
+        if (int button = binding_button(b); button >= 0)
+            state->binding[i] = &raw[RAW_BUTTON_BASE + button];
+        if (int axis = binding_axis(b); axis >= 0) state->binding[i] = &raw[RAW_AXIS_BASE + axis];
+    }
+}
+
+void bind_defaults(int32_t *raw, game_state *state) {
+    for (input_binding &b : input_bindings)
+        b = {INPUT_UNBOUND, INPUT_UNBOUND, INPUT_UNBOUND};
+    for (const default_key &d : DEFAULT_KEYS) {
+        input_bindings[d.action].key = d.key;
+        state->binding[d.action] = &raw[d.key];
+    }
+}
+
+ALLEGRO_JOYSTICK *first_joystick() {
+    if (!al_is_joystick_installed() || al_get_num_joysticks() < 1) return nullptr;
+    return al_get_joystick(0);
+}
+
+// The library keeps names for only the buttons a joystick has.
+const char *button_name(ALLEGRO_JOYSTICK *joy, int button) {
+    if (button >= al_get_joystick_num_buttons(joy)) return NONE;
+    const char *name = al_get_joystick_button_name(joy, button);
+    return name ? name : NONE;
+}
 } // namespace
 
-bool input_init() { return true; }
+bool input_init() {
+    if (al_install_keyboard() && al_install_joystick()) return true;
+    log_error(errno, "Hardware control input failed to initailize. Game failed to load.");
+    return false;
+}
 
 void input_clear(game_state *state, int32_t *raw) {
     for (int i = 0; i < ACTION_COUNT; i++) {
@@ -19,9 +124,25 @@ void input_clear(game_state *state, int32_t *raw) {
         raw[i] = 0;
 }
 
-void input_load_bindings(int32_t *raw, game_state *state) { state->binding[ACTION_QUIT] = &raw[KEY_ESCAPE]; }
+void input_load_bindings(int32_t *raw, game_state *state) {
+    input_raw = raw;
+    char path[PATH_CHARS];
+    FILE *f = bindings_path(path, sizeof path) ? fopen(path, "rb+") : nullptr;
+    if (!f) {
+        bind_defaults(raw, state);
+        return;
+    }
+    // A short file fills only its part; the rest keeps the previous state's table.
+    size_t got = fread(input_bindings, 1, INPUT_FILE_BYTES, f);
+    (void)got;
+    fclose(f);
+    bind_from_table(raw, state);
+}
 
-void input_save_bindings() {}
+void input_save_bindings() {
+    char path[PATH_CHARS];
+    if (bindings_path(path, sizeof path)) save_replace_file(path, input_bindings, INPUT_FILE_BYTES);
+}
 
 void input_tick(game_state *state) {
     for (int i = 0; i < ACTION_COUNT; i++) {
@@ -30,8 +151,51 @@ void input_tick(game_state *state) {
     }
 }
 
-bool input_pressed(const game_state *state, int action) { return state->hold[action] == 1; }
+bool input_pressed(const game_state *state, int action) {
+    return valid_action(action) && state->hold[action] == 1;
+}
 
 bool input_held(const game_state *state, int action) {
-    return state->binding[action] && *state->binding[action] != 0;
+    return valid_action(action) && state->binding[action] && *state->binding[action] != 0;
+}
+
+int input_capture_binding(game_state *state, int action) {
+    if (!valid_action(action) || !input_raw) return 1;
+    input_binding &b = input_bindings[action];
+    for (int key = 0; key < RAW_KEY_COUNT; key++)
+        if (input_raw[key]) {
+            b = {static_cast<uint8_t>(key), INPUT_UNBOUND, INPUT_UNBOUND};
+            state->binding[action] = &input_raw[key];
+            return 0;
+        }
+    for (int button = 0; button < RAW_BUTTON_COUNT; button++)
+        if (input_raw[RAW_BUTTON_BASE + button]) {
+            b = {INPUT_UNBOUND, static_cast<uint8_t>(button), INPUT_UNBOUND};
+            state->binding[action] = &input_raw[RAW_BUTTON_BASE + button];
+            return 0;
+        }
+    for (int axis = 0; axis < RAW_AXIS_COUNT; axis++)
+        if (input_raw[RAW_AXIS_BASE + axis]) {
+            b = {INPUT_UNBOUND, INPUT_UNBOUND, static_cast<uint8_t>(axis)};
+            state->binding[action] = &input_raw[RAW_AXIS_BASE + axis];
+            return 0;
+        }
+    return 1;
+}
+
+const char *input_binding_name(int action) {
+    if (!valid_action(action)) return NONE;
+    const input_binding &b = input_bindings[action];
+    if (int key = binding_key(b); key >= 0)
+        return al_is_keyboard_installed() ? al_keycode_to_name(key) : NONE;
+    ALLEGRO_JOYSTICK *joy = first_joystick();
+    if (int button = binding_button(b); button >= 0) return joy ? button_name(joy, button) : NONE;
+    if (binding_axis(b) >= 0 && joy && action < RAW_AXIS_COUNT) return AXIS_NAMES[action];
+    return NONE;
+}
+
+void input_reset() {
+    for (input_binding &b : input_bindings)
+        b = {};
+    input_raw = nullptr;
 }

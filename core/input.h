@@ -1,59 +1,80 @@
-// Input: the 23 bindable actions, each bound to a key, a joystick button or
-// an axis direction of the runner's raw input array, and per-action hold
-// counters that turn a release into one "pressed" tick.
+// Input: game code asks about 23 actions, never about keys. Each action is
+// bound to a key, a joystick button or an axis direction of the runner's raw
+// input array; the binding table is "<user>/config/controls.dat", read at the
+// start of every state and written at its end. Per-action hold counters turn
+// a release into one "pressed" tick. The binding table and the remembered
+// raw array are module statics that outlive every state; input_reset clears
+// them.
 #pragma once
 #include <cstdint>
 
 struct game_state;
 
 enum action {
-    ACTION_LEFT,
-    ACTION_UP,
-    ACTION_RIGHT,
-    ACTION_DOWN,
-    ACTION_4,
-    ACTION_5,
-    ACTION_6,
-    ACTION_7,
-    ACTION_8,
-    ACTION_9,
-    ACTION_JUMP,
-    ACTION_RUN,
-    ACTION_CHANGE_CLOTHES,
-    ACTION_SCREENSHOT,
-    ACTION_QUIT,
-    ACTION_PAUSE,
-    ACTION_16,
-    ACTION_17,
-    ACTION_MENU_CONFIRM,
-    ACTION_MENU_LEFT,
-    ACTION_MENU_RIGHT,
-    ACTION_MENU_UP,
-    ACTION_MENU_DOWN,
-    ACTION_COUNT
+    ACTION_LEFT = 0,
+    ACTION_UP = 1,
+    ACTION_RIGHT = 2,
+    ACTION_DOWN = 3,
+    // 4 to 9 have no use and are unbound by default.
+    ACTION_JUMP = 10,
+    ACTION_RUN = 11,
+    ACTION_CHANGE_CLOTHES = 12,
+    ACTION_SCREENSHOT = 13,
+    ACTION_QUIT = 14,
+    ACTION_PAUSE = 15,
+    ACTION_SPARE_16 = 16,
+    ACTION_SPARE_17 = 17,
+    ACTION_MENU_CONFIRM = 18,
+    ACTION_MENU_LEFT = 19,
+    ACTION_MENU_RIGHT = 20,
+    ACTION_MENU_UP = 21,
+    ACTION_MENU_DOWN = 22,
+    ACTION_COUNT = 23
 };
 
-// Raw input entries: keys by key code, then joystick buttons, then the two
-// axes' directions.
+// Raw input entries, 1 while down: keys by key code, then joystick buttons,
+// then the axis directions left, right, up, down (any stick, any joystick).
 constexpr int RAW_KEY_COUNT = 227;
 constexpr int RAW_BUTTON_BASE = 227;
 constexpr int RAW_BUTTON_COUNT = 128;
 constexpr int RAW_AXIS_BASE = 355;
+constexpr int RAW_AXIS_COUNT = 4;
 constexpr int RAW_INPUT_COUNT = 359;
 
 using raw_input = int32_t[RAW_INPUT_COUNT];
 
-// Installs the keyboard and joystick drivers; false (and a report) on failure.
+// One action's binding; a byte of INPUT_UNBOUND (or out of its range) means
+// the binding is not of that kind. Axis beats button, which beats key.
+struct input_binding {
+    uint8_t key;    // key code 0..226
+    uint8_t button; // joystick button 0..127
+    uint8_t axis;   // 0 left, 1 right, 2 up, 3 down
+};
+constexpr uint8_t INPUT_UNBOUND = 255;
+constexpr int INPUT_FILE_BYTES = 69; // "controls.dat": the table as it stands
+
+// Installs the keyboard and joystick drivers; false (and a report in
+// "error.log") on failure.
 bool input_init();
 // Unbinds every action, zeroes the hold counters and the raw array.
 void input_clear(game_state *state, int32_t *raw);
-// Points each action at its raw entry.
+// Reads "controls.dat" (the defaults when it cannot be opened) and points
+// each action at its raw entry; remembers raw for the capture.
 void input_load_bindings(int32_t *raw, game_state *state);
-// Writes the bindings for the next state.
+// Writes the binding table to "controls.dat"; silently nothing on failure,
+// and the previous file is then untouched.
 void input_save_bindings();
-// Advances the hold counters by one.
+// Advances the hold counters by one: 8 while held, then down to 0.
 void input_tick(game_state *state);
-// True on the single tick after a release that counts as a press.
+// True on the single tick, the seventh after a release, whose counter is 1.
 bool input_pressed(const game_state *state, int action);
 // Whether the action's bound raw entry is nonzero; unbound reads as released.
 bool input_held(const game_state *state, int action);
+// Binds the action to what is down now, keys before buttons before axes:
+// 0 when it bound something, 1 when nothing is down.
+int input_capture_binding(game_state *state, int action);
+// The controls screen's text for the action's binding; "none" when unbound
+// or when it needs a joystick that is not there.
+const char *input_binding_name(int action);
+// The binding table as at program start, all zero, and no raw array (tests).
+void input_reset();

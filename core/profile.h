@@ -8,6 +8,7 @@ constexpr int PROFILE_STAGES = 5;
 constexpr int PROFILE_COINS = 32;
 constexpr int PROFILE_FLAGS = 45;
 constexpr int PROFILE_PATH_MAX = 512;
+constexpr int PROFILE_COIN_TOTAL = 400; // coins that exist in the game
 
 enum profile_flag {
     PFLAG_UNLOCKED_DALVET = 0,
@@ -17,10 +18,10 @@ enum profile_flag {
     PFLAG_UNLOCKED_SKAVVIT = 4,
     PFLAG_UNLOCKED_GRENZEL = 5,
     PFLAG_MODE = 6,
-    PFLAG_WORLD_OPEN = 7,    // 7 + w opens world w + 2
-    PFLAG_SECRET = 15,       // 15 + w: secret of world w + 1
-    PFLAG_CASTLE_OPEN = 24,  // 24 + w: castle of world w + 1 bought
-    PFLAG_DRAGON_COIN = 33,  // 33 + w
+    PFLAG_WORLD_OPEN = 7,   // 7 + w opens world w + 2
+    PFLAG_SECRET = 15,      // 15 + w: secret of world w + 1
+    PFLAG_CASTLE_OPEN = 24, // 24 + w: castle of world w + 1 bought
+    PFLAG_DRAGON_COIN = 33, // 33 + w: dragon coin of world w + 1 found
     PFLAG_STAR = 42,
     PFLAG_GARLIC = 43,
     PFLAG_EGGPLANT = 44,
@@ -49,5 +50,19 @@ struct profile {
     int32_t flags[PROFILE_FLAGS];
 };
 
-// A zeroed profile whose slot file is "game_a.sav"; freed with delete.
+// A zeroed profile whose slot file is "game_a.sav"; freed with delete; null
+// when memory runs out.
 profile *profile_new();
+// Points the profile at "<user>/savegames/<file_name>"; false (and an empty
+// path, which no write can reach) when the path does not fit.
+bool profile_set_slot_file(profile *p, const char *file_name);
+// Entries of profile.coins that are set.
+int profile_coins_collected(const profile *p);
+// Collected coins not yet spent on castles (held within int by a spent count
+// that came from a file).
+int profile_coins_available(const profile *p);
+// True when every one of the game's coins was collected.
+bool profile_all_coins(const profile *p);
+// Sets every flag to 1: all characters, worlds, secrets, castles, dragon
+// coins and items, and the mode becomes New Game Plus.
+void profile_unlock_all(profile *p);

@@ -17,5 +17,12 @@ struct frame_rect {
 extern const frame_rect FRAME_TABLE[];
 extern const int FRAME_TABLE_COUNT;
 
+// Each sheet's size in pixels: the generator paints sheets of this size, and
+// every rectangle of the table lies inside its sheet.
+struct frame_sheet_size {
+    int16_t w, h;
+};
+extern const frame_sheet_size FRAME_SHEET_SIZES[FRAME_SHEET_COUNT];
+
 // The sheet's name as the table writes it ("master", "bosses", "props").
 const char *frame_sheet_name(frame_sheet sheet);

@@ -20,24 +20,18 @@ void standin_log_reset() {
     standin_recorded = {};
 }
 
-float ease_expo_in_out(float x) {
-    double v = 2.0 * x - 1.0;
-    if (x < 0.5f) return static_cast<float>(std::pow(2.0, 10.0 * v) / 2.0);
-    return static_cast<float>((2.0 - std::pow(2.0, -10.0 * v)) / 2.0);
-}
-
 void level_draw_death_intro(game_state *state, render_context *render) {
     note("level_draw_death_intro");
     if (state->draw[PHASE_MAIN]) state->draw[PHASE_MAIN](state, render);
     level_intro_done(state, 0, 1.0f);
 }
 
-void level_intro_step(game_state *, int, float) {
+void level_intro_step(void *, int, float) {
     note("level_intro_step");
 }
 
-void level_intro_done(game_state *state, int, float) {
-    state->phase = PHASE_MAIN;
+void level_intro_done(void *owner, int, float) {
+    static_cast<game_state *>(owner)->phase = PHASE_MAIN;
 }
 
 void shooters_reset_clock() {

@@ -7,22 +7,13 @@
 #pragma once
 #include <cstdint>
 
+#include "core/easing.h"
 #include "core/sprite.h"
+#include "core/tween.h"
 
 struct game_state;
 struct render_context;
 
-// The tween engine's record, as far as the death intro uses it.
-using tween_fn = void (*)(game_state *owner, int index, float value);
-struct tween {
-    float t;     // elapsed, in the units of duration
-    float speed; // time scale; 0 means inactive
-    float (*ease)(float);
-    float duration;
-    tween_fn on_update;
-    tween_fn on_done; // one-shot
-};
-float ease_expo_in_out(float x);
 
 // Death and the death intro.
 extern uint8_t level_died_last_run; // the last state ended in a death
@@ -30,9 +21,9 @@ extern tween level_intro_tween;
 // Until the intro exists: draws slot 0 once and starts play, so a restarted
 // stage never waits in its fade-in.
 void level_draw_death_intro(game_state *state, render_context *render);
-void level_intro_step(game_state *state, int index, float value);
+void level_intro_step(void *state, int index, float value);
 // Starts play (PHASE_MAIN).
-void level_intro_done(game_state *state, int index, float value);
+void level_intro_done(void *state, int index, float value);
 
 void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);

@@ -1,0 +1,318 @@
+#include "core/input.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/app.h"
+#include "core/audio.h"
+#include "core/events.h"
+#include "core/render.h"
+#include "core/state.h"
+#include "tests/core/user_folder.h"
+
+namespace {
+// "controls.dat" of a first run: key, button and axis byte of each action.
+const std::vector<uint8_t> DEFAULT_FILE = {
+    0x52, 0xff, 0xff, 0x54, 0xff, 0xff, 0x53, 0xff, 0xff, 0x55, 0xff, 0xff, 0xff, 0xff,
+    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+    0xff, 0xff, 0x18, 0xff, 0xff, 0x1a, 0xff, 0xff, 0x03, 0xff, 0xff, 0x10, 0xff, 0xff,
+    0x3b, 0xff, 0xff, 0x43, 0xff, 0xff, 0x11, 0xff, 0xff, 0x17, 0xff, 0xff, 0x43, 0xff,
+    0xff, 0x52, 0xff, 0xff, 0x53, 0xff, 0xff, 0x54, 0xff, 0xff, 0x55, 0xff, 0xff,
+};
+
+std::string bytes(const std::vector<uint8_t> &v) {
+    return std::string(v.begin(), v.end());
+}
+
+struct state_deleter {
+    void operator()(game_state *s) const { state_free(s); }
+};
+
+class InputTest : public UserFolderTest {
+  protected:
+    std::unique_ptr<game_state, state_deleter> state{state_alloc()};
+    raw_input raw{};
+
+    void SetUp() override {
+        UserFolderTest::SetUp();
+        ASSERT_TRUE(state);
+        filesel_make_folders();
+    }
+    std::string controls() const { return user("config/controls.dat"); }
+
+    // What the runner does at a state's start.
+    void start_state() {
+        input_clear(state.get(), raw);
+        input_load_bindings(raw, state.get());
+    }
+    int32_t *bound(int action) const { return state->binding[action]; }
+};
+} // namespace
+
+TEST_F(InputTest, WithNoFileTheDefaultKeysAreBound) {
+    start_state();
+    struct row {
+        int action, entry;
+    };
+    const row rows[] = {{ACTION_LEFT, ALLEGRO_KEY_LEFT},
+                        {ACTION_RIGHT, ALLEGRO_KEY_RIGHT},
+                        {ACTION_UP, ALLEGRO_KEY_UP},
+                        {ACTION_DOWN, ALLEGRO_KEY_DOWN},
+                        {ACTION_JUMP, ALLEGRO_KEY_X},
+                        {ACTION_RUN, ALLEGRO_KEY_Z},
+                        {ACTION_QUIT, ALLEGRO_KEY_ESCAPE},
+                        {ACTION_PAUSE, ALLEGRO_KEY_ENTER},
+                        {ACTION_MENU_CONFIRM, ALLEGRO_KEY_ENTER},
+                        {ACTION_MENU_DOWN, ALLEGRO_KEY_DOWN}};
+    for (const row &r : rows)
+        EXPECT_EQ(bound(r.action), &raw[r.entry]) << r.action;
+    for (int a = 4; a <= 9; a++)
+        EXPECT_EQ(bound(a), nullptr) << a;
+    EXPECT_FALSE(exists(controls()));
+    input_save_bindings();
+    EXPECT_EQ(read_file(controls()), bytes(DEFAULT_FILE));
+}
+
+TEST_F(InputTest, FileBytesBindAxisOverButtonOverKeyAndIgnoreOutOfRange) {
+    std::vector<uint8_t> file(INPUT_FILE_BYTES, 0xff);
+    struct row {
+        uint8_t key, button, axis;
+        int entry; // -1: unbound
+    };
+    const row rows[] = {
+        {240, 200, 9, -1},   {5, 130, 4, 5},   {227, 128, 3, 358}, {255, 127, 255, 354},
+        {1, 2, 3, 358},      {1, 2, 255, 229}, {1, 255, 255, 1},   {226, 255, 0, 355},
+        {255, 255, 255, -1}, {0, 255, 255, 0},
+    };
+    for (size_t i = 0; i < std::size(rows); i++) {
+        file[3 * i] = rows[i].key;
+        file[3 * i + 1] = rows[i].button;
+        file[3 * i + 2] = rows[i].axis;
+    }
+    write_file(controls(), bytes(file));
+    start_state();
+    for (size_t i = 0; i < std::size(rows); i++)
+        EXPECT_EQ(bound(static_cast<int>(i)), rows[i].entry < 0 ? nullptr : &raw[rows[i].entry])
+            << i;
+    // Naming reads the same bytes and must not index with them either.
+    EXPECT_STREQ(input_binding_name(0), "none");
+    for (int a = 0; a < ACTION_COUNT; a++)
+        EXPECT_NE(input_binding_name(a), nullptr) << a;
+    // The bytes go back as they came.
+    input_save_bindings();
+    EXPECT_EQ(read_file(controls()), bytes(file));
+}
+
+TEST_F(InputTest, ShortFileFillsOnlyItsPart) {
+    write_file(controls(), bytes({ALLEGRO_KEY_X, 0xff, 0xff, 0xff, 5, 0xff}));
+    start_state();
+    EXPECT_EQ(bound(0), &raw[ALLEGRO_KEY_X]);
+    EXPECT_EQ(bound(1), &raw[RAW_BUTTON_BASE + 5]);
+    // In the first state the rest of the table is zero: axis direction 0.
+    for (int a = 2; a < ACTION_COUNT; a++)
+        EXPECT_EQ(bound(a), &raw[RAW_AXIS_BASE]) << a;
+
+    // Later the rest keeps the previous state's table.
+    write_file(controls(), bytes(DEFAULT_FILE));
+    start_state();
+    write_file(controls(), bytes({ALLEGRO_KEY_Z, 0xff, 0xff}));
+    start_state();
+    EXPECT_EQ(bound(ACTION_LEFT), &raw[ALLEGRO_KEY_Z]);
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
+    EXPECT_EQ(bound(4), nullptr);
+}
+
+TEST_F(InputTest, FailedWriteLeavesThePreviousFile) {
+    std::vector<uint8_t> file = DEFAULT_FILE;
+    file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
+    write_file(controls(), bytes(file));
+    start_state();
+    raw[ALLEGRO_KEY_A] = 1;
+    ASSERT_EQ(input_capture_binding(state.get(), ACTION_JUMP), 0);
+    {
+        file_size_limit limit(16);
+        input_save_bindings();
+    }
+    EXPECT_EQ(read_file(controls()), bytes(file));
+    EXPECT_EQ(entries(user("config")), 1);
+    input_save_bindings();
+    file[3 * ACTION_JUMP] = ALLEGRO_KEY_A;
+    EXPECT_EQ(read_file(controls()), bytes(file));
+}
+
+TEST_F(InputTest, UnwritableFolderIsSilentlySkipped) {
+    std::filesystem::remove_all(user("config"));
+    start_state();
+    testing::internal::CaptureStderr();
+    input_save_bindings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(exists(controls()));
+}
+
+TEST_F(InputTest, HoldCountsDownToOnePressAfterRelease) {
+    start_state();
+    raw[ALLEGRO_KEY_X] = 1;
+    for (int i = 0; i < 20; i++) {
+        input_tick(state.get());
+        EXPECT_EQ(state->hold[ACTION_JUMP], 8);
+        EXPECT_TRUE(input_held(state.get(), ACTION_JUMP));
+        EXPECT_FALSE(input_pressed(state.get(), ACTION_JUMP));
+    }
+    raw[ALLEGRO_KEY_X] = 0;
+    for (int tick = 1; tick <= 9; tick++) {
+        input_tick(state.get());
+        EXPECT_EQ(state->hold[ACTION_JUMP], tick <= 8 ? 8 - tick : 0) << tick;
+        EXPECT_EQ(input_pressed(state.get(), ACTION_JUMP), tick == 7) << tick;
+    }
+    // Seen down on one tick only: still pressed on the seventh tick after it.
+    raw[ALLEGRO_KEY_Z] = 1;
+    input_tick(state.get());
+    raw[ALLEGRO_KEY_Z] = 0;
+    int presses = 0;
+    for (int tick = 1; tick <= 10; tick++) {
+        input_tick(state.get());
+        EXPECT_FALSE(input_held(state.get(), ACTION_RUN));
+        if (input_pressed(state.get(), ACTION_RUN)) {
+            EXPECT_EQ(tick, 7);
+            presses++;
+        }
+    }
+    EXPECT_EQ(presses, 1);
+    // Unbound and out-of-range actions are never held or pressed.
+    EXPECT_FALSE(input_held(state.get(), 4));
+    EXPECT_FALSE(input_pressed(state.get(), -1));
+    EXPECT_FALSE(input_held(state.get(), ACTION_COUNT));
+}
+
+TEST_F(InputTest, CaptureTakesKeysThenButtonsThenAxes) {
+    start_state();
+    raw[ALLEGRO_KEY_ESCAPE] = 1;
+    raw[RAW_BUTTON_BASE + 3] = 1;
+    raw[RAW_AXIS_BASE + 2] = 1;
+    EXPECT_EQ(input_capture_binding(state.get(), ACTION_JUMP), 0);
+    EXPECT_EQ(bound(ACTION_JUMP), &raw[ALLEGRO_KEY_ESCAPE]);
+    raw[ALLEGRO_KEY_ESCAPE] = 0;
+    EXPECT_EQ(input_capture_binding(state.get(), ACTION_RUN), 0);
+    EXPECT_EQ(bound(ACTION_RUN), &raw[RAW_BUTTON_BASE + 3]);
+    raw[RAW_BUTTON_BASE + 3] = 0;
+    EXPECT_EQ(input_capture_binding(state.get(), ACTION_UP), 0);
+    EXPECT_EQ(bound(ACTION_UP), &raw[RAW_AXIS_BASE + 2]);
+    raw[RAW_AXIS_BASE + 2] = 0;
+    EXPECT_EQ(input_capture_binding(state.get(), ACTION_DOWN), 1);
+    EXPECT_EQ(bound(ACTION_DOWN), &raw[ALLEGRO_KEY_DOWN]);
+    EXPECT_EQ(input_capture_binding(state.get(), ACTION_COUNT), 1);
+
+    input_save_bindings();
+    std::vector<uint8_t> file = DEFAULT_FILE;
+    auto set = [&file](int action, uint8_t k, uint8_t b, uint8_t a) {
+        file[3 * action] = k, file[3 * action + 1] = b, file[3 * action + 2] = a;
+    };
+    set(ACTION_JUMP, ALLEGRO_KEY_ESCAPE, 0xff, 0xff);
+    set(ACTION_RUN, 0xff, 3, 0xff);
+    set(ACTION_UP, 0xff, 0xff, 2);
+    EXPECT_EQ(read_file(controls()), bytes(file));
+}
+
+TEST_F(InputTest, BindingNames) {
+    ASSERT_TRUE(input_init());
+    start_state();
+    // The library's own names: under X11 they are the key symbols' names
+    // ("x", "Escape", "Return"), elsewhere Allegro's ("X", "ESCAPE", "ENTER").
+    EXPECT_STRCASEEQ(input_binding_name(ACTION_JUMP), "X");
+    EXPECT_STRCASEEQ(input_binding_name(ACTION_QUIT), "ESCAPE");
+    EXPECT_STREQ(input_binding_name(ACTION_PAUSE), al_keycode_to_name(ALLEGRO_KEY_ENTER));
+    EXPECT_STREQ(input_binding_name(ACTION_LEFT), al_keycode_to_name(ALLEGRO_KEY_LEFT));
+    EXPECT_STREQ(input_binding_name(4), "none");
+    EXPECT_STREQ(input_binding_name(-1), "none");
+    EXPECT_STREQ(input_binding_name(ACTION_COUNT), "none");
+
+    raw[RAW_AXIS_BASE + 2] = 1;
+    ASSERT_EQ(input_capture_binding(state.get(), ACTION_JUMP), 0);
+    EXPECT_STREQ(input_binding_name(ACTION_JUMP),
+                 "none"); // named by action, and jump has no axis name
+    raw[RAW_AXIS_BASE + 2] = 0;
+    raw[RAW_BUTTON_BASE + 100] = 1;
+    ASSERT_EQ(input_capture_binding(state.get(), ACTION_RUN), 0);
+    if (al_get_num_joysticks() == 0) {
+        EXPECT_STREQ(input_binding_name(ACTION_RUN), "none");
+        ASSERT_EQ(input_capture_binding(state.get(), ACTION_UP), 0);
+        EXPECT_STREQ(input_binding_name(ACTION_UP), "none");
+    }
+}
+
+namespace {
+struct script {
+    std::vector<ALLEGRO_EVENT> events;
+    size_t next = 0;
+};
+script events_script;
+
+event_source *script_open() {
+    return reinterpret_cast<event_source *>(&events_script);
+}
+void script_start(event_source *) {}
+void script_close(event_source *) {}
+bool script_wait(event_source *, ALLEGRO_EVENT *out) {
+    if (events_script.next >= events_script.events.size()) return false;
+    *out = events_script.events[events_script.next++];
+    return true;
+}
+bool script_empty(event_source *) {
+    return true;
+}
+constexpr event_source_ops SCRIPT_SOURCE = {script_open, script_start, script_close, script_wait,
+                                            script_empty};
+
+ALLEGRO_EVENT key(unsigned type, int keycode) {
+    ALLEGRO_EVENT ev{};
+    ev.type = type;
+    ev.keyboard.keycode = keycode;
+    return ev;
+}
+ALLEGRO_EVENT timer() {
+    ALLEGRO_EVENT ev{};
+    ev.type = ALLEGRO_EVENT_TIMER;
+    return ev;
+}
+
+class InputRunTest : public UserFolderTest {
+  protected:
+    std::unique_ptr<render_context> render{new render_context{}};
+    std::unique_ptr<audio_context> audio{new audio_context{}};
+
+    void SetUp() override {
+        UserFolderTest::SetUp();
+        events_script = {};
+        events_set(&SCRIPT_SOURCE);
+    }
+    void TearDown() override {
+        events_set(nullptr);
+        UserFolderTest::TearDown();
+    }
+    // As main runs the state machine: game.dat around it.
+    void run_default_state(std::vector<ALLEGRO_EVENT> events) {
+        events_script.events = std::move(events);
+        settings_load();
+        app_run(state_new_default, render.get(), audio.get());
+        settings_save();
+    }
+};
+} // namespace
+
+TEST_F(InputRunTest, DefaultStateEndsOnEscapeAndLeavesTheDefaultFiles) {
+    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer(), timer(), timer()});
+    EXPECT_EQ(events_script.next, 2u); // the first frame after Escape went down quit
+    EXPECT_EQ(read_file(user("config/controls.dat")), bytes(DEFAULT_FILE));
+    EXPECT_EQ(read_file(user("config/game.dat")), "0");
+}
+
+TEST_F(InputRunTest, QuitFollowsTheBindingsFile) {
+    filesel_make_folders();
+    std::vector<uint8_t> file = DEFAULT_FILE;
+    file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
+    write_file(user("config/controls.dat"), bytes(file));
+    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer(), timer(),
+                       key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_Q), timer(), timer(), timer()});
+    EXPECT_EQ(events_script.next, 5u);
+    EXPECT_EQ(read_file(user("config/controls.dat")), bytes(file));
+}

@@ -1,0 +1,230 @@
+// The generated archive as the game sees it: sheet sizes against the frame
+// table, picture sizes the screens rely on, music lengths against the loop
+// points, and the game starting from the build folder.
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_acodec.h>
+#include <allegro5/allegro_audio.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_physfs.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <physfs.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "core/assets.h"
+#include "frames/frame_table.h"
+#include "tools/make_assets/music_tracks.h"
+
+namespace {
+struct archive_fixture : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
+        ASSERT_TRUE(al_init_image_addon());
+        ASSERT_TRUE(al_install_audio()) << "set ALSOFT_DRIVERS=null";
+        ASSERT_TRUE(al_init_acodec_addon());
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        ASSERT_TRUE(PHYSFS_init(nullptr));
+        ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
+        al_set_physfs_file_interface();
+    }
+    void TearDown() override {
+        al_set_standard_file_interface();
+        PHYSFS_deinit();
+    }
+};
+
+struct bitmap_ptr {
+    ALLEGRO_BITMAP *b;
+    explicit bitmap_ptr(const char *file) : b(al_load_bitmap(file)) {}
+    ~bitmap_ptr() {
+        if (b) al_destroy_bitmap(b);
+    }
+    int w() const { return al_get_bitmap_width(b); }
+    int h() const { return al_get_bitmap_height(b); }
+    float alpha(int x, int y) const { return al_get_pixel(b, x, y).a; }
+};
+
+TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
+    const char *files[FRAME_SHEET_COUNT] = {"master.png", "bosses.png", "props_sheet.png"};
+    const int min_w[FRAME_SHEET_COUNT] = {983, 1006, 905},
+              min_h[FRAME_SHEET_COUNT] = {691, 634, 174};
+    for (int s = 0; s < FRAME_SHEET_COUNT; s++) {
+        bitmap_ptr sheet(files[s]);
+        ASSERT_NE(sheet.b, nullptr) << files[s];
+        EXPECT_GE(sheet.w(), min_w[s]) << files[s];
+        EXPECT_GE(sheet.h(), min_h[s]) << files[s];
+        // Marks every pixel some frame owns, to check the rest stays clear.
+        std::vector<uint8_t> owned(static_cast<size_t>(sheet.w() * sheet.h()));
+        for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
+            const frame_rect &f = FRAME_TABLE[i];
+            if (f.sheet != s) continue;
+            ASSERT_TRUE(f.x >= 0 && f.y >= 0 && f.w > 0 && f.h > 0 && f.x + f.w <= sheet.w() &&
+                        f.y + f.h <= sheet.h())
+                << f.anim << " " << f.frame;
+            bool painted = false;
+            for (int y = f.y; y < f.y + f.h; y++)
+                for (int x = f.x; x < f.x + f.w; x++) {
+                    owned[static_cast<size_t>(y * sheet.w() + x)] = 1;
+                    painted = painted || sheet.alpha(x, y) > 0.99f;
+                }
+            EXPECT_TRUE(painted) << f.anim << " " << f.frame << " is empty";
+        }
+        int stray = 0;
+        for (int y = 0; y < sheet.h(); y++)
+            for (int x = 0; x < sheet.w(); x++)
+                if (!owned[static_cast<size_t>(y * sheet.w() + x)] && sheet.alpha(x, y) > 0.0f)
+                    stray++;
+        EXPECT_EQ(stray, 0) << files[s];
+    }
+}
+
+TEST_F(archive_fixture, FiguresStandOnTheBottomOfTheirFrames) {
+    bitmap_ptr sheet("master.png");
+    ASSERT_NE(sheet.b, nullptr);
+    int checked = 0;
+    for (int i = 0; i < FRAME_TABLE_COUNT; i++) {
+        const frame_rect &f = FRAME_TABLE[i];
+        if (f.sheet != FRAME_SHEET_MASTER || (strncmp(f.anim, "frame_pimbor_", 13) != 0 &&
+                                              strncmp(f.anim, "frame_chaser_level", 18) != 0))
+            continue;
+        bool touches = false;
+        for (int x = f.x; x < f.x + f.w; x++)
+            touches = touches || sheet.alpha(x, f.y + f.h - 1) > 0.99f;
+        EXPECT_TRUE(touches || strstr(f.anim, "_effect")) << f.anim << " " << f.frame;
+        checked++;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
+    bitmap_ptr tiles("tileset.png");
+    ASSERT_NE(tiles.b, nullptr);
+    EXPECT_GE(tiles.w(), 834); // the stage data reaches source 817 + 16
+    EXPECT_GE(tiles.h(), 831);
+    EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
+    EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
+    EXPECT_EQ(tiles.alpha(17, 5), 0.0f);
+    for (int id = 0; id < BMP_COUNT; id++) {
+        const char *f = BMP_FILES[id];
+        if (strncmp(f, "m_", 2) == 0) {
+            bitmap_ptr b(f);
+            EXPECT_TRUE(b.w() == 224 && b.h() == 32) << f;
+        } else if (strncmp(f, "map_", 4) == 0) {
+            bitmap_ptr b(f);
+            EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
+        } else if (strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) {
+            bitmap_ptr b(f);
+            EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
+        }
+    }
+    // The rippled backdrops read rows down to 280.
+    for (const char *f : {"bgCastle.png", "bgForestCastle.png", "bgEight3.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_GE(b.h(), 281) << f;
+    }
+    // A light is clear in its centre and dark at its rim; inverted, the reverse.
+    bitmap_ptr light("biglight.png"), inverted("invertedBiglight.png");
+    EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
+    EXPECT_GT(light.alpha(0, 0), 0.95f);
+    EXPECT_GT(inverted.alpha(inverted.w() / 2, inverted.h() / 2), 0.95f);
+}
+
+TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
+    for (const music_track &t : MUSIC_TRACKS) {
+        ALLEGRO_AUDIO_STREAM *s = al_load_audio_stream(t.file, 4, 2048);
+        ASSERT_NE(s, nullptr) << t.file;
+        const double len = al_get_audio_stream_length_secs(s);
+        EXPECT_GT(len, t.loop_start) << t.file;
+        if (t.loop_end <= MUSIC_LONGEST_LOOP_END)
+            EXPECT_GT(len, t.loop_end) << t.file;
+        else
+            EXPECT_LT(len, 60.0) << t.file;
+        EXPECT_EQ(al_get_audio_stream_frequency(s), 44100u) << t.file;
+        EXPECT_EQ(al_get_audio_stream_channels(s), ALLEGRO_CHANNEL_CONF_1) << t.file;
+        al_destroy_audio_stream(s);
+    }
+}
+
+// A clean loop joins silence to silence: the tune is quiet just before its
+// loop end and just after its loop start.
+TEST_F(archive_fixture, MusicIsQuietAtItsLoopSeam) {
+    for (const music_track &t : MUSIC_TRACKS) {
+        if (t.loop_end > 130.0) continue; // decoding the long ones adds nothing
+        ALLEGRO_SAMPLE *smp = al_load_sample(t.file);
+        ASSERT_NE(smp, nullptr) << t.file;
+        const int16_t *pcm = static_cast<const int16_t *>(al_get_sample_data(smp));
+        const int64_t n = al_get_sample_length(smp);
+        auto peak = [&](double from, double to) {
+            int m = 0;
+            for (int64_t i = static_cast<int64_t>(from * 44100);
+                 i < static_cast<int64_t>(to * 44100) && i < n; i++)
+                if (i >= 0) m = std::max(m, std::abs(static_cast<int>(pcm[i])));
+            return m;
+        };
+        EXPECT_LT(peak(t.loop_end - 0.002, t.loop_end), 2500) << t.file;
+        EXPECT_LT(peak(t.loop_start, t.loop_start + 0.0005), 2500) << t.file;
+        EXPECT_GT(peak(t.loop_start, t.loop_end), 4000) << t.file << " is silent";
+        al_destroy_sample(smp);
+    }
+}
+
+TEST_F(archive_fixture, SoundCuesAreShortAndDifferByKind) {
+    double len[SND_COUNT];
+    for (int id = 0; id < SND_COUNT; id++) {
+        ALLEGRO_SAMPLE *s = al_load_sample(SND_FILES[id]);
+        ASSERT_NE(s, nullptr) << SND_FILES[id];
+        len[id] = static_cast<double>(al_get_sample_length(s)) / al_get_sample_frequency(s);
+        EXPECT_TRUE(len[id] > 0.05 && len[id] < 0.7) << SND_FILES[id];
+        al_destroy_sample(s);
+    }
+    EXPECT_NE(len[SND_JUMP], len[SND_COIN]);
+    EXPECT_NE(len[SND_STOMP], len[SND_PIPE]);
+    EXPECT_NE(len[SND_PIPE], len[SND_DEATH1]);
+}
+
+// Runs the game in a scratch folder for at most `seconds`; returns the exit
+// status (124 when it was still running) and its standard error.
+int run_game(bool with_archive, double seconds, std::string *err) {
+    char tmpl[] = "/tmp/vornhalt_run_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string build = VORNHALT_BINARY_DIR;
+    if (with_archive && symlink((build + "/res.big").c_str(), (dir + "/res.big").c_str()) != 0)
+        return -1;
+    char cmd[2048];
+    snprintf(cmd, sizeof cmd,
+             "cd '%s' && HOME='%s' timeout -s KILL %.1f '%s/vornhalt' 2>stderr.txt; echo $? > "
+             "status.txt",
+             dir.c_str(), dir.c_str(), seconds, build.c_str());
+    if (std::system(cmd) != 0) return -1;
+    std::ifstream e(dir + "/stderr.txt"), s(dir + "/status.txt");
+    std::stringstream buf;
+    buf << e.rdbuf();
+    *err = buf.str();
+    int status = -1;
+    s >> status;
+    std::system(("rm -rf '" + dir + "'").c_str());
+    return status;
+}
+
+TEST(GameStart, WithoutTheArchiveItStopsAtTheFont) {
+    std::string err;
+    EXPECT_EQ(run_game(false, 10.0, &err), 1);
+    EXPECT_EQ(err, "Game load failure\n");
+}
+
+// Until the real display exists, the stand-in title cannot receive Escape,
+// so this checks that every picture loads and the first state keeps running.
+TEST(GameStart, WithTheArchiveEveryPictureLoadsAndTheTitleRuns) {
+    std::string err;
+    EXPECT_EQ(run_game(true, 2.0, &err), 137); // killed: still running
+    EXPECT_EQ(err.find(".png"), std::string::npos) << err;
+    EXPECT_EQ(err.find("font"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Game load failure"), std::string::npos) << err;
+}
+} // namespace

@@ -1,0 +1,414 @@
+#include "tools/make_assets/make_assets.h"
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_memfile.h>
+#include <allegro5/allegro_primitives.h>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/assets.h"
+#include "tools/make_assets/paint.h"
+
+namespace {
+constexpr int SCREEN_W = 480, SCREEN_H = 270;
+// Level backdrops are drawn with parallax and ripples that read past the
+// screen's edges, so they carry a margin on the right and below.
+constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
+constexpr int TILESET_SIZE = 850; // 50 tiles of 16 on a 17-pixel pitch
+constexpr int MENU_W = 224, MENU_H = 32;
+
+const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
+const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
+
+ALLEGRO_FONT *g_font;
+
+bool has(const char *file, const char *word) {
+    return strcasestr(file, word) != nullptr;
+}
+bool starts(const char *file, const char *prefix) {
+    return strncmp(file, prefix, strlen(prefix)) == 0;
+}
+
+// "world1UnlockedMsg.png" -> "WORLD 1 UNLOCKED": the words a picture carries.
+std::string words_of(const char *file, bool upper) {
+    std::string out;
+    const char *stem = starts(file, "m_") ? file + 2 : file;
+    for (const char *p = stem; *p && *p != '.'; p++) {
+        char c = *p;
+        bool boundary = (isupper(static_cast<unsigned char>(c)) && p > stem &&
+                         islower(static_cast<unsigned char>(p[-1]))) ||
+                        (isdigit(static_cast<unsigned char>(c)) && p > stem &&
+                         !isdigit(static_cast<unsigned char>(p[-1])));
+        if (c == '_')
+            c = ' ';
+        else if (boundary)
+            out += ' ';
+        out += upper ? static_cast<char>(toupper(static_cast<unsigned char>(c)))
+                     : static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char *drop : {" SIGN", " MSG", " sign", " msg"}) {
+        size_t at = out.rfind(drop);
+        if (at != std::string::npos && at + strlen(drop) == out.size()) out.erase(at);
+    }
+    return out;
+}
+
+ALLEGRO_BITMAP *make(int w, int h) {
+    ALLEGRO_BITMAP *bmp = al_create_bitmap(w, h);
+    if (!bmp) return nullptr;
+    al_set_target_bitmap(bmp);
+    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+    return bmp;
+}
+
+void vertical_gradient(int w, int h, ALLEGRO_COLOR top, ALLEGRO_COLOR bottom) {
+    for (int y = 0; y < h; y++) {
+        float t = static_cast<float>(y) / static_cast<float>(h - 1);
+        ALLEGRO_COLOR c =
+            al_map_rgb_f(top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                         top.b + (bottom.b - top.b) * t);
+        al_draw_filled_rectangle(0, static_cast<float>(y), static_cast<float>(w),
+                                 static_cast<float>(y + 1), c);
+    }
+}
+
+struct backdrop_look {
+    const char *word;
+    float hue;
+    float val_top, val_bottom;
+    int shape; // 0 hills, 1 pyramids, 2 towers, 3 stalactites, 4 clouds, 5 waves
+};
+
+constexpr backdrop_look LOOKS[] = {
+    {"Cave", 260.0f, 0.12f, 0.25f, 3},    {"Castle", 280.0f, 0.2f, 0.35f, 2},
+    {"Pyramid", 40.0f, 0.8f, 0.6f, 1},    {"Desert", 40.0f, 0.85f, 0.65f, 1},
+    {"Beach", 195.0f, 0.95f, 0.8f, 5},    {"Underwater", 210.0f, 0.5f, 0.25f, 5},
+    {"Waterfall", 200.0f, 0.8f, 0.5f, 5}, {"Volcano", 10.0f, 0.35f, 0.15f, 1},
+    {"Ice", 185.0f, 0.85f, 0.6f, 3},      {"Snow", 190.0f, 0.9f, 0.75f, 0},
+    {"Cloud", 205.0f, 0.95f, 0.85f, 4},   {"Forest", 120.0f, 0.6f, 0.35f, 0},
+    {"Jungle", 110.0f, 0.55f, 0.3f, 0},   {"Trees", 120.0f, 0.7f, 0.4f, 0},
+    {"Minus", 300.0f, 0.2f, 0.1f, 2},     {"Eight", 0.0f, 0.25f, 0.1f, 2},
+    {"Dreknar", 15.0f, 0.3f, 0.15f, 2},   {"sunset", 25.0f, 0.9f, 0.5f, 0},
+    {"thunder", 240.0f, 0.25f, 0.15f, 4},
+};
+
+void paint_backdrop(const char *file, int w, int h) {
+    backdrop_look look = {"", static_cast<float>(name_hash(file) % 60) + 180.0f, 0.9f, 0.7f, 0};
+    for (const backdrop_look &l : LOOKS)
+        if (has(file, l.word)) {
+            look = l;
+            break;
+        }
+    vertical_gradient(w, h, paint_hue(look.hue, 0.45f, look.val_top),
+                      paint_hue(look.hue, 0.35f, look.val_bottom));
+    const uint32_t seed = name_hash(file);
+    // Rolling hills are green whatever the sky; other shapes follow the sky's hue.
+    const float ground_hue = look.shape == 0 ? 110.0f : look.hue + 40.0f;
+    const ALLEGRO_COLOR far = paint_hue(ground_hue, 0.35f, look.val_bottom * 0.8f);
+    const ALLEGRO_COLOR near = paint_hue(ground_hue + 20.0f, 0.45f, look.val_bottom * 0.6f);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (int i = 0; i < 6; i++) {
+        const float cx =
+            fw * (static_cast<float>(i) + 0.5f) / 6.0f + static_cast<float>((seed >> i) % 40);
+        const ALLEGRO_COLOR c = (i % 2) ? far : near;
+        switch (look.shape) {
+        case 1:
+            al_draw_filled_triangle(cx - 70, fh * 0.85f, cx + 70, fh * 0.85f, cx, fh * 0.45f, c);
+            break;
+        case 2:
+            al_draw_filled_rectangle(cx - 18, fh * 0.45f, cx + 18, fh, c);
+            for (int k = 0; k < 3; k++)
+                al_draw_filled_rectangle(cx - 18 + k * 14, fh * 0.45f - 8, cx - 10 + k * 14,
+                                         fh * 0.45f, c);
+            break;
+        case 3:
+            al_draw_filled_triangle(cx - 20, 0, cx + 20, 0, cx, fh * 0.3f, c);
+            break;
+        case 4:
+            al_draw_filled_ellipse(cx, fh * (0.2f + 0.1f * static_cast<float>(i % 3)), 50, 16,
+                                   paint_scale(c, 1.6f));
+            break;
+        case 5:
+            al_draw_filled_ellipse(cx, fh * 0.9f, 60, 12, paint_scale(c, 1.3f));
+            break;
+        default:
+            al_draw_filled_ellipse(cx, fh * 0.9f, 90, fh * 0.3f, c);
+            break;
+        }
+    }
+    al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
+}
+
+// Black over the darkness with a clear centre: the lights pass cuts it out
+// of the dark. The inverted lights are the reverse.
+void paint_light(int size, bool inverted, float r, float g, float b) {
+    const float half = static_cast<float>(size) * 0.5f;
+    al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - half,
+                                 static_cast<float>(y) + 0.5f - half) /
+                      half;
+            float a = d > 1.0f ? 1.0f : d * d;
+            if (inverted) a = 1.0f - a;
+            al_put_pixel(x, y, al_map_rgba_f(r, g, b, a));
+        }
+    al_unlock_bitmap(al_get_target_bitmap());
+}
+
+void text_centred(const std::string &text, float cx, float cy, ALLEGRO_COLOR c) {
+    al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
+                 ALLEGRO_ALIGN_CENTRE, text.c_str());
+}
+
+ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
+    const std::string text = words_of(file, sign);
+    const int w = al_get_text_width(g_font, text.c_str()) + 12;
+    const int h = 20;
+    ALLEGRO_BITMAP *bmp = make(w, sign ? h + 8 : h);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR board = sign ? al_map_rgb(150, 95, 45) : al_map_rgb(30, 30, 60);
+    if (sign)
+        al_draw_filled_rectangle(w * 0.5f - 2, h, w * 0.5f + 2, h + 8, al_map_rgb(100, 60, 30));
+    al_draw_filled_rectangle(0, 0, w, h, paint_scale(board, 0.6f));
+    al_draw_filled_rectangle(1, 1, w - 1, h - 1, board);
+    text_centred(text, w * 0.5f, h * 0.5f, WHITE);
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_menu_item(const char *file) {
+    ALLEGRO_BITMAP *bmp = make(MENU_W, MENU_H);
+    if (!bmp) return nullptr;
+    std::string text = words_of(file, false);
+    if (!text.empty()) text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
+    al_draw_filled_rounded_rectangle(0, 4, MENU_W, MENU_H - 4, 6, 6, al_map_rgb(40, 60, 120));
+    al_draw_filled_rounded_rectangle(2, 6, MENU_W - 2, MENU_H - 6, 5, 5, al_map_rgb(70, 100, 180));
+    text_centred(text, MENU_W * 0.5f, MENU_H * 0.5f, WHITE);
+    return bmp;
+}
+
+// Four 32x32 frames of a pulsing stage marker with the stage's name.
+ALLEGRO_BITMAP *paint_map_icon(const char *file) {
+    ALLEGRO_BITMAP *bmp = make(128, 32);
+    if (!bmp) return nullptr;
+    char label[8];
+    snprintf(label, sizeof label, "%c-%c", toupper(static_cast<unsigned char>(file[4])),
+             toupper(static_cast<unsigned char>(file[6])));
+    const bool castle = file[6] == 'c';
+    for (int f = 0; f < 4; f++) {
+        const float cx = f * 32 + 16.0f;
+        const float r = 11.0f + static_cast<float>(f % 2);
+        al_draw_filled_circle(cx, 16, r + 1, BLACK);
+        al_draw_filled_circle(cx, 16, r,
+                              castle ? al_map_rgb(150, 150, 170) : al_map_rgb(230, 60, 40));
+        text_centred(label, cx, 16, WHITE);
+    }
+    return bmp;
+}
+
+void paint_tileset() {
+    for (int row = 0; row < 49; row++)
+        for (int col = 0; col < 49; col++) {
+            const float x = 1.0f + 17.0f * col, y = 1.0f + 17.0f * row;
+            // Regions of the sheet get their own ground colours; a dot pattern
+            // tells neighbouring tiles apart.
+            const float hue = static_cast<float>((row / 7) * 47 + (col / 7) * 23 % 360);
+            paint_block(x, y, 16, 16, paint_hue(hue, 0.45f, 0.65f));
+            if (row % 2 == 0)
+                al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
+            const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f,
+                        dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
+            al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
+        }
+}
+
+float character_hue(const char *file) {
+    static const struct {
+        const char *name;
+        float hue;
+    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
+                 {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
+    for (const auto &n : NAMES)
+        if (has(file, n.name)) return n.hue;
+    return -1.0f;
+}
+
+ALLEGRO_BITMAP *paint_picture(const char *file) {
+    if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
+    if (strcmp(file, "tileset.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(TILESET_SIZE, TILESET_SIZE);
+        if (bmp) paint_tileset();
+        return bmp;
+    }
+    if (starts(file, "m_") || starts(file, "mStage")) return paint_menu_item(file);
+    if (starts(file, "map_")) return paint_map_icon(file);
+    struct light {
+        const char *file;
+        int size;
+    };
+    static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
+                                   {"smalllight.png", 128},       {"tinylight.png", 64},
+                                   {"invertedTinylight.png", 64}, {"caveLight.png", 256},
+                                   {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
+    for (const light &l : LIGHTS)
+        if (strcmp(file, l.file) == 0) {
+            ALLEGRO_BITMAP *bmp = make(l.size, l.size);
+            if (bmp) paint_light(l.size, starts(file, "inverted"), 0, 0, 0);
+            return bmp;
+        }
+    if (strcmp(file, "fireGlow.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(128, 128);
+        if (bmp) paint_light(128, true, 1.0f, 0.55f, 0.1f);
+        return bmp;
+    }
+    if (strcmp(file, "selector.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(16, 16);
+        if (bmp) al_draw_filled_triangle(2, 1, 14, 8, 2, 15, al_map_rgb(255, 220, 40));
+        return bmp;
+    }
+    const bool screen =
+        starts(file, "title") || starts(file, "vornhaltTitle") || starts(file, "world_screen") ||
+        starts(file, "credits") || starts(file, "win_screen") || starts(file, "scene_") ||
+        starts(file, "bgSettings") || starts(file, "bgCharacterUnlocked") || starts(file, "logo");
+    if (screen) {
+        ALLEGRO_BITMAP *bmp = make(SCREEN_W, SCREEN_H);
+        if (!bmp) return nullptr;
+        paint_backdrop(file, SCREEN_W, SCREEN_H);
+        text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
+        return bmp;
+    }
+    if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
+        starts(file, "snowHills") || starts(file, "thunderstorm")) {
+        ALLEGRO_BITMAP *bmp = make(BACKDROP_W, BACKDROP_H);
+        if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
+        return bmp;
+    }
+    if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
+        starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
+        has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
+        return paint_panel(file, has(file, "sign"));
+    if (starts(file, "coin")) {
+        ALLEGRO_BITMAP *bmp = make(16, 16);
+        if (bmp) paint_coin(0, 0, 16, 16);
+        return bmp;
+    }
+    if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
+        ALLEGRO_BITMAP *bmp = make(16, 16);
+        if (bmp)
+            paint_block(0, 0, 16, 16,
+                        has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
+                                                               : al_map_rgb(170, 90, 40));
+        return bmp;
+    }
+    if (starts(file, "decoy")) {
+        ALLEGRO_BITMAP *bmp = make(64, 128);
+        if (!bmp) return nullptr;
+        for (int y = 0; y < 128; y += 16)
+            for (int x = 0; x < 64; x += 16)
+                paint_block(x, y, 16, 16,
+                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+        return bmp;
+    }
+    const float hue = character_hue(file);
+    if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") ||
+        has(file, "oldClothes")) {
+        ALLEGRO_BITMAP *bmp = make(24, 32);
+        if (bmp)
+            paint_figure(
+                0, 0, 24, 32,
+                paint_hue(hue >= 0.0f ? hue : 50.0f, starts(file, "old") ? 0.45f : 0.85f, 0.85f));
+        return bmp;
+    }
+    if (has(file, "Pipe")) {
+        ALLEGRO_BITMAP *bmp = make(32, 48);
+        ALLEGRO_COLOR c = has(file, "red")     ? al_map_rgb(200, 50, 40)
+                          : has(file, "white") ? al_map_rgb(220, 220, 220)
+                                               : al_map_rgb(40, 170, 60);
+        if (bmp) paint_pipe(0, 0, 32, 48, c);
+        return bmp;
+    }
+    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
+        has(file, "torch")) {
+        ALLEGRO_BITMAP *bmp = make(48, 32);
+        if (bmp) paint_hazard(0, 0, 48, 32);
+        return bmp;
+    }
+    if (has(file, "cloud") || has(file, "Cloud")) {
+        ALLEGRO_BITMAP *bmp = make(64, 32);
+        if (!bmp) return nullptr;
+        ALLEGRO_COLOR c = has(file, "black") ? al_map_rgb(50, 50, 60) : al_map_rgb(245, 245, 250);
+        al_draw_filled_ellipse(32, 18, 30, 12, c);
+        al_draw_filled_circle(22, 14, 10, c);
+        al_draw_filled_circle(40, 12, 12, c);
+        if (has(file, "Face")) {
+            al_draw_filled_circle(26, 16, 2, BLACK);
+            al_draw_filled_circle(38, 16, 2, BLACK);
+        }
+        return bmp;
+    }
+    if (starts(file, "water") || starts(file, "snow")) {
+        ALLEGRO_BITMAP *bmp = make(SCREEN_W, starts(file, "water") ? 32 : SCREEN_H);
+        if (!bmp) return nullptr;
+        if (starts(file, "water")) {
+            al_draw_filled_rectangle(0, 4, SCREEN_W, 32, al_map_rgb(40, 90, 200));
+            for (int x = 0; x < SCREEN_W; x += 16)
+                al_draw_filled_ellipse(x + 8.0f, 4, 8, 3, al_map_rgb(140, 190, 255));
+        } else {
+            for (int i = 0; i < 200; i++) {
+                uint32_t s = name_hash(file) + static_cast<uint32_t>(i) * 2654435761u;
+                al_draw_filled_circle(static_cast<float>(s % SCREEN_W),
+                                      static_cast<float>((s >> 12) % SCREEN_H), 1.0f, WHITE);
+            }
+        }
+        return bmp;
+    }
+    // Anything else: a framed decoration labelled with its own name.
+    const std::string text = words_of(file, false);
+    const int w = al_get_text_width(g_font, text.c_str()) + 8;
+    ALLEGRO_BITMAP *bmp = make(w < 32 ? 32 : w, 32);
+    if (!bmp) return nullptr;
+    const int bw = al_get_bitmap_width(bmp);
+    paint_decoration(0, 0, static_cast<float>(bw), 32,
+                     paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.55f));
+    text_centred(text, bw * 0.5f, 16, BLACK);
+    return bmp;
+}
+} // namespace
+
+std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp) {
+    // Compressed PNG never needs more than the raw pixels plus a little.
+    const size_t cap =
+        static_cast<size_t>(al_get_bitmap_width(bmp)) * al_get_bitmap_height(bmp) * 5 + 65536;
+    std::vector<uint8_t> buf(cap);
+    std::vector<uint8_t> out;
+    ALLEGRO_FILE *f = al_open_memfile(buf.data(), static_cast<int64_t>(cap), "w");
+    if (!f) return out;
+    if (al_save_bitmap_f(f, ".png", bmp)) out.assign(buf.begin(), buf.begin() + al_ftell(f));
+    al_fclose(f);
+    return out;
+}
+
+bool images_write(std::vector<archive_entry> &out, ALLEGRO_FONT *font) {
+    g_font = font;
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    for (int id = 0; id < BMP_COUNT; id++) {
+        ALLEGRO_BITMAP *bmp = paint_picture(BMP_FILES[id]);
+        if (!bmp) {
+            fprintf(stderr, "make_assets: could not paint %s\n", BMP_FILES[id]);
+            return false;
+        }
+        std::vector<uint8_t> png = png_encode(bmp);
+        al_destroy_bitmap(bmp);
+        if (png.empty()) {
+            fprintf(stderr, "make_assets: could not encode %s\n", BMP_FILES[id]);
+            return false;
+        }
+        out.push_back({BMP_FILES[id], std::move(png)});
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+// Shared pieces of the placeholder asset generator: the archive entry list
+// and the encoders. Everything here is build-time tooling, not game code.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ALLEGRO_BITMAP;
+struct ALLEGRO_FONT;
+
+struct archive_entry {
+    std::string name;
+    std::vector<uint8_t> data;
+};
+
+constexpr int AUDIO_RATE = 44100; // Hz, mono everywhere
+
+// Fills out[0..count) with the next mono samples in -1..1; called in order.
+using pcm_source = void (*)(void *ctx, float *out, int count);
+
+// Encodes `frames` samples from `source` as mono Ogg Vorbis at AUDIO_RATE.
+// The stream serial is derived from `serial` so the output is reproducible.
+std::vector<uint8_t> vorbis_encode(pcm_source source, void *ctx, int64_t frames, float quality,
+                                   int serial);
+// 16-bit mono PCM RIFF WAV.
+std::vector<uint8_t> wav_encode(const std::vector<float> &pcm);
+
+// Runs fn(ctx, i) for every i in 0..count on up to `threads` threads.
+void parallel_for(int count, int threads, void (*fn)(void *ctx, int i), void *ctx);
+
+// A stable hash of a name, so each placeholder differs and every run agrees.
+uint32_t name_hash(const char *name);
+
+// The short synthesised cue of one sample file.
+std::vector<float> sound_synthesise(const char *file);
+// Every sample file, encoded; runs its work on `threads` threads.
+void sounds_write(std::vector<archive_entry> &out, int threads);
+// Every music track, encoded; runs its work on `threads` threads.
+void music_write(std::vector<archive_entry> &out, int threads);
+
+// A PNG of a memory bitmap.
+std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp);
+// Paints and encodes every picture of the bitmap list.
+bool images_write(std::vector<archive_entry> &out, ALLEGRO_FONT *font);
+// The sprite sheets, painted at the frame table's rectangles; null for a
+// file that is not a sheet.
+ALLEGRO_BITMAP *sheet_paint(const char *file);

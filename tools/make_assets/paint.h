@@ -1,0 +1,25 @@
+// The generator's small painters. Each one draws one readable placeholder
+// into the rectangle it is given, on the current target bitmap, with opaque
+// colours only (the PNGs are saved as drawn, straight alpha).
+#pragma once
+#include <allegro5/allegro.h>
+
+ALLEGRO_COLOR paint_hue(float hue, float sat, float val); // hue 0..360
+ALLEGRO_COLOR paint_scale(ALLEGRO_COLOR c, float k);      // darker below 1, lighter above
+
+// A standing figure: body, head, eyes, touching the rectangle's bottom.
+void paint_figure(float x, float y, float w, float h, ALLEGRO_COLOR body);
+// A round-bodied enemy with eyes and feet, touching the bottom.
+void paint_enemy(float x, float y, float w, float h, ALLEGRO_COLOR body);
+void paint_coin(float x, float y, float w, float h);
+// Red and spiky: reads as "do not touch".
+void paint_hazard(float x, float y, float w, float h);
+// A solid block with a bevel, the look of ground and bricks.
+void paint_block(float x, float y, float w, float h, ALLEGRO_COLOR base);
+// A thin plank with a bright top: something to stand on from above only.
+void paint_platform(float x, float y, float w, float h, ALLEGRO_COLOR base);
+void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base);
+// Soft rounded shape in a pale colour: scenery, not something that matters.
+void paint_decoration(float x, float y, float w, float h, ALLEGRO_COLOR base);
+// A marker that moves with the frame index, so stepping is visible.
+void paint_frame_marker(float x, float y, float w, float h, int frame, int frames);
