@@ -27,11 +27,3 @@ void puff_spawn(game_state *, float, float, float, float) {
 void tongue_start(player *) {
     player_fakes_recorded.tongue_start++;
 }
-
-bool settings_old_clothes_on() {
-    return player_fakes_recorded.old_clothes;
-}
-
-void settings_set_old_clothes(bool on) {
-    player_fakes_recorded.old_clothes = on;
-}

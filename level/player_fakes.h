@@ -1,5 +1,5 @@
 // Recording stand-ins for what level_input calls before the photograph,
-// effects, tongue and settings modules exist. Each call is counted so tests
+// effects and tongue modules exist. Each call is counted so tests
 // can read what the player asked for.
 #pragma once
 #include <cstdint>
@@ -16,7 +16,6 @@ struct player_fake_calls {
     int puff_spawn;
     int tongue_start;
     float dust_vx_first, dust_vx_last; // the x speeds of the first and last burst
-    bool old_clothes;                  // the costume switch the stand-in keeps
 };
 extern player_fake_calls player_fakes_recorded;
 void player_fakes_reset();
@@ -26,5 +25,3 @@ void dust_burst(game_state *state, const box *b, float vx);
 void sparkle_spawn(game_state *state, float x, float y, float vx, float vy);
 void puff_spawn(game_state *state, float x, float y, float vx, float vy);
 void tongue_start(player *p);
-bool settings_old_clothes_on();
-void settings_set_old_clothes(bool on);

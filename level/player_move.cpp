@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "core/assets.h"
 #include "level/asset_ids_pending.h"
 #include "level/characters.h"
 

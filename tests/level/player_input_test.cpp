@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/game_rand.h"
+#include "core/settings.h"
 #include "level/player_fakes.h"
 #include "tests/level/player_harness.h"
 
@@ -104,6 +105,7 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
         bool works;
     };
     for (const row &c : {row{1, 1, true}, row{0, 1, false}, row{1, 0, false}}) {
+        settings_reset();
         input_rig *r = make(CHAR_PIMBOR);
         r->s->player.visible = c.visible;
         r->s->photo_keys_enabled = c.enabled;
@@ -122,7 +124,7 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
             EXPECT_EQ(r->s->sounds.ids[1], 63); // the poof
             EXPECT_EQ(r->s->sounds.xs[0], 0.0f);
             EXPECT_EQ(r->s->sounds.xs[1], 0.0f);
-            EXPECT_TRUE(f.old_clothes);
+            EXPECT_FALSE(settings_old_clothes_on()) << "locked: the puff shows, nothing changes";
         }
         // Held but not pressed does nothing.
         player_fakes_reset();
@@ -130,6 +132,20 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
         EXPECT_EQ(player_fakes_recorded.photo_start, 0);
         drop(r);
     }
+}
+
+TEST(LevelInput, CostumeKeyTogglesUnlockedOldClothes) {
+    settings_reset();
+    settings_unlock_old_clothes();
+    input_rig *r = make(CHAR_PIMBOR);
+    r->s->photo_keys_enabled = 1;
+    frame(r, 0, held(ACTION_CHANGE_CLOTHES));
+    EXPECT_TRUE(settings_old_clothes_on());
+    frame(r, 0, held(ACTION_CHANGE_CLOTHES));
+    EXPECT_FALSE(settings_old_clothes_on());
+    EXPECT_EQ(player_fakes_recorded.puff_spawn, 40);
+    drop(r);
+    settings_reset();
 }
 
 TEST(LevelInput, InvisibleKeepsItsFlagsButStillQuitsAndPauses) {
