@@ -30,9 +30,6 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
     standin_recorded.npc_text = text;
 }
 
-void player_spawn(game_state *, float, float) {
-    note("player_spawn");
-}
 void coin_spawn(game_state *, float, float) {
     note("coin_spawn");
 }

@@ -14,7 +14,6 @@ struct render_context;
 
 void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
-void player_spawn(game_state *state, float x, float y);
 
 // The object operations of the stage files.
 void coin_spawn(game_state *state, float x, float y);

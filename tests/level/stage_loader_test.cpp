@@ -85,9 +85,10 @@ TEST_F(StageLoader, BuildsThroughTheEngine) {
     EXPECT_EQ(s->zones[0].edge[1].bottom_face, 1);
     EXPECT_FLOAT_EQ(s->zones[1].platform[0].h, 48);
     EXPECT_FLOAT_EQ(s->zones[3].rect.x, 128);
-    ASSERT_EQ(standin_recorded.count, 2);
-    EXPECT_STREQ(standin_recorded.calls[0], "player_spawn");
-    EXPECT_STREQ(standin_recorded.calls[1], "item_block_spawn_content");
+    EXPECT_FLOAT_EQ(s->player.box.x, 16.0f); // the real spawn, Pimbor at (16, 60.8)
+    EXPECT_FLOAT_EQ(s->player.box.y, 60.8f);
+    ASSERT_EQ(standin_recorded.count, 1);
+    EXPECT_STREQ(standin_recorded.calls[0], "item_block_spawn_content");
 }
 
 TEST_F(StageLoader, RejectsMalformedFilesWhole) {

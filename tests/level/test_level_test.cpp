@@ -38,8 +38,8 @@ TEST_F(TestLevel, IsBuiltFromItsStageFile) {
     EXPECT_EQ(s->camera.mode[0], CAMERA_SCROLL_RIGHT);
     EXPECT_EQ(s->photo_keys_enabled, 1);
     EXPECT_EQ(level_restart_factory(), test_level_new);
-    ASSERT_GE(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "player_spawn");
+    EXPECT_FLOAT_EQ(s->player.box.x, 32); // the real spawn: Pimbor standing on the floor
+    EXPECT_FLOAT_EQ(s->player.box.y + s->player.box.h, 240);
 }
 
 TEST_F(TestLevel, DroppedBodiesLandWhereTheCaseTableSays) {
