@@ -31,17 +31,8 @@ struct squash_corpse_pool {
 };
 constexpr int SQUASH_CORPSE_MAX = squash_corpse_pool::capacity;
 
-// clang-format off
-#define SPRINGY_CHASER_COLUMNS(X) \
-    X(::box, box) \
-    X(::sprite, sprite) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(contact_flags, contact) \
-    X(::timer, turn_timer) \
-    X(::timer, look_timer) \
-    X(float, squash_rate)
-// clang-format on
+// The chaser's arrays, then the squash rate of the squash-and-stretch effect.
+#define SPRINGY_CHASER_COLUMNS(X) CHASER_COLUMNS(X) X(float, squash_rate)
 struct springy_chaser_pool {
     POOL_COLUMNS(32, SPRINGY_CHASER_COLUMNS)
 };

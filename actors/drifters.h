@@ -34,15 +34,8 @@ struct volley_thrower_pool {
 };
 constexpr int VOLLEY_THROWER_MAX = volley_thrower_pool::capacity;
 
-// clang-format off
-#define LOBBER_COLUMNS(X) \
-    X(::box, box) \
-    X(::sprite, sprite) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(::timer, timer) \
-    X(contact_flags, contact)
-// clang-format on
+// The same arrays as the volley throwers.
+#define LOBBER_COLUMNS(X) VOLLEY_THROWER_COLUMNS(X)
 struct lobber_pool {
     POOL_COLUMNS(256, LOBBER_COLUMNS)
 };
@@ -72,15 +65,8 @@ struct lurker_pool {
 };
 constexpr int LURKER_MAX = lurker_pool::capacity;
 
-// clang-format off
-#define RAGER_COLUMNS(X) \
-    X(::timer, timer) \
-    X(::box, box) \
-    X(::sprite, sprite) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(contact_flags, contact)
-// clang-format on
+// The same arrays as the lurkers.
+#define RAGER_COLUMNS(X) LURKER_COLUMNS(X)
 struct rager_pool {
     POOL_COLUMNS(256, RAGER_COLUMNS)
 };

@@ -30,37 +30,22 @@ struct water_drop_pool {
 };
 constexpr int WATER_DROP_MAX = water_drop_pool::capacity;
 
-// clang-format off
-#define BUBBLE_COLUMNS(X) \
-    X(::box, box) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(float, radius)
-// clang-format on
+// Every particle of the liquid has the water drops' arrays.
+#define BUBBLE_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct bubble_pool {
     POOL_COLUMNS(512, BUBBLE_COLUMNS)
 };
 constexpr int BUBBLE_MAX = bubble_pool::capacity;
 
-// clang-format off
-#define SPLASH_DROP_COLUMNS(X) \
-    X(::box, box) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(float, radius)
-// clang-format on
+// As the water drops.
+#define SPLASH_DROP_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct splash_drop_pool {
     POOL_COLUMNS(512, SPLASH_DROP_COLUMNS)
 };
 constexpr int SPLASH_DROP_MAX = splash_drop_pool::capacity;
 
-// clang-format off
-#define FOAM_DOT_COLUMNS(X) \
-    X(::box, box) \
-    X(motion, mx) \
-    X(motion, my) \
-    X(float, radius)
-// clang-format on
+// As the water drops.
+#define FOAM_DOT_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct foam_dot_pool {
     POOL_COLUMNS(512, FOAM_DOT_COLUMNS)
 };
