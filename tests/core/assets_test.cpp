@@ -25,7 +25,7 @@ struct assets_fixture : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
-        render = render_create(480.0f, 270.0f);
+        render = render_create_offscreen(480.0f, 270.0f);
         ASSERT_NE(render, nullptr);
         ASSERT_TRUE(al_install_audio()) << "set ALSOFT_DRIVERS=null";
         ASSERT_TRUE(al_init_acodec_addon());
@@ -34,11 +34,7 @@ struct assets_fixture : ::testing::Test {
         ASSERT_TRUE(PHYSFS_init(nullptr));
     }
     void TearDown() override {
-        if (audio) {
-            for (int i = 0; i < audio->sample_count; i++)
-                if (audio->samples[i]) al_destroy_sample(audio->samples[i]);
-            audio_destroy(audio);
-        }
+        audio_destroy(audio); // frees the samples it loaded
         render_destroy(render);
         al_set_standard_file_interface();
         PHYSFS_deinit();

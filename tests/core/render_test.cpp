@@ -119,6 +119,12 @@ TEST_F(RenderTest, LoadingKeepsTheSlotOfAFailedFile) {
 
 // Under the virtual display: the real window, stretched to the whole screen.
 TEST(RenderDisplay, ScreenIsStretchedNearestNeighbourToTheDisplay) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Drawing to the display runs llvmpipe's generated code, whose frames the
+    // slow unwinder (needed for the leak suppressions) cannot walk: the plain
+    // build covers the stretch onto a real display.
+    GTEST_SKIP();
+#endif
     render_context *render = render_create(480, 270);
     ASSERT_NE(render, nullptr);
     ASSERT_NE(render->display, nullptr);
