@@ -7,8 +7,9 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/assets.h"
-#include "level/asset_ids_pending.h"
+#include "core/sprite.h"
 #include "level/characters.h"
+#include "level/photo.h"
 #include "level/player_fakes.h"
 #include "screens/services.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/assets.h"
-#include "level/asset_ids_pending.h"
+#include "core/sprite.h"
 #include "level/characters.h"
 
 namespace {
