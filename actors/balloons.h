@@ -4,7 +4,13 @@
 
 #include "actors/pool.h"
 
-#define BALLOON_COLUMNS(X) X(::box, box) X(::sprite, sprite) X(motion, mx) X(motion, my)
+// clang-format off
+#define BALLOON_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my)
+// clang-format on
 struct balloon_pool {
     POOL_COLUMNS(512, BALLOON_COLUMNS)
 };

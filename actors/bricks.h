@@ -15,11 +15,20 @@ struct block_shimmer {
     float level;    // brightness, about 0.05 to 0.5
 };
 
-#define BLOCK_COLUMNS(X)                                                                           \
-    X(::box, box)                                                                                  \
-    X(::sprite, sprite) X(motion, mx) X(motion, my) X(::timer, timer) X(block_shimmer, shimmer)    \
-        X(item_block_content_fn, content) X(int32_t, coin_number) X(int32_t, hits_left)            \
-            X(int32_t, hit_cooldown) X(float, rest_y)
+// clang-format off
+#define BLOCK_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, timer) \
+    X(block_shimmer, shimmer) \
+    X(item_block_content_fn, content) \
+    X(int32_t, coin_number) \
+    X(int32_t, hits_left) \
+    X(int32_t, hit_cooldown) \
+    X(float, rest_y)
+// clang-format on
 
 // Bricks; coin number -1 for none.
 struct brick_pool {
@@ -28,9 +37,15 @@ struct brick_pool {
 constexpr int BRICK_MAX = brick_pool::capacity;
 
 // Fragments, 5 by 5; spin in radians a frame, fade added to every tint channel.
-#define BRICK_DEBRIS_COLUMNS(X)                                                                    \
-    X(::box, box)                                                                                  \
-    X(::sprite, sprite) X(motion, mx) X(motion, my) X(float, spin_rate) X(float, fade_rate)
+// clang-format off
+#define BRICK_DEBRIS_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(float, spin_rate) \
+    X(float, fade_rate)
+// clang-format on
 struct brick_debris_pool {
     POOL_COLUMNS(128, BRICK_DEBRIS_COLUMNS)
 };

@@ -16,7 +16,12 @@ struct bridge_row {
 };
 
 // Each switch names the bridge row it collapses.
-#define BRIDGE_SWITCH_COLUMNS(X) X(::box, box) X(::sprite, sprite) X(int32_t, row)
+// clang-format off
+#define BRIDGE_SWITCH_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(int32_t, row)
+// clang-format on
 struct bridge_switch_pool {
     POOL_COLUMNS(16, BRIDGE_SWITCH_COLUMNS)
 };

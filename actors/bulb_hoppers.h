@@ -4,10 +4,16 @@
 
 #include "actors/pool.h"
 
-#define BULB_HOPPER_COLUMNS(X)                                                                     \
-    X(::box, box)                                                                                  \
-    X(motion, mx) X(motion, my) X(::timer, check_timer) X(contact_flags, contact) X(float, wobble) \
-        X(float, wobble_rate)
+// clang-format off
+#define BULB_HOPPER_COLUMNS(X) \
+    X(::box, box) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, check_timer) \
+    X(contact_flags, contact) \
+    X(float, wobble) \
+    X(float, wobble_rate)
+// clang-format on
 struct bulb_hopper_pool {
     POOL_COLUMNS(256, BULB_HOPPER_COLUMNS)
 };

@@ -4,7 +4,10 @@
 
 #include "actors/pool.h"
 
-#define CLIMB_CELL_COLUMNS(X) X(::box, box)
+// clang-format off
+#define CLIMB_CELL_COLUMNS(X) \
+    X(::box, box)
+// clang-format on
 struct climb_cell_pool {
     POOL_COLUMNS(256, CLIMB_CELL_COLUMNS)
 };

@@ -6,7 +6,12 @@
 
 #include "actors/pool.h"
 
-#define DEFEATED_BODY_COLUMNS(X) X(::box, box) X(::sprite, sprite) X(motion, my)
+// clang-format off
+#define DEFEATED_BODY_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, my)
+// clang-format on
 struct defeated_body_pool {
     POOL_COLUMNS(512, DEFEATED_BODY_COLUMNS)
 };

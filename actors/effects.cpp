@@ -54,13 +54,9 @@ void small_box(::box *b, float x, float y) {
     box_make(b, x, y, SPRITE_SIZE, SPRITE_SIZE);
 }
 
-void dust_end(void *owner, int index) {
-    dust_particle_remove(static_cast<game_state *>(owner), index);
-}
-} // namespace
-
-int ambient_sprite_spawn(game_state *state, frame_fn frame, float x, float y) {
-    ambient_sprite_pool &p = state->ambient_sprites;
+// Ambient and effect sprites start alike: still, limited to 3 px a frame,
+// showing frame looping; the callers give them speed and spin.
+template <class P> int drifting_sprite_spawn(P &p, frame_fn frame, float x, float y) {
     int i = pool_append(p);
     if (i < 0) return -1;
     small_box(&p.box[i], x, y);
@@ -68,6 +64,15 @@ int ambient_sprite_spawn(game_state *state, frame_fn frame, float x, float y) {
     motion_set(&p.my[i], 0.0f, 0.0f, DRIFT_LIMIT, 0.0f);
     sprite_start(&p.sprite[i], 0, frame, true);
     return i;
+}
+
+void dust_end(void *owner, int index) {
+    dust_particle_remove(static_cast<game_state *>(owner), index);
+}
+} // namespace
+
+int ambient_sprite_spawn(game_state *state, frame_fn frame, float x, float y) {
+    return drifting_sprite_spawn(state->ambient_sprites, frame, x, y);
 }
 
 void ambient_sprite_remove(game_state *state, int index) {
@@ -75,14 +80,7 @@ void ambient_sprite_remove(game_state *state, int index) {
 }
 
 int fx_sprite_spawn(game_state *state, frame_fn frame, float x, float y) {
-    fx_sprite_pool &p = state->fx_sprites;
-    int i = pool_append(p);
-    if (i < 0) return -1;
-    small_box(&p.box[i], x, y);
-    motion_set(&p.mx[i], 0.0f, 0.0f, DRIFT_LIMIT, 0.0f);
-    motion_set(&p.my[i], 0.0f, 0.0f, DRIFT_LIMIT, 0.0f);
-    sprite_start(&p.sprite[i], 0, frame, true);
-    return i;
+    return drifting_sprite_spawn(state->fx_sprites, frame, x, y);
 }
 
 void fx_sprite_remove(game_state *state, int index) {

@@ -5,15 +5,26 @@
 #include "actors/pool.h"
 
 // The sprite column comes first.
-#define EMBER_COLUMNS(X)                                                                           \
-    X(::sprite, sprite) X(::box, box) X(motion, mx) X(motion, my) X(color_fade, fade)
+// clang-format off
+#define EMBER_COLUMNS(X) \
+    X(::sprite, sprite) \
+    X(::box, box) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(color_fade, fade)
+// clang-format on
 struct ember_pool {
     POOL_COLUMNS(4000, EMBER_COLUMNS)
 };
 constexpr int EMBER_MAX = ember_pool::capacity;
 
 // Period in seconds.
-#define MELT_BLOCK_COLUMNS(X) X(::box, box) X(::timer, timer) X(float, period)
+// clang-format off
+#define MELT_BLOCK_COLUMNS(X) \
+    X(::box, box) \
+    X(::timer, timer) \
+    X(float, period)
+// clang-format on
 struct melt_block_pool {
     POOL_COLUMNS(32, MELT_BLOCK_COLUMNS)
 };

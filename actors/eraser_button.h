@@ -4,7 +4,12 @@
 
 #include "actors/pool.h"
 
-#define ERASER_BUTTON_COLUMNS(X) X(::box, box) X(::sprite, sprite) X(uint8_t, pressed)
+// clang-format off
+#define ERASER_BUTTON_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(uint8_t, pressed)
+// clang-format on
 struct eraser_button_pool {
     POOL_COLUMNS(1, ERASER_BUTTON_COLUMNS)
 };

@@ -4,17 +4,30 @@
 
 #include "actors/pool.h"
 
-#define FLAME_JUMPER_COLUMNS(X)                                                                    \
-    X(::box, box)                                                                                  \
-    X(::sprite, sprite) X(::sprite, glow) X(motion, mx) X(motion, my) X(::timer, step_timer)       \
-        X(float, peak_y) X(int32_t, light)
+// clang-format off
+#define FLAME_JUMPER_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(::sprite, glow) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, step_timer) \
+    X(float, peak_y) \
+    X(int32_t, light)
+// clang-format on
 struct flame_jumper_pool {
     POOL_COLUMNS(32, FLAME_JUMPER_COLUMNS)
 };
 constexpr int FLAME_JUMPER_MAX = flame_jumper_pool::capacity;
 
-#define FLAME_PARTICLE_COLUMNS(X)                                                                  \
-    X(::box, box) X(motion, mx) X(motion, my) X(::sprite, sprite) X(color_fade, fade)
+// clang-format off
+#define FLAME_PARTICLE_COLUMNS(X) \
+    X(::box, box) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::sprite, sprite) \
+    X(color_fade, fade)
+// clang-format on
 struct flame_particle_pool {
     POOL_COLUMNS(256, FLAME_PARTICLE_COLUMNS)
 };

@@ -32,8 +32,7 @@
 
 // The new element's index, or -1 when the pool is full.
 template <class P> int pool_append(P &p) {
-    if (p.count < 0) p.count = 0;
-    if (p.count > P::capacity - 1) return -1;
+    if (p.count < 0 || p.count > P::capacity - 1) return -1;
     return p.count++;
 }
 

@@ -5,8 +5,14 @@
 
 struct game_state;
 
-#define RUNNER_COLUMNS(X)                                                                          \
-    X(::box, box) X(::sprite, sprite) X(motion, mx) X(motion, my) X(contact_flags, contact)
+// clang-format off
+#define RUNNER_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(contact_flags, contact)
+// clang-format on
 struct runner_pool {
     POOL_COLUMNS(16, RUNNER_COLUMNS)
 };

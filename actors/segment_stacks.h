@@ -14,11 +14,21 @@ struct segment_stack_pieces {
     float rest_bottom[SEGMENT_STACK_SEGMENTS_MAX]; // the lowest a piece's bottom may go
 };
 
-#define SEGMENT_STACK_COLUMNS(X)                                                                   \
-    X(segment_stack_pieces, pieces)                                                                \
-    X(float, base) X(float, sway_1) X(float, sway_2) X(float, sway_rate_1) X(float, sway_rate_2)   \
-        X(motion, mx) X(motion, my) X(::timer, check_timer) X(int32_t, piece_count)                \
-            X(float, left_bound) X(float, right_bound)
+// clang-format off
+#define SEGMENT_STACK_COLUMNS(X) \
+    X(segment_stack_pieces, pieces) \
+    X(float, base) \
+    X(float, sway_1) \
+    X(float, sway_2) \
+    X(float, sway_rate_1) \
+    X(float, sway_rate_2) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, check_timer) \
+    X(int32_t, piece_count) \
+    X(float, left_bound) \
+    X(float, right_bound)
+// clang-format on
 struct segment_stack_pool {
     POOL_COLUMNS(32, SEGMENT_STACK_COLUMNS)
 };

@@ -4,10 +4,15 @@
 
 #include "actors/pool.h"
 
-#define SHELL_COLUMNS(X)                                                                           \
-    X(::box, box)                                                                                  \
-    X(::sprite, sprite) X(motion, mx) X(motion, my) X(::timer, grace_timer)                        \
-        X(contact_flags, contact)
+// clang-format off
+#define SHELL_COLUMNS(X) \
+    X(::box, box) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, grace_timer) \
+    X(contact_flags, contact)
+// clang-format on
 struct shell_pool {
     POOL_COLUMNS(256, SHELL_COLUMNS)
 };

@@ -4,10 +4,17 @@
 
 #include "actors/pool.h"
 
-#define SPRINGBOARD_COLUMNS(X)                                                                     \
-    X(::box, box)                                                                                  \
-    X(::box, top) X(::sprite, sprite) X(motion, mx) X(motion, my) X(::timer, timer)                \
-        X(float, squash_rate) X(float, rest_y)
+// clang-format off
+#define SPRINGBOARD_COLUMNS(X) \
+    X(::box, box) \
+    X(::box, top) \
+    X(::sprite, sprite) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(::timer, timer) \
+    X(float, squash_rate) \
+    X(float, rest_y)
+// clang-format on
 struct springboard_pool {
     POOL_COLUMNS(512, SPRINGBOARD_COLUMNS)
 };

@@ -4,9 +4,15 @@
 
 #include "actors/pool.h"
 
-#define SWAY_COLUMN_COLUMNS(X)                                                                     \
-    X(::box, box)                                                                                  \
-    X(motion, mx) X(motion, my) X(contact_flags, contact) X(float, sway) X(float, amplitude)
+// clang-format off
+#define SWAY_COLUMN_COLUMNS(X) \
+    X(::box, box) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(contact_flags, contact) \
+    X(float, sway) \
+    X(float, amplitude)
+// clang-format on
 struct sway_column_pool {
     POOL_COLUMNS(4, SWAY_COLUMN_COLUMNS)
 };

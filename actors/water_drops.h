@@ -18,25 +18,34 @@ struct liquid_surface {
     int32_t direction; // 3 sinking, 1 rising
 };
 
-#define WATER_DROP_COLUMNS(X) X(::box, box) X(motion, mx) X(motion, my) X(float, radius)
+// clang-format off
+#define WATER_DROP_COLUMNS(X) \
+    X(::box, box) \
+    X(motion, mx) \
+    X(motion, my) \
+    X(float, radius)
+// clang-format on
 struct water_drop_pool {
     POOL_COLUMNS(1024, WATER_DROP_COLUMNS)
 };
 constexpr int WATER_DROP_MAX = water_drop_pool::capacity;
 
-#define BUBBLE_COLUMNS(X) X(::box, box) X(motion, mx) X(motion, my) X(float, radius)
+// Every particle of the liquid has the water drops' arrays.
+#define BUBBLE_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct bubble_pool {
     POOL_COLUMNS(512, BUBBLE_COLUMNS)
 };
 constexpr int BUBBLE_MAX = bubble_pool::capacity;
 
-#define SPLASH_DROP_COLUMNS(X) X(::box, box) X(motion, mx) X(motion, my) X(float, radius)
+// As the water drops.
+#define SPLASH_DROP_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct splash_drop_pool {
     POOL_COLUMNS(512, SPLASH_DROP_COLUMNS)
 };
 constexpr int SPLASH_DROP_MAX = splash_drop_pool::capacity;
 
-#define FOAM_DOT_COLUMNS(X) X(::box, box) X(motion, mx) X(motion, my) X(float, radius)
+// As the water drops.
+#define FOAM_DOT_COLUMNS(X) WATER_DROP_COLUMNS(X)
 struct foam_dot_pool {
     POOL_COLUMNS(512, FOAM_DOT_COLUMNS)
 };
