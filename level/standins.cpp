@@ -101,20 +101,6 @@ void faller_queue_spawn_at_player(game_state *, float, float, float) {
     note("faller_queue_spawn_at_player");
 }
 
-void player_die(player *p, int32_t kind) {
-    note("player_die");
-    standin_recorded.player_die++;
-    standin_recorded.death_kind = kind;
-    if (p->dying) return;
-    p->dying = 1;
-    p->died = 1;
-}
-
-void player_touch_hazards(player *p, int32_t kind, const box *boxes, int count) {
-    for (int i = count - 1; i >= 0; i--)
-        if (box_overlaps(&p->box, &boxes[i])) player_die(p, kind);
-}
-
 void level_stomp_check(game_state *, const box *, box *, void (*)(game_state *),
                        void (*)(game_state *, int), int32_t *) {}
 

@@ -41,10 +41,6 @@ int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
-// The player's death and hazards: dying, its death timer armed for nothing,
-// died set on the state; the hazard test dies on any overlap.
-void player_die(player *p, int32_t kind);
-void player_touch_hazards(player *p, int32_t kind, const box *boxes, int count);
 // One row of the stomp table: nothing until the shared body behaviours exist.
 void level_stomp_check(game_state *state, const box *body, box *boxes,
                        void (*bounce)(game_state *), void (*stomp)(game_state *, int),
@@ -63,8 +59,6 @@ struct standin_log {
     float npc_x, npc_y; // the last actor_npc_spawn
     frame_fn npc_frame;
     const char *npc_text;
-    int player_die;  // player_die calls
-    int32_t death_kind; // of the last one
     int goal_checks, clock_advances;
 };
 extern standin_log standin_recorded;

@@ -12,6 +12,7 @@
 #include "core/trigger.h"
 #include "level/collide.h"
 #include "level/photo.h"
+#include "level/player_death.h"
 #include "level/player_move.h"
 #include "level/standins.h"
 #include "level/zones.h"
@@ -175,18 +176,6 @@ void level_tick_timers(game_state *s) {
 }
 
 namespace {
-void player_dying(game_state *s) {
-    player *p = &s->player;
-    if (!s->music_pause_request) s->music_pause_request = 1;
-    timers_tick(s, &p->death_timer, 1);
-    motion_apply(&p->box, &p->motion_x, &p->motion_y, s->fps);
-    box_refresh(&p->box);
-    if (p->dust_frames > 0) {
-        dust_burst(s, &p->box, 0.0f);
-        p->dust_frames--;
-    }
-}
-
 void player_hazards(game_state *s) {
     const bool krobb = s->player.character == CHAR_KROBB;
     hazard(s, DEATH_NORMAL, s->knife_hoppers);
@@ -235,19 +224,14 @@ void player_alive(game_state *s) {
     player_step(p, static_cast<int32_t>(s->camera.view[0].x));
     player_stop_at_walls(p);
     if (p->wall_kick_timer == 0) player_wall_kick(s, p);
-    const box &view = s->camera.view[s->camera.current];
-    if (p->box.y > view.y2 + DESPAWN_MARGIN_EDGE) player_die(p, DEATH_NORMAL);
-    if (p->dust_frames > 0) {
-        dust_burst(s, &p->box, -p->motion_x.speed);
-        p->dust_frames--;
-    }
+    player_fall_out_step(s);
     player_hazards(s);
 }
 } // namespace
 
 void level_player_phase(game_state *s) {
     if (s->player.dying)
-        player_dying(s);
+        player_dying_step(s);
     else
         player_alive(s);
 }

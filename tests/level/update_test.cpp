@@ -137,7 +137,6 @@ TEST(LevelUpdate, DyingPlayerFallsTwiceAFrameThroughEverything) {
     for (int i = 0; i < 30; i++)
         update_frame(r, 0);
     player &p = s->player;
-    const int hits_before = standin_recorded.player_die;
     p.dying = 1;
     p.motion_y.speed = 2.0f;
     p.motion_y.accel = 0.0f;
@@ -160,7 +159,6 @@ TEST(LevelUpdate, DyingPlayerFallsTwiceAFrameThroughEverything) {
     for (int i = 0; i < 20; i++)
         level_update(s);
     EXPECT_GT(p.box.y, RIG_FLOOR_Y) << "no collision holds a dying body";
-    EXPECT_EQ(standin_recorded.player_die, hits_before);
     rig_free(r);
 }
 
@@ -179,11 +177,12 @@ TEST(LevelUpdate, FallingOutDiesOnceBelowTheViewPlusSixteen) {
         p.box.y = c.y;
         box_refresh(&p.box);
         level_player_phase(s);
-        EXPECT_EQ(standin_recorded.player_die, c.deaths) << c.y;
+        EXPECT_EQ(p.dying, c.deaths) << c.y;
         if (c.deaths) {
-            EXPECT_EQ(standin_recorded.death_kind, DEATH_NORMAL);
+            const int armed = p.death_timer.frames;
+            EXPECT_GT(armed, 0);
             level_player_phase(s);
-            EXPECT_EQ(standin_recorded.player_die, 1) << "a dying player is not tested again";
+            EXPECT_EQ(p.death_timer.frames, armed - 1) << "a dying player is not tested again";
         }
     }
     rig_free(r);
@@ -201,14 +200,14 @@ TEST(LevelUpdate, KrobbWalksThroughTheSmallFryButNotKnives) {
         s->chasers.count = 1;
         box_make(&s->chasers.box[0], b.x, b.y, b.w, b.h);
         level_player_phase(s);
-        EXPECT_EQ(standin_recorded.player_die, c.chaser_kills ? 1 : 0) << c.character;
+        EXPECT_EQ(s->player.dying, c.chaser_kills ? 1 : 0) << c.character;
         s->chasers.count = 0;
         s->player.dying = 0;
         standin_log_reset();
         s->knife_hoppers.count = 1;
         box_make(&s->knife_hoppers.box[0], s->player.box.x, s->player.box.y, 12, 12);
         level_player_phase(s);
-        EXPECT_EQ(standin_recorded.player_die, 1) << c.character;
+        EXPECT_EQ(s->player.dying, 1) << c.character;
         rig_free(r);
     }
 }
