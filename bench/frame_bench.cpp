@@ -65,7 +65,8 @@ int main() {
         render->anim_step = 0;
         s->sounds.count = 0;
         const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
         if (f >= WARM_FRAMES) {
             total += ms;
             if (ms > worst) worst = ms;

@@ -86,8 +86,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->lob_shots, o, r);
     sprites(s->fast_runners, o, r);
     sprites(s->flame_jumpers, o, r);
-    sprites_draw(s->flame_jumpers.glow, s->flame_jumpers.box, s->flame_jumpers.count, o.x, o.y,
-                 r);
+    sprites_draw(s->flame_jumpers.glow, s->flame_jumpers.box, s->flame_jumpers.count, o.x, o.y, r);
     sprites(s->flappers, o, r);
     sprites(s->lurkers, o, r);
     sprites(s->ragers, o, r);
@@ -145,8 +144,8 @@ void level_draw_lights(game_state *s, render_context *r) {
     for (int pass = 0; pass < FLAME_JUMPER_LIGHT_PASSES; pass++)
         render_bitmaps_centered(s->flame_jumpers.box, s->flame_jumpers.light,
                                 s->flame_jumpers.count, ox, oy, r);
-    render_bitmaps_centered(s->fire_bars.box, s->fire_bars.light_bitmap, s->fire_bars.count, ox,
-                            oy, r);
+    render_bitmaps_centered(s->fire_bars.box, s->fire_bars.light_bitmap, s->fire_bars.count, ox, oy,
+                            r);
     render_bitmaps_centered(s->coins.box, s->coins.light_bitmap, s->coins.count, ox, oy, r);
     render_bitmaps_centered(s->fx_sprites.box, s->fx_sprites.light_bitmap, s->fx_sprites.count, ox,
                             oy, r);

@@ -86,7 +86,8 @@ bool photo_copy_take(render_context *render) {
         h = al_get_display_height(render->display);
     }
     if (w <= 0 || h <= 0) return false;
-    if (kept_copy && (al_get_bitmap_width(kept_copy) != w || al_get_bitmap_height(kept_copy) != h)) {
+    if (kept_copy &&
+        (al_get_bitmap_width(kept_copy) != w || al_get_bitmap_height(kept_copy) != h)) {
         al_destroy_bitmap(kept_copy);
         kept_copy = nullptr;
     }

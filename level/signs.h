@@ -13,7 +13,7 @@ constexpr int SIGN_CAPACITY = 16;
 constexpr float SIGN_FADE_STEP = 0.05f; // alpha a frame: 20 frames in, 20 out
 
 struct sign_list {
-    ::box box[SIGN_CAPACITY]; // level pixels
+    ::box box[SIGN_CAPACITY];      // level pixels
     int32_t bitmap[SIGN_CAPACITY]; // BMP_*
     float alpha[SIGN_CAPACITY];    // 0 hidden to 1 shown; also the picture's scale
     int32_t count;                 // 0 to SIGN_CAPACITY

@@ -42,9 +42,8 @@ void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // One row of the stomp table: nothing until the shared body behaviours exist.
-void level_stomp_check(game_state *state, const box *body, box *boxes,
-                       void (*bounce)(game_state *), void (*stomp)(game_state *, int),
-                       int32_t *count);
+void level_stomp_check(game_state *state, const box *body, box *boxes, void (*bounce)(game_state *),
+                       void (*stomp)(game_state *, int), int32_t *count);
 void level_check_goal(game_state *state);
 void level_clock_advance();
 // The common kind update as far as the kinds exist: the player's contacts

@@ -46,9 +46,9 @@ template <void (*Remove)(game_state *, int)> void remove_thunk(void *owner, int 
 
 // The despawn windows of one frame, from the view as the last frame left it.
 struct despawn_window {
-    float l, t, b, r;   // the near window
-    float t2, b2;       // the wide top and bottom
-    float rl, ll;       // the level's right and left ends
+    float l, t, b, r; // the near window
+    float t2, b2;     // the wide top and bottom
+    float rl, ll;     // the level's right and left ends
 };
 
 despawn_window despawn_window_of(const game_state *s) {
@@ -385,8 +385,7 @@ void level_refresh_boxes(game_state *s) {
 
 void level_collide(game_state *s) {
     player *p = &s->player;
-    if (!p->dying)
-        level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
+    if (!p->dying) level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
     collide(s, s->unlock_pickups);
     collide(s, s->small_hoppers);
     collide(s, s->crushers);

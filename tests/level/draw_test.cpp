@@ -146,14 +146,16 @@ TEST_F(LevelDraw, KeptPhotographIsOpaqueAtTheDisplaySize) {
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     ALLEGRO_BITMAP *shot = al_create_bitmap(960, 470);
     photo_copy_draw(render, shot);
-    for (const std::array<int, 2> &xy : {std::array{80, 10}, std::array{500, 200}, std::array{879, 459}}) {
+    for (const std::array<int, 2> &xy :
+         {std::array{80, 10}, std::array{500, 200}, std::array{879, 459}}) {
         const ALLEGRO_COLOR c = at(shot, xy[0], xy[1]);
         EXPECT_NEAR(c.r, 0.2f, 0.01f);
         EXPECT_NEAR(c.g, 0.4f, 0.01f);
         EXPECT_NEAR(c.b, 0.6f, 0.01f);
         EXPECT_EQ(c.a, 1.0f);
     }
-    for (const std::array<int, 2> &xy : {std::array{79, 200}, std::array{880, 200}, std::array{500, 9}}) {
+    for (const std::array<int, 2> &xy :
+         {std::array{79, 200}, std::array{880, 200}, std::array{500, 9}}) {
         const ALLEGRO_COLOR c = at(shot, xy[0], xy[1]);
         EXPECT_EQ(c.r + c.g + c.b, 0.0f);
         EXPECT_EQ(c.a, 1.0f);
