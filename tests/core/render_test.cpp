@@ -133,6 +133,10 @@ TEST(RenderDisplay, ScreenIsStretchedNearestNeighbourToTheDisplay) {
     render_stretch(render);
     ALLEGRO_BITMAP *back = al_get_backbuffer(render->display);
     int block = render->dest[2] / 480; // whole pixels of one logical pixel
+    // one read-back of the top row, not one per pixel
+    ASSERT_NE(al_lock_bitmap_region(back, 0, 0, 8 * block, 1, ALLEGRO_PIXEL_FORMAT_ANY,
+                                    ALLEGRO_LOCK_READONLY),
+              nullptr);
     unsigned char r, g, b;
     al_unmap_rgb(al_get_pixel(back, block + block / 2 + 1, 0), &r, &g, &b);
     EXPECT_EQ(r, 255);
@@ -140,6 +144,7 @@ TEST(RenderDisplay, ScreenIsStretchedNearestNeighbourToTheDisplay) {
     EXPECT_EQ(r, 0);
     al_unmap_rgb(al_get_pixel(back, 4 * block + 1, 0), &r, &g, &b);
     EXPECT_EQ(r, 0);
+    al_unlock_bitmap(back);
     render_present(render);
     render_destroy(render);
 }
