@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "level/death.h"
 #include "level/level.h"
+#include "level/photo.h"
 #include "level/zones.h"
 
 int32_t deaths_since_map = 0;
@@ -116,6 +117,7 @@ void app_frame(game_state *s, render_context *render, audio_context *audio) {
         frame_fading(s, render);
     if (s->lights) render_draw_lights(s, render);
     render_present(render);
+    photo_copy_take(render); // only when a photograph asked for this frame
     s->fps = render->fps;
     sound_queue_flush(&s->sounds, audio);
 }

@@ -5,6 +5,7 @@
 #include <allegro5/allegro_ttf.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <physfs.h>
 
 #include "core/assets.h"
@@ -15,7 +16,9 @@
 #include "core/platform/game_rand.h"
 #include "core/render.h"
 #include "core/settings.h"
+#include "level/photo.h"
 #include "screens/services.h"
+#include "stages/debug_stage.h"
 
 namespace {
 constexpr float SCREEN_W = 480.0f;
@@ -44,7 +47,6 @@ bool mount_archive(const char *argv0) {
 } // namespace
 
 int app_main(int argc, char **argv) {
-    (void)argc;
     if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) return load_failure(nullptr, nullptr);
     log_remove_files();
     game_srand(static_cast<uint32_t>(clock_now()));
@@ -58,8 +60,10 @@ int app_main(int argc, char **argv) {
     assets_load_all(render, audio);
     al_set_app_name("vornhalt");
     settings_load();
-    app_run(title_new, render, audio);
+    const bool debug_stage = argc > 1 && strcmp(argv[1], "--debug-stage") == 0;
+    app_run(debug_stage ? debug_stage_new : title_new, render, audio);
     settings_save();
+    photo_copy_reset();
     render_destroy(render);
     audio_destroy(audio);
     PHYSFS_deinit();

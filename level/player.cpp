@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/sprite.h"
 #include "level/characters.h"
+#include "level/photo.h"
 #include "level/player_fakes.h"
 #include "screens/services.h"
 

@@ -6,10 +6,6 @@ void player_fakes_reset() {
     player_fakes_recorded = {};
 }
 
-void level_photo_start(game_state *) {
-    player_fakes_recorded.photo_start++;
-}
-
 void sparkle_spawn(game_state *, float, float, float, float) {
     player_fakes_recorded.sparkle_spawn++;
 }

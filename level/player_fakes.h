@@ -10,13 +10,11 @@ struct game_state;
 struct player;
 
 struct player_fake_calls {
-    int photo_start;
     int sparkle_spawn;
     int tongue_start;
 };
 extern player_fake_calls player_fakes_recorded;
 void player_fakes_reset();
 
-void level_photo_start(game_state *state);
 void sparkle_spawn(game_state *state, float x, float y, float vx, float vy);
 void tongue_start(player *p);

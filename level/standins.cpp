@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "level/signs.h"
+#include "level/zones.h"
 
 standin_log standin_recorded = {};
 
@@ -97,4 +99,22 @@ void dasher_spawn(game_state *, float, float) {
 }
 void faller_queue_spawn_at_player(game_state *, float, float, float) {
     note("faller_queue_spawn_at_player");
+}
+
+void level_stomp_check(game_state *, const box *, box *, void (*)(game_state *),
+                       void (*)(game_state *, int), int32_t *) {}
+
+void level_check_goal(game_state *) {
+    standin_recorded.goal_checks++;
+}
+
+void level_clock_advance() {
+    standin_recorded.clock_advances++;
+}
+
+void level_common_update(game_state *state) {
+    player *p = &state->player;
+    p->contact.ground = 0;
+    contact_flags_tick(state, &p->contact, nullptr, nullptr);
+    level_sign_update(&p->box, &state->signs);
 }

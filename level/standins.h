@@ -11,6 +11,8 @@
 
 struct game_state;
 struct render_context;
+struct player;
+struct box;
 
 void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
@@ -39,6 +41,15 @@ int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
+// One row of the stomp table: nothing until the shared body behaviours exist.
+void level_stomp_check(game_state *state, const box *body, box *boxes, void (*bounce)(game_state *),
+                       void (*stomp)(game_state *, int), int32_t *count);
+void level_check_goal(game_state *state);
+void level_clock_advance();
+// The common kind update as far as the kinds exist: the player's contacts
+// and the picture signs.
+void level_common_update(game_state *state);
+
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {
@@ -47,6 +58,7 @@ struct standin_log {
     float npc_x, npc_y; // the last actor_npc_spawn
     frame_fn npc_frame;
     const char *npc_text;
+    int goal_checks, clock_advances;
 };
 extern standin_log standin_recorded;
 void standin_log_reset();

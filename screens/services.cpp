@@ -71,7 +71,12 @@ void pause_open(game_state *state) {
     state->music_pause_request = 1;
 }
 
-void photo_save(int) {}
+int photo_save_calls = 0, photo_save_world = -1;
+
+void photo_save(int world) {
+    photo_save_calls++;
+    photo_save_world = world;
+}
 
 void lives_goto(game_state *state, state_factory restart) {
     lives_next = restart;

@@ -25,6 +25,8 @@ void pause_menu_build(render_context *render, audio_context *audio, game_state *
 void pause_open(game_state *state);
 // Saves the last presented frame as a photograph; failure only reported.
 void photo_save(int world);
+// Until the photographs screen exists: how often photo_save ran, and its world.
+extern int photo_save_calls, photo_save_world;
 // Ends the state towards the lives screen, which goes on to restart.
 void lives_goto(game_state *state, state_factory restart);
 // The lives and restart the lives screen was given.

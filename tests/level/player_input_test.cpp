@@ -116,7 +116,7 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
         game_srand(7);
         frame(r, shot | clothes, shot | clothes);
         const player_fake_calls &f = player_fakes_recorded;
-        EXPECT_EQ(f.photo_start, c.works ? 1 : 0);
+        EXPECT_EQ(r->s->photo_countdown, c.works ? 60 : 0);
         const dust_particle_pool &dust = r->s->dust_particles;
         const box &body = r->s->player.box;
         const long per_burst = std::lround(std::lround(body.w * body.h) * 0.1f);
@@ -135,8 +135,9 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
         }
         // Held but not pressed does nothing.
         player_fakes_reset();
+        r->s->photo_countdown = 0;
         frame(r, shot | clothes);
-        EXPECT_EQ(player_fakes_recorded.photo_start, 0);
+        EXPECT_EQ(r->s->photo_countdown, 0);
         drop(r);
     }
 }

@@ -1,0 +1,27 @@
+// The level draw: one frame of a level painted back to front (the tile
+// layers, every drawn kind, the player, the rising coins, the signs and the
+// photograph overlay), and the standard lights pass of a level. The order is
+// the game's depth model; nothing else sorts sprites.
+//
+// Draw lines still waiting for their kinds' own draw functions, where they
+// go: breaking_windows_draw before the world coins; warp_pipes_draw_sinking
+// after the falling coins; tongue_draw (while the tongue is out),
+// bulb_hoppers_draw, tightropes_draw, waypoint_flyers_draw,
+// swing_platforms_draw after the first held run; trigger_platforms_draw
+// after the shells; segment_stacks_draw, trick_pipe_draw before tile layers 1
+// and 2; pipe_plants_draw_stems, sway_columns_draw, water_drops_draw,
+// splash_drops_draw, foam_dots_draw after them; crumble blocks and
+// melt_blocks_draw after the perch blocks; decoy_walls_draw after the used
+// blocks' overlays.
+#pragma once
+
+struct game_state;
+struct render_context;
+
+// Draws the level onto the logical screen and advances the stage clock; the
+// stage's own overlays come after it.
+void level_draw(game_state *state, render_context *render);
+// The lights slot of the stages with darkness: each light bitmap centred on
+// its element, flame jumpers (four times over), fire bars, stage coins,
+// effect sprites, ambient sprites; identifier 0 gives no light.
+void level_draw_lights(game_state *state, render_context *render);

@@ -1,0 +1,60 @@
+// The per-frame update of a level, the conductor every stage's tick calls
+// first: photograph freeze, falling hazards, the zones' dynamic lists,
+// despawn, trigger lists, timers, the player, its pending sound, the common
+// kind update, motion, box refresh, collisions and the goal test, in that
+// order. Each step is a plain list of direct calls, one line per kind; a kind
+// that lands fills its lines where the lists below place it.
+//
+// Lines still waiting for their kind's operations, in the order they go:
+// - despawn (needs each kind's _remove): chasers, fallers, trap blades, small
+//   hoppers, crushers, falling coins, sway columns (left LL - 32), spinners,
+//   springy chasers, knife hoppers (left 0), shell walkers, shells, homing
+//   shots, burrowers, shooters, bullets (right R + 64), drifters, two-hit
+//   walkers (left LL), volley throwers, lobbers, rear swoopers (left 0),
+//   smashers (right R + 512), flappers, [runners], fast runners, flame
+//   jumpers, leapers, trigger platforms, lifts (left -128), thrown objects,
+//   lurkers, ragers, emitted walkers (left 0), walking bombs, pop-up items,
+//   lob shots (left 0), [defeated bodies], brick debris, splash drops, water
+//   drops, foam dots, bubbles (top the liquid's level), [effect sprites],
+//   [ambient sprites], [snowflakes]; bracketed ones are in place.
+// - falling hazards: bricks_break_touching after the three refreshes.
+// - stomps (needs level_stomp_check's handlers): for Krobb smashers and
+//   thrown objects first, then two-hit walkers, chasers, springy chasers
+//   (high), springboards (high), shell walkers, shells, flappers, shooters,
+//   leapers, emitted walkers, burrowers, winged patrollers, winged circlers,
+//   walking bombs, bullets.
+// - character specials: the double-jump effect, the tongue's catches.
+// - after the hazards: shells_touch_player, unlock_pickups_check.
+// - after the motion list: segment_stacks_move.
+// - before the player's collision: bricks_bump_from_below,
+//   item_blocks_bump_from_below.
+// - crumble blocks (dynamic solids, timers) have no kind at all.
+#pragma once
+
+struct game_state;
+
+// Margins of the despawn windows around the previous frame's view, pixels.
+constexpr float DESPAWN_MARGIN_SIDE = 64.0f; // left and top
+constexpr float DESPAWN_MARGIN_EDGE = 16.0f; // right and bottom
+constexpr float DESPAWN_MARGIN_WIDE = 32.0f; // the wider top and bottom
+constexpr int PHOTO_COUNTDOWN_FRAMES = 60;
+constexpr int PHOTO_FLASH_START = -210; // the photographer's y at the start
+constexpr int PHOTO_FLASH_STEP = 25;    // added a frame while below 25
+
+// Advances the level by one frame; the stage's own tick logic follows it.
+void level_update(game_state *state);
+
+// The steps of level_update, in its order, for tests and for the stages that
+// run a part of it.
+// Returns true while a photograph freezes the level (the update ends there).
+bool level_photo_freeze(game_state *state);
+void level_move_falling_hazards(game_state *state);
+void level_fill_dynamic_zones(game_state *state);
+void level_despawn(game_state *state);
+void level_fire_triggers(game_state *state);
+void level_tick_timers(game_state *state);
+void level_player_phase(game_state *state);
+void level_push_player_sound(game_state *state);
+void level_apply_motion(game_state *state);
+void level_refresh_boxes(game_state *state);
+void level_collide(game_state *state);

@@ -1,0 +1,45 @@
+#include "stages/debug_stage.h"
+
+#include <allegro5/allegro.h>
+
+#include "core/assets.h"
+#include "core/runner.h"
+#include "core/state.h"
+#include "level/draw.h"
+#include "level/level.h"
+#include "level/player.h"
+#include "level/signs.h"
+#include "level/stage_loader.h"
+#include "level/update.h"
+
+namespace {
+constexpr const char *DEBUG_LAYOUT = "stage_1_1";
+// No kind gives light yet, so a soft dusk shows the pass is running.
+constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
+constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
+
+void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
+    stage_load(s, render, DEBUG_LAYOUT);
+    level_init_common(s, render, audio);
+    level_set_restart_factory(debug_stage_new);
+    level_sign_add(&s->signs, SIGN_X, SIGN_Y, SIGN_W, SIGN_H, BMP_CAST_SIGN);
+    s->darkness = DEBUG_DARKNESS;
+}
+
+void debug_stage_draw(game_state *s, render_context *render) {
+    al_clear_to_color(al_map_rgb(92, 148, 252));
+    level_draw(s, render);
+}
+} // namespace
+
+game_state *debug_stage_new() {
+    game_state *s = state_alloc();
+    if (!s) return nullptr;
+    s->setup = debug_stage_setup;
+    s->input[PHASE_MAIN] = level_input;
+    s->tick[PHASE_MAIN] = level_update;
+    s->draw[PHASE_MAIN] = debug_stage_draw;
+    s->draw[PHASE_FADE_IN] = state_draw_fade_in;
+    s->lights = level_draw_lights;
+    return s;
+}

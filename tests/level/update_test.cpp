@@ -1,0 +1,228 @@
+#include "level/update.h"
+
+#include <gtest/gtest.h>
+
+#include "actors/effects.h"
+#include "core/camera.h"
+#include "core/input.h"
+#include "core/state.h"
+#include "level/photo.h"
+#include "level/player.h"
+#include "level/standins.h"
+#include "screens/services.h"
+#include "tests/level/player_harness.h"
+
+namespace {
+// A rig on the flat floor with the camera over the level and the view as a
+// frame leaves it.
+player_rig *update_rig(int character = CHAR_PIMBOR) {
+    player_rig *r = rig_new(character, 100.0f, RIG_FLOOR_Y - 40.0f);
+    game_state *s = r->state;
+    box_make(&s->level_bounds, 0, 0, 2048, 272);
+    box_make(&s->camera.view[0], 0, 0, 480, 270);
+    s->camera.limit[0] = s->level_bounds;
+    s->camera.count = 1;
+    s->camera.mode[0] = CAMERA_SCROLL_RIGHT;
+    boxes_refresh(s->camera.view, s->camera.count);
+    standin_log_reset();
+    return r;
+}
+
+void update_frame(player_rig *r, uint32_t held_mask, uint32_t pressed_mask = 0) {
+    for (int a = 0; a < ACTION_COUNT; a++) {
+        r->raw[a] = (held_mask >> a) & 1u;
+        r->state->hold[a] = (pressed_mask >> a) & 1u ? 1 : 0;
+    }
+    level_input(r->state);
+    level_update(r->state);
+}
+
+int fired = 0;
+void count_fire(void *, float, float) {
+    fired++;
+}
+} // namespace
+
+TEST(LevelUpdate, PhotographFreezesTheLevelAndSavesOnce) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    for (int i = 0; i < 30; i++)
+        update_frame(r, 0); // settle on the floor
+    s->photo_keys_enabled = 1;
+    s->profile.world = 4;
+    photo_save_calls = 0;
+    photo_copy_reset();
+    update_frame(r, held(ACTION_SCREENSHOT), held(ACTION_SCREENSHOT));
+    EXPECT_EQ(s->photo_countdown, 59);
+    EXPECT_EQ(s->photo_flash, -185);
+    const box before = s->player.box;
+    for (int f = 1; f < 10; f++)
+        update_frame(r, held(ACTION_RIGHT) | held(ACTION_RUN) | held(ACTION_SCREENSHOT),
+                     f == 5 ? held(ACTION_SCREENSHOT) : 0);
+    EXPECT_EQ(s->photo_flash, 40);
+    EXPECT_EQ(s->photo_countdown, 50) << "a second press restarts nothing";
+    while (s->photo_countdown > 1) {
+        EXPECT_FALSE(photo_copy_requested());
+        update_frame(r, held(ACTION_RIGHT) | held(ACTION_JUMP));
+    }
+    EXPECT_TRUE(photo_copy_requested()) << "the present before the save keeps its picture";
+    EXPECT_EQ(photo_save_calls, 0);
+    update_frame(r, held(ACTION_RIGHT));
+    EXPECT_EQ(s->photo_countdown, 0);
+    EXPECT_EQ(photo_save_calls, 1);
+    EXPECT_EQ(photo_save_world, 4);
+    EXPECT_EQ(s->player.box.x, before.x);
+    EXPECT_EQ(s->player.box.y, before.y);
+    update_frame(r, held(ACTION_RIGHT));
+    EXPECT_EQ(photo_save_calls, 1);
+    EXPECT_GT(s->player.box.x, before.x) << "the level moves again";
+    photo_copy_reset();
+    rig_free(r);
+}
+
+TEST(LevelUpdate, DespawnRemovesOneBehindTheOldViewAFrame) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    s->camera.view[0].x = 600;
+    boxes_refresh(s->camera.view, 1);
+    for (int i = 0; i < 3; i++) {
+        const int k = fx_sprite_spawn(s, nullptr, i == 1 ? 700.0f : 100.0f + i, 100.0f);
+        ASSERT_EQ(k, i);
+        s->fx_sprites.mx[k] = {};
+        s->fx_sprites.my[k] = {};
+    }
+    // Far ahead of the view: right edge RL, so never removed for that.
+    const int a = ambient_sprite_spawn(s, nullptr, 1900.0f, 100.0f);
+    s->ambient_sprites.mx[a] = {};
+    s->ambient_sprites.my[a] = {};
+    boxes_refresh(s->fx_sprites.box, s->fx_sprites.count);
+    boxes_refresh(s->ambient_sprites.box, s->ambient_sprites.count);
+    s->player.box.x = 650;
+    box_refresh(&s->player.box);
+    level_despawn(s);
+    ASSERT_EQ(s->fx_sprites.count, 2);
+    EXPECT_EQ(s->fx_sprites.box[0].x, 100.0f);
+    EXPECT_EQ(s->fx_sprites.box[1].x, 700.0f) << "the highest index outside went first";
+    level_despawn(s);
+    ASSERT_EQ(s->fx_sprites.count, 1);
+    EXPECT_EQ(s->fx_sprites.box[0].x, 700.0f);
+    level_despawn(s);
+    EXPECT_EQ(s->fx_sprites.count, 1);
+    EXPECT_EQ(s->ambient_sprites.count, 1);
+    rig_free(r);
+}
+
+TEST(LevelUpdate, TriggerListsFireStrictlyAndThePlayerListOnlyWhileAlive) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    fired = 0;
+    trigger_add(&s->view_triggers, count_fire, 0, 0, 479.0f);
+    trigger_add(&s->view_triggers, count_fire, 0, 0, 480.0f);
+    level_fire_triggers(s);
+    EXPECT_EQ(fired, 1) << "view.x2 is 480: only entries below it fire";
+    EXPECT_EQ(s->view_triggers.count, 1);
+    trigger_add(&s->player_triggers, count_fire, 0, 0, 0.0f);
+    s->player.dying = 1;
+    level_fire_triggers(s);
+    EXPECT_EQ(fired, 1);
+    s->player.dying = 0;
+    level_fire_triggers(s);
+    EXPECT_EQ(fired, 2);
+    rig_free(r);
+}
+
+TEST(LevelUpdate, DyingPlayerFallsTwiceAFrameThroughEverything) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    for (int i = 0; i < 30; i++)
+        update_frame(r, 0);
+    player &p = s->player;
+    p.dying = 1;
+    p.motion_y.speed = 2.0f;
+    p.motion_y.accel = 0.0f;
+    p.motion_y.max = 5.0f;
+    p.sound = 9;
+    fired = 0;
+    trigger_add(&s->player_triggers, count_fire, 0, 0, 0.0f);
+    const int ft = fx_sprite_spawn(s, nullptr, p.box.x, p.box.y); // no hazard kind, only a probe
+    (void)ft;
+    s->sounds.count = 0;
+    const float y0 = p.box.y;
+    level_update(s);
+    EXPECT_EQ(s->music_pause_request, 1);
+    EXPECT_FLOAT_EQ(p.box.y, y0 + 4.0f) << "moved in the dying step and in the motion step";
+    EXPECT_EQ(fired, 0);
+    ASSERT_EQ(s->sounds.count, 1);
+    EXPECT_EQ(s->sounds.ids[0], 9);
+    EXPECT_EQ(s->sounds.xs[0], p.box.cx);
+    EXPECT_EQ(p.sound, -1);
+    for (int i = 0; i < 20; i++)
+        level_update(s);
+    EXPECT_GT(p.box.y, RIG_FLOOR_Y) << "no collision holds a dying body";
+    rig_free(r);
+}
+
+TEST(LevelUpdate, FallingOutDiesOnceBelowTheViewPlusSixteen) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    player &p = s->player;
+    struct row {
+        float y;
+        int deaths;
+    };
+    for (const row &c : {row{286.0f, 0}, row{286.5f, 1}}) {
+        standin_log_reset();
+        p.dying = 0;
+        p.box.x = 3000; // off the floor
+        p.box.y = c.y;
+        box_refresh(&p.box);
+        level_player_phase(s);
+        EXPECT_EQ(p.dying, c.deaths) << c.y;
+        if (c.deaths) {
+            const int armed = p.death_timer.frames;
+            EXPECT_GT(armed, 0);
+            level_player_phase(s);
+            EXPECT_EQ(p.death_timer.frames, armed - 1) << "a dying player is not tested again";
+        }
+    }
+    rig_free(r);
+}
+
+TEST(LevelUpdate, KrobbWalksThroughTheSmallFryButNotKnives) {
+    struct row {
+        int character;
+        bool chaser_kills;
+    };
+    for (const row &c : {row{CHAR_PIMBOR, true}, row{CHAR_KROBB, false}}) {
+        player_rig *r = update_rig(c.character);
+        game_state *s = r->state;
+        const box &b = s->player.box;
+        s->chasers.count = 1;
+        box_make(&s->chasers.box[0], b.x, b.y, b.w, b.h);
+        level_player_phase(s);
+        EXPECT_EQ(s->player.dying, c.chaser_kills ? 1 : 0) << c.character;
+        s->chasers.count = 0;
+        s->player.dying = 0;
+        standin_log_reset();
+        s->knife_hoppers.count = 1;
+        box_make(&s->knife_hoppers.box[0], s->player.box.x, s->player.box.y, 12, 12);
+        level_player_phase(s);
+        EXPECT_EQ(s->player.dying, 1) << c.character;
+        rig_free(r);
+    }
+}
+
+TEST(LevelUpdate, CommonUpdateClearsTheGroundAndTheGoalIsTestedLast) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    for (int i = 0; i < 30; i++)
+        update_frame(r, 0);
+    EXPECT_GT(s->player.contact.ground, 0) << "the collision pass landed the body";
+    standin_log_reset();
+    s->player.contact.ground = 5;
+    level_common_update(s);
+    EXPECT_EQ(s->player.contact.ground, 0);
+    level_update(s);
+    EXPECT_EQ(standin_recorded.goal_checks, 1);
+    rig_free(r);
+}
