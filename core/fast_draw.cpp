@@ -1,10 +1,18 @@
 #include "core/fast_draw.h"
 
-#include <cassert>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 constexpr color OPAQUE_WHITE = {1, 1, 1, 1};
+
+// Running out of memory for the batch is fatal, in release builds as well.
+void require(bool ok, const char *what, int line) {
+    if (ok) return;
+    fprintf(stderr, "%s:%d: Assertion `%s' failed.\n", __FILE__, line, what);
+    abort();
+}
+#define FAST_DRAW_REQUIRE(cond) require((cond), #cond, __LINE__)
 
 ALLEGRO_VERTEX vertex(float x, float y, float u, float v, ALLEGRO_COLOR c) {
     ALLEGRO_VERTEX out{};
@@ -20,7 +28,7 @@ ALLEGRO_VERTEX vertex(float x, float y, float u, float v, ALLEGRO_COLOR c) {
 
 fast_draw_cache *fast_draw_create(uint32_t capacity, bool use_indices) {
     auto *cache = static_cast<fast_draw_cache *>(calloc(1, sizeof(fast_draw_cache)));
-    assert(cache);
+    FAST_DRAW_REQUIRE(cache);
     cache->use_indices = use_indices;
     fast_draw_grow(cache, capacity);
     return cache;
@@ -34,7 +42,7 @@ void fast_draw_destroy(fast_draw_cache *cache) {
 }
 
 void fast_draw_grow(fast_draw_cache *cache, uint32_t capacity) {
-    assert(cache);
+    FAST_DRAW_REQUIRE(cache);
     size_t per_quad = cache->use_indices ? 4 : 6;
     cache->vertices = static_cast<ALLEGRO_VERTEX *>(
         realloc(cache->vertices, capacity * per_quad * sizeof(ALLEGRO_VERTEX)));
@@ -43,13 +51,13 @@ void fast_draw_grow(fast_draw_cache *cache, uint32_t capacity) {
             static_cast<int32_t *>(realloc(cache->indices, capacity * 6 * sizeof(int32_t)));
     cache->capacity = capacity;
     if (capacity != 0) {
-        assert(cache->vertices);
-        assert(!cache->use_indices || cache->indices);
+        FAST_DRAW_REQUIRE(cache->vertices);
+        if (cache->use_indices) FAST_DRAW_REQUIRE(cache->indices);
     }
 }
 
 void fast_draw_flush(fast_draw_cache *cache) {
-    assert(cache);
+    FAST_DRAW_REQUIRE(cache);
     if (cache->count == 0) return;
     if (cache->use_indices)
         al_draw_indexed_prim(cache->vertices, nullptr, cache->texture, cache->indices,
@@ -63,6 +71,9 @@ void fast_draw_flush(fast_draw_cache *cache) {
 
 void fast_draw_quad(fast_draw_cache *cache, ALLEGRO_BITMAP *bitmap, color tint, float sx, float sy,
                     float sw, float sh, float dx, float dy, float dw, float dh) {
+    FAST_DRAW_REQUIRE(cache);
+    // A sheet that failed to load leaves a hole in the table: nothing to draw.
+    if (!bitmap) return;
     ALLEGRO_BITMAP *texture = bitmap;
     float ox = 0, oy = 0;
     if (al_is_sub_bitmap(bitmap)) {

@@ -23,7 +23,8 @@ void fast_draw_destroy(fast_draw_cache *cache);
 void fast_draw_grow(fast_draw_cache *cache, uint32_t capacity);
 // Draws the queue to the current target and empties it.
 void fast_draw_flush(fast_draw_cache *cache);
-// Queues one quad; a quad of another texture flushes the queue first.
+// Queues one quad; a quad of another texture flushes the queue first. A
+// bitmap that failed to load (null) queues nothing.
 void fast_draw_quad(fast_draw_cache *cache, ALLEGRO_BITMAP *bitmap, color tint, float sx, float sy,
                     float sw, float sh, float dx, float dy, float dw, float dh);
 // Queues a source rectangle at its own size, untinted.

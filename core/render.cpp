@@ -6,20 +6,101 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "core/fast_draw.h"
 #include "core/log.h"
+#include "core/platform/clock.h"
+#include "core/state.h"
 
-// A headless render context: no display yet, so no screen buffer to draw
-// into. The add-ons are started so that the font loads.
+namespace {
+constexpr double FPS_INTERVAL = 1.0; // seconds between frame-rate measurements
+
+bool start_addons() {
+    return al_init_image_addon() && al_init_font_addon() && al_init_ttf_addon() &&
+           al_init_primitives_addon();
+}
+
+// X servers without mode lists report none; the monitor's own size is the
+// next best thing, and a window manager-less server keeps that size.
+void display_size(int *w, int *h) {
+    *w = 0;
+    *h = 0;
+    int modes = al_get_num_display_modes();
+    ALLEGRO_DISPLAY_MODE mode;
+    if (modes > 0 && al_get_display_mode(modes - 1, &mode)) {
+        *w = mode.width;
+        *h = mode.height;
+        return;
+    }
+    ALLEGRO_MONITOR_INFO info;
+    if (al_get_monitor_info(0, &info)) {
+        *w = info.x2 - info.x1;
+        *h = info.y2 - info.y1;
+    }
+}
+
+// Releases whatever a create got as far as making; the table's bitmaps go
+// before the display so they are not converted to memory bitmaps first.
+void release(render_context *render) {
+    for (int i = 0; i < render->bitmap_count; i++)
+        if (render->bitmaps[i]) al_destroy_bitmap(render->bitmaps[i]);
+    if (render->font) al_destroy_font(render->font);
+    if (render->screen) al_destroy_bitmap(render->screen);
+    if (render->effect) al_destroy_bitmap(render->effect);
+    fast_draw_destroy(render->fast_draw);
+    if (render->display) al_destroy_display(render->display);
+    delete render;
+}
+
+render_context *create_failed(render_context *render) {
+    int err = errno;
+    if (render) log_render_report(render);
+    fprintf(stderr, "Load time error -- %s\n", strerror(err));
+    if (render) release(render);
+    log_error(err, "Cannot activate video system");
+    fputs("Could not start core game system. Details in error.log\n", stderr);
+    return nullptr;
+}
+} // namespace
+
 render_context *render_create(float width, float height) {
     render_context *render = new render_context{};
     render->width = width;
     render->height = height;
-    if (!al_init_image_addon() || !al_init_font_addon() || !al_init_ttf_addon() ||
-        !al_init_primitives_addon()) {
-        log_render_report(render);
-        delete render;
+    al_set_new_display_flags(ALLEGRO_FULLSCREEN_WINDOW | ALLEGRO_OPENGL);
+    int w, h;
+    display_size(&w, &h);
+    render->display = al_create_display(w, h);
+    if (!render->display) return create_failed(render);
+    render->screen = al_create_bitmap(static_cast<int>(width), static_cast<int>(height));
+    render->dest[0] = 0;
+    render->dest[1] = 0;
+    render->dest[2] = al_get_display_width(render->display);
+    render->dest[3] = al_get_display_height(render->display);
+    render->effect = al_create_bitmap(static_cast<int>(width), static_cast<int>(height));
+    render->fast_draw = fast_draw_create(0, true);
+    if (!render->screen || !render->effect || !start_addons()) return create_failed(render);
+    return render;
+}
+
+render_context *render_create_offscreen(float width, float height) {
+    if (!start_addons()) return nullptr;
+    render_context *render = new render_context{};
+    render->width = width;
+    render->height = height;
+    int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    render->screen = al_create_bitmap(static_cast<int>(width), static_cast<int>(height));
+    render->effect = al_create_bitmap(static_cast<int>(width), static_cast<int>(height));
+    al_set_new_bitmap_flags(flags);
+    render->dest[2] = static_cast<int32_t>(width);
+    render->dest[3] = static_cast<int32_t>(height);
+    render->fast_draw = fast_draw_create(0, true);
+    if (!render->screen || !render->effect) {
+        release(render);
         return nullptr;
     }
     return render;
@@ -27,10 +108,12 @@ render_context *render_create(float width, float height) {
 
 void render_destroy(render_context *render) {
     if (!render) return;
-    if (render->font) al_destroy_font(render->font);
-    for (int i = 0; i < render->bitmap_count; i++)
-        if (render->bitmaps[i]) al_destroy_bitmap(render->bitmaps[i]);
-    delete render;
+    bool owned_drivers = render->display != nullptr;
+    release(render);
+    if (owned_drivers) {
+        al_uninstall_keyboard();
+        al_uninstall_joystick();
+    }
 }
 
 ALLEGRO_BITMAP *render_bitmap(const render_context *render, int id) { return render->bitmaps[id]; }
@@ -44,9 +127,44 @@ void render_begin(render_context *render) {
     render->anim_step = 1;
 }
 
-void render_present(render_context *render) { render->anim_step = 0; }
+void render_stretch(const render_context *render) {
+    al_clear_to_color(al_map_rgba_f(0, 0, 0, 1));
+    if (!render->screen) return;
+    al_draw_scaled_bitmap(render->screen, 0, 0, render->width, render->height,
+                          static_cast<float>(render->dest[0]), static_cast<float>(render->dest[1]),
+                          static_cast<float>(render->dest[2]), static_cast<float>(render->dest[3]),
+                          0);
+}
 
-void render_draw_lights(game_state *, render_context *) {}
+void render_present(render_context *render) {
+    if (render->display) {
+        al_set_target_backbuffer(render->display);
+        render_stretch(render);
+    }
+    double now = clock_seconds();
+    render->last_present = now;
+    if (now - render->last_fps_time >= FPS_INTERVAL) {
+        render->fps = render->frames / (now - render->last_fps_time);
+        render->last_fps_time = now;
+        render->frames = 1;
+    } else {
+        render->frames++;
+    }
+    if (render->display) al_flip_display();
+    render->anim_step = 0;
+}
+
+void render_draw_lights(game_state *state, render_context *render) {
+    if (!render->effect || !render->screen) return;
+    al_set_target_bitmap(render->effect);
+    const color &d = state->darkness;
+    al_clear_to_color(al_map_rgba_f(d.r, d.g, d.b, d.a));
+    if (state->lights) state->lights(state, render);
+    al_set_target_bitmap(render->screen);
+    al_set_blender(ALLEGRO_DEST_MINUS_SRC, ALLEGRO_ONE, ALLEGRO_ONE);
+    al_draw_bitmap(render->effect, 0, 0, 0);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
+}
 
 void render_fill_screen(render_context *render, float r, float g, float b, float a) {
     if (!render->screen) return;
@@ -54,9 +172,11 @@ void render_fill_screen(render_context *render, float r, float g, float b, float
 }
 
 bool render_load_bitmap(render_context *render, const char *path) {
-    if (render->bitmap_count >= RENDER_BITMAP_MAX) return false;
-    ALLEGRO_BITMAP *bmp = al_load_bitmap(path);
-    render->bitmaps[render->bitmap_count++] = bmp;
+    ALLEGRO_BITMAP *bmp = nullptr;
+    if (render->bitmap_count < RENDER_BITMAP_MAX) {
+        bmp = al_load_bitmap(path);
+        render->bitmaps[render->bitmap_count++] = bmp;
+    }
     if (!bmp) fprintf(stderr, "Could not load -- %s", path);
     return bmp != nullptr;
 }

@@ -29,20 +29,32 @@ struct render_context {
     int32_t bitmap_count;  // loads so far, failures included
 };
 
-// Starts the image, font, TrueType and primitives add-ons and makes the
-// context; null on failure.
+// Opens the full-screen OpenGL window, makes the buffers and the batch and
+// starts the image, font, TrueType and primitives add-ons; null on failure
+// (reported in "render_context.log" and "error.log").
 render_context *render_create(float width, float height);
+// A context without a display for tests: memory-bitmap buffers, dest the
+// logical size, the same add-ons started; null when a buffer cannot be made.
+render_context *render_create_offscreen(float width, float height);
 void render_destroy(render_context *render);
 // The bitmap of a BMP_* identifier; null where it failed to load.
 ALLEGRO_BITMAP *render_bitmap(const render_context *render, int id);
 void render_target_screen(render_context *render);
 // Targets the screen buffer and lets animations step for this frame.
 void render_begin(render_context *render);
-// Shows the frame and stops animations stepping until the next begin.
+// Shows the frame, measures the frame rate about once a second (clock_seconds)
+// and stops animations stepping until the next begin. Without a display only
+// the timing runs.
 void render_present(render_context *render);
+// Clears the current target to opaque black and draws the screen buffer
+// stretched to dest; the first half of a present.
+void render_stretch(const render_context *render);
+// Clears the effect buffer to the state's darkness, lets its lights slot draw
+// into it and subtracts it from the screen (alpha too); restores the default
+// blender.
 void render_draw_lights(game_state *state, render_context *render);
 // Appends one bitmap loaded from the archive to the table; false when it
-// failed (the slot stays empty, the count still grows).
+// failed (the slot stays empty, the count still grows) or the table is full.
 bool render_load_bitmap(render_context *render, const char *path);
 // Fills the whole logical screen with a colour (premultiplied alpha blending).
 void render_fill_screen(render_context *render, float r, float g, float b, float a);
