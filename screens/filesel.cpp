@@ -136,6 +136,16 @@ void filesel_draw(render_context *render) {
     filesel_cursor_draw(render, static_cast<float>(filesel.cursor));
 }
 
+void filesel_summary_text(char *out, int size, int slot) {
+    if (slot < 0 || slot >= FILESEL_SLOTS) slot = 0;
+    const save_summary &s = filesel.summaries[slot];
+    if (s.empty)
+        snprintf(out, static_cast<size_t>(size), "File %s ... new", SLOT_LETTERS[slot]);
+    else
+        snprintf(out, static_cast<size_t>(size), "File %s ... world %d-%d (%d%%)",
+                 SLOT_LETTERS[slot], s.world + 1, s.stage + 1, s.percent);
+}
+
 bool filesel_slot_missing(const char *file_name) {
     char path[1024];
     if (!save_slot_path(path, sizeof path, file_name)) return true;

@@ -50,6 +50,8 @@ void filesel_slot_menu_input(game_state *bindings);
 void filesel_slot_menu_tick();
 void filesel_slot_menu_draw(render_context *render);
 
+// The file select's line for a slot: "File b ... world 2-3 (14%)" or "File a ... new".
+void filesel_summary_text(char *out, int size, int slot);
 // True when "<documents>/vornhalt/savegames/<file_name>" cannot be opened.
 bool filesel_slot_missing(const char *file_name);
 // The all-zero profile with the current slot's path, over the state's copy.
