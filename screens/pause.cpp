@@ -108,6 +108,10 @@ void exit_to(state_factory next) {
 
 pause_screen pause_s;
 
+void pause_reset() {
+    pause_s = {};
+}
+
 void pause_menu_build(render_context *render, audio_context *audio, game_state *state) {
     build(render, audio, state, state && state->profile.flags[PFLAG_MODE] == PLAY_MODE_RUN);
 }

@@ -3,7 +3,8 @@
 // menu panel rises (resume, music and sound volume, one exit). The stage
 // pause adds a row of coin icons and the music's credits; the map pause the
 // total deaths. One record shared by both: the builds reset the menu, the
-// opens reset the panel and the coin row.
+// opens reset the panel and the coin row. The record keeps the last build's
+// state and audio context for the whole run: pause_reset forgets them (tests).
 #pragma once
 #include <cstdint>
 
@@ -34,6 +35,9 @@ struct pause_screen {
 };
 
 extern pause_screen pause_s;
+
+// The record as at program start.
+void pause_reset();
 
 // The stage menu; its exit leads to the title in the run mode, else to the map.
 void pause_menu_build(render_context *render, audio_context *audio, game_state *state);

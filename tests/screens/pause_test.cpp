@@ -29,6 +29,7 @@ struct PauseTest : testing::Test {
         s->setup(s, render, audio);
     }
     void TearDown() override {
+        pause_reset();
         audio->samples[SND_PAUSE] = nullptr;
         audio_destroy(audio);
         audio_ops_set(nullptr);

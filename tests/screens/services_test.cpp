@@ -22,6 +22,7 @@ TEST(Services, SlotFileNames) {
 }
 
 TEST(Services, PauseOpenAndLivesHandOver) {
+    pause_reset();
     game_state *s = state_alloc();
     pause_open(s);
     EXPECT_EQ(s->phase, PHASE_PAUSED);
