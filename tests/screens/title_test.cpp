@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_primitives.h>
+
 #include <vector>
 
 #include "core/assets.h"
@@ -182,4 +185,36 @@ TEST_F(TitleTest, QuitEndsFromTheSettingsAndItsInputStillRuns) {
     EXPECT_EQ(s->phase, PHASE_FADE_OUT);
     EXPECT_EQ(s->next, nullptr);
     EXPECT_FLOAT_EQ(audio_get_music_volume(audio), 0.49f);
+}
+
+TEST_F(TitleTest, MainMenuDrawsItsBoxAndTheSelectorOnTheRow) {
+    ALLEGRO_STATE saved;
+    al_store_state(&saved, ALLEGRO_STATE_TARGET_BITMAP | ALLEGRO_STATE_NEW_BITMAP_PARAMETERS);
+    ASSERT_TRUE(al_init_primitives_addon());
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP *selector = al_create_bitmap(8, 8);
+    ALLEGRO_BITMAP *screen = al_create_bitmap(480, 270);
+    al_set_target_bitmap(selector);
+    al_clear_to_color(al_map_rgb(255, 255, 255));
+    render->bitmaps[BMP_SELECTOR] = selector;
+    al_set_target_bitmap(screen);
+    auto red = [&](int x, int y) {
+        unsigned char r, g, b;
+        al_unmap_rgb(al_get_pixel(screen, x, y), &r, &g, &b);
+        return static_cast<int>(r);
+    };
+    for (int cursor : {0, 2}) {
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        title.cursor = cursor;
+        title_menu_draw(render);
+        EXPECT_NEAR(red(125, 205), 33, 1); // (0.13, 0.13, 0.13, 0.73) over black
+        EXPECT_EQ(red(119, 185), 0);
+        EXPECT_EQ(red(361, 185), 0);
+        EXPECT_EQ(red(130, 171 + 10 * cursor), 255) << cursor;
+        EXPECT_NE(red(130, 171 + 10 * (2 - cursor)), 255) << cursor;
+    }
+    render->bitmaps[BMP_SELECTOR] = nullptr;
+    al_destroy_bitmap(screen);
+    al_destroy_bitmap(selector);
+    al_restore_state(&saved);
 }
