@@ -1,22 +1,24 @@
 #include "screens/services.h"
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_primitives.h>
 #include <cstdio>
 
+#include "core/input.h"
+#include "core/render.h"
 #include "core/runner.h"
 
 namespace {
-constexpr const char *SLOT_FILES[] = {"game_a.sav", "game_b.sav", "game_c.sav"};
 constexpr int LIVES_START = 255;
-constexpr const char *PHOTO_FOLDERS[] = {"photographs",         "photographs/world_1",
-                                         "photographs/world_2", "photographs/world_3",
-                                         "photographs/world_4", "photographs/world_5",
-                                         "photographs/world_6", "photographs/world_7",
-                                         "photographs/world_8", "photographs/misc"};
+constexpr const char *PHOTO_FOLDERS[] = {
+    "photographs",         "photographs/world_1", "photographs/world_2", "photographs/world_3",
+    "photographs/world_4", "photographs/world_5", "photographs/world_6", "photographs/world_7",
+    "photographs/world_8", "photographs/misc"};
+constexpr float GROUND_Y = 220; // top of the placeholder stage's floor, pixels
 
-int chosen_slot = 0;
 int lives = 0;
 state_factory lives_next = nullptr;
+bool clock_running = false;
 
 // Folder creation must reach the real file system, not the archive.
 void make_folders(const char *const *relative, int count) {
@@ -31,15 +33,94 @@ void make_folders(const char *const *relative, int count) {
     al_set_fs_interface(fs);
 }
 
-game_state *stub_state() { return state_new_default(); }
+game_state *stub_state() {
+    return state_new_default();
+}
+
+void stage_stand_in_setup(game_state *s, render_context *render, audio_context *audio) {
+    pause_menu_build(render, audio, s);
+}
+
+void stage_stand_in_input(game_state *s) {
+    if (input_held(s, ACTION_QUIT)) state_quit(s);
+    if (input_pressed(s, ACTION_PAUSE) && s->tick[PHASE_PAUSED]) pause_open(s);
+}
+
+void stage_stand_in_tick(game_state *) {}
+
+void stage_stand_in_draw(game_state *, render_context *render) {
+    al_clear_to_color(al_map_rgb(90, 150, 220));
+    al_draw_filled_rectangle(0, GROUND_Y, render->width, render->height, al_map_rgb(60, 140, 50));
+}
+
+void intro_stand_in_setup(game_state *s, render_context *, audio_context *) {
+    level_clock_start();
+    state_goto(s, stage_1_1_new);
+}
+
+void controls_stand_in_input(game_state *s) {
+    if (input_held(s, ACTION_QUIT))
+        state_quit(s);
+    else
+        state_goto(s, title_new);
+}
 } // namespace
 
-game_state *title_new() { return state_new_default(); }
-game_state *map_new() { return stub_state(); }
-game_state *unlock_brimvi_new() { return stub_state(); }
-game_state *unlock_krobb_new() { return stub_state(); }
-game_state *unlock_skavvit_new() { return stub_state(); }
-game_state *unlock_grenzel_new() { return stub_state(); }
+game_state *map_new() {
+    return stub_state();
+}
+game_state *unlock_brimvi_new() {
+    return stub_state();
+}
+game_state *unlock_krobb_new() {
+    return stub_state();
+}
+game_state *unlock_skavvit_new() {
+    return stub_state();
+}
+game_state *unlock_grenzel_new() {
+    return stub_state();
+}
+
+game_state *scene_intro_new() {
+    game_state *s = state_alloc();
+    if (!s) return nullptr;
+    music_desc_airship(&s->music);
+    s->setup = intro_stand_in_setup;
+    return s;
+}
+
+game_state *stage_1_1_new() {
+    game_state *s = state_alloc();
+    if (!s) return nullptr;
+    music_desc_airship(&s->music);
+    s->setup = stage_stand_in_setup;
+    s->input[PHASE_MAIN] = stage_stand_in_input;
+    s->tick[PHASE_MAIN] = stage_stand_in_tick;
+    s->draw[PHASE_MAIN] = stage_stand_in_draw;
+    s->input[PHASE_PAUSED] = pause_input;
+    s->tick[PHASE_PAUSED] = pause_tick;
+    s->draw[PHASE_PAUSED] = pause_draw;
+    return s;
+}
+
+game_state *controls_menu_new() {
+    game_state *s = state_alloc();
+    if (!s) return nullptr;
+    music_desc_title(&s->music);
+    s->input[PHASE_MAIN] = controls_stand_in_input;
+    return s;
+}
+
+void level_clock_start() {
+    clock_running = true;
+}
+void level_clock_stop() {
+    clock_running = false;
+}
+bool level_clock_running() {
+    return clock_running;
+}
 
 bool user_path(char *out, int size, const char *relative) {
     ALLEGRO_PATH *docs = al_get_standard_path(ALLEGRO_USER_DOCUMENTS_PATH);
@@ -51,24 +132,8 @@ bool user_path(char *out, int size, const char *relative) {
     return n >= 0 && n < size;
 }
 
-void filesel_make_folders() {
-    const char *folders[] = {"savegames", "config"};
-    make_folders(folders, 2);
-}
-
-void photo_make_folders() { make_folders(PHOTO_FOLDERS, 10); }
-
-const char *filesel_slot_file_name() {
-    return chosen_slot >= 0 && chosen_slot < 3 ? SLOT_FILES[chosen_slot] : SLOT_FILES[0];
-}
-
-void filesel_set_slot(int slot) { chosen_slot = slot; }
-
-void pause_menu_build(render_context *, audio_context *, game_state *) {}
-
-void pause_open(game_state *state) {
-    state->phase = PHASE_PAUSED;
-    state->music_pause_request = 1;
+void photo_make_folders() {
+    make_folders(PHOTO_FOLDERS, 10);
 }
 
 int photo_save_calls = 0, photo_save_world = -1;
@@ -84,7 +149,13 @@ void lives_goto(game_state *state, state_factory restart) {
     state_goto(state, restart);
 }
 
-int lives_left() { return lives; }
-state_factory lives_restart() { return lives_next; }
+int lives_left() {
+    return lives;
+}
+state_factory lives_restart() {
+    return lives_next;
+}
 
-void stage_clear_enter(game_state *state) { state_goto(state, state->exit_next ? state->exit_next : map_new); }
+void stage_clear_enter(game_state *state) {
+    state_goto(state, state->exit_next ? state->exit_next : map_new);
+}

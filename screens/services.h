@@ -1,28 +1,35 @@
 // What the engine needs of the front end, the world map and the screens:
-// the factories it names as successors and the operations it calls.
+// the factories it names as successors and the operations it calls. The
+// title, file select and pause have their own headers; the rest are
+// stand-ins here until their screens land.
 #pragma once
 #include "core/state.h"
+#include "screens/filesel.h"
+#include "screens/pause.h"
+#include "screens/title.h"
 
 struct render_context;
 struct audio_context;
 
-game_state *title_new();
 game_state *map_new();
 game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();
 game_state *unlock_grenzel_new();
+// The intro scene: starts the stage clock and hands over to stage 1-1.
+game_state *scene_intro_new();
+// Stage 1-1: a flat placeholder level that offers the stage pause.
+game_state *stage_1_1_new();
+// The controls screen: returns to the title.
+game_state *controls_menu_new();
 
-// Creates "savegames" and "config" in the per-user folder; failures ignored.
-void filesel_make_folders();
+// The stage clock (minutes and seconds of play in a stage).
+void level_clock_start();
+void level_clock_stop();
+bool level_clock_running();
+
 // Creates "photographs" with "world_1" to "world_8" and "misc"; failures ignored.
 void photo_make_folders();
-// "game_a.sav", "game_b.sav" or "game_c.sav" for the chosen slot.
-const char *filesel_slot_file_name();
-// The chosen save slot (0 to 2); any other value names the first slot.
-void filesel_set_slot(int slot);
-void pause_menu_build(render_context *render, audio_context *audio, game_state *state);
-void pause_open(game_state *state);
 // Saves the last presented frame as a photograph; failure only reported.
 void photo_save(int world);
 // Until the photographs screen exists: how often photo_save ran, and its world.

@@ -9,7 +9,11 @@ TEST(Services, SlotFileNames) {
     struct {
         int slot;
         const char *name;
-    } cases[] = {{0, "game_a.sav"}, {1, "game_b.sav"}, {2, "game_c.sav"}, {-1, "game_a.sav"}, {3, "game_a.sav"}};
+    } cases[] = {{0, "game_a.sav"},
+                 {1, "game_b.sav"},
+                 {2, "game_c.sav"},
+                 {-1, "game_a.sav"},
+                 {3, "game_a.sav"}};
     for (auto &c : cases) {
         filesel_set_slot(c.slot);
         EXPECT_STREQ(filesel_slot_file_name(), c.name) << c.slot;
@@ -18,6 +22,7 @@ TEST(Services, SlotFileNames) {
 }
 
 TEST(Services, PauseOpenAndLivesHandOver) {
+    pause_reset();
     game_state *s = state_alloc();
     pause_open(s);
     EXPECT_EQ(s->phase, PHASE_PAUSED);

@@ -19,7 +19,7 @@
 
 #include "core/assets.h"
 #include "frames/frame_table.h"
-#include "tools/make_assets/music_tracks.h"
+#include "screens/music.h"
 
 namespace {
 struct archive_fixture : ::testing::Test {
@@ -136,7 +136,9 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
-    for (const music_track &t : MUSIC_TRACKS) {
+    for (music_desc_fn make : MUSIC_TRACKS) {
+        music_desc t;
+        make(&t);
         ALLEGRO_AUDIO_STREAM *s = al_load_audio_stream(t.file, 4, 2048);
         ASSERT_NE(s, nullptr) << t.file;
         const double len = al_get_audio_stream_length_secs(s);
@@ -145,6 +147,9 @@ TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
             EXPECT_GT(len, t.loop_end) << t.file;
         else
             EXPECT_LT(len, 60.0) << t.file;
+        if (std::string(t.file) == "glitch.ogg") {
+            EXPECT_GT(len, MUSIC_GLITCH_EPILOGUE_LOOP_END);
+        }
         EXPECT_EQ(al_get_audio_stream_frequency(s), 44100u) << t.file;
         EXPECT_EQ(al_get_audio_stream_channels(s), ALLEGRO_CHANNEL_CONF_1) << t.file;
         al_destroy_audio_stream(s);
@@ -154,7 +159,9 @@ TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
 // A clean loop joins silence to silence: the tune is quiet just before its
 // loop end and just after its loop start.
 TEST_F(archive_fixture, MusicIsQuietAtItsLoopSeam) {
-    for (const music_track &t : MUSIC_TRACKS) {
+    for (music_desc_fn make : MUSIC_TRACKS) {
+        music_desc t;
+        make(&t);
         if (t.loop_end > 130.0) continue; // decoding the long ones adds nothing
         ALLEGRO_SAMPLE *smp = al_load_sample(t.file);
         ASSERT_NE(smp, nullptr) << t.file;

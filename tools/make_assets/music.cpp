@@ -1,8 +1,9 @@
 #include "tools/make_assets/make_assets.h"
 
 #include <cmath>
+#include <cstring>
 
-#include "tools/make_assets/music_tracks.h"
+#include "screens/music.h"
 
 namespace {
 constexpr double PI = 3.14159265358979;
@@ -38,7 +39,7 @@ double fit_step(double span, double wanted) {
     return span / (n < 1.0 ? 1.0 : n);
 }
 
-tune tune_make(const music_track &track) {
+tune tune_make(const music_desc &track) {
     tune t{};
     uint32_t s = name_hash(track.file);
     const bool whole_file = track.loop_end > MUSIC_LONGEST_LOOP_END;
@@ -53,7 +54,8 @@ tune tune_make(const music_track &track) {
         t.melody[i] = (i % 4 == 3 && lcg(s) % 3 == 0) ? -1 : static_cast<int>(lcg(s) % 10);
         t.intro[i] = static_cast<int>(lcg(s) % 5);
     }
-    const double seconds = whole_file ? SHORT_LOOP : track.loop_end + TAIL;
+    double seconds = whole_file ? SHORT_LOOP : track.loop_end + TAIL;
+    if (std::strcmp(track.file, "glitch.ogg") == 0) seconds = MUSIC_GLITCH_EPILOGUE_LOOP_END + TAIL;
     t.frames = static_cast<int64_t>(seconds * AUDIO_RATE);
     return t;
 }
@@ -104,8 +106,10 @@ void tune_pcm(void *ctx, float *out, int count) {
 
 void encode_track(void *ctx, int i) {
     archive_entry &e = static_cast<archive_entry *>(ctx)[i];
-    tune t = tune_make(MUSIC_TRACKS[i]);
-    e.name = MUSIC_TRACKS[i].file;
+    music_desc d;
+    MUSIC_TRACKS[i](&d);
+    tune t = tune_make(d);
+    e.name = d.file;
     e.data = vorbis_encode(tune_pcm, &t, t.frames, -0.1f, 2000 + i);
 }
 } // namespace
