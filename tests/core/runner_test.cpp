@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_events.h"
+#include "tests/support/still_clock.h"
 
 namespace {
 constexpr int KEY_ESCAPE = 59;
@@ -36,6 +37,7 @@ struct RunnerTest : testing::Test {
     game_state *s = state_alloc();
     scripted_events script;
     scripted_events_guard guard{&script};
+    still_clock_guard still;
 
     RunnerTest() {
         render->width = 480;

@@ -17,6 +17,7 @@
 #include "level/player_move.h"
 #include "tests/level/level_fixture.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/still_clock.h"
 #include "tests/support/scripted_events.h"
 
 namespace {
@@ -215,6 +216,7 @@ void counting_draw(game_state *s, render_context *) {
 
 TEST_F(PlayerDeath, APitDeathEndsTheStageAndItRestartsWithTheIntro) {
     scratch_dir dir;
+    still_clock_guard still;
     render->fps = 60;
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     level_transition_bitmaps_create(render);
