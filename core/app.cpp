@@ -11,8 +11,10 @@ namespace {
 // A factory that cannot make its record leaves nothing to run.
 game_state *create_state(state_factory factory) {
     game_state *s = factory();
-    if (!s) log_error(0, "State creation failed. Game exited. \n");
-    else s->next = factory;
+    if (!s)
+        log_error(0, "State creation failed. Game exited. \n");
+    else
+        s->next = factory;
     return s;
 }
 } // namespace

@@ -34,10 +34,12 @@ ALLEGRO_AUDIO_STREAM *system_open_stream(const char *file) {
     return al_load_audio_stream(file, STREAM_BUFFERS, STREAM_BUFFER_SAMPLES);
 }
 
-constexpr audio_ops SYSTEM_AUDIO = {system_install,      al_uninstall_audio, system_play,
-                                    al_stop_samples,     al_destroy_sample,  system_open_stream};
+constexpr audio_ops SYSTEM_AUDIO = {system_install,  al_uninstall_audio, system_play,
+                                    al_stop_samples, al_destroy_sample,  system_open_stream};
 
-bool recording_install() { return true; }
+bool recording_install() {
+    return true;
+}
 void recording_nothing() {}
 void recording_play(ALLEGRO_SAMPLE *sample, float gain, float pan, float speed) {
     int n = audio_recorded.played++;
@@ -48,14 +50,18 @@ void recording_play(ALLEGRO_SAMPLE *sample, float gain, float pan, float speed) 
     audio_recorded.played_speed[n] = speed;
 }
 void recording_destroy(ALLEGRO_SAMPLE *) {}
-ALLEGRO_AUDIO_STREAM *recording_open_stream(const char *) { return nullptr; }
+ALLEGRO_AUDIO_STREAM *recording_open_stream(const char *) {
+    return nullptr;
+}
 
 constexpr audio_ops RECORDING_AUDIO = {recording_install, recording_nothing, recording_play,
                                        recording_nothing, recording_destroy, recording_open_stream};
 
 const audio_ops *ops = &SYSTEM_AUDIO;
 
-bool volume_in_range(float v) { return v >= 0.0f && v <= 1.0f; }
+bool volume_in_range(float v) {
+    return v >= 0.0f && v <= 1.0f;
+}
 
 // Lets the queued buffers play out so the piece ends without a click.
 void drop_stream(audio_context *audio) {
@@ -65,9 +71,15 @@ void drop_stream(audio_context *audio) {
 }
 } // namespace
 
-const audio_ops *audio_ops_get() { return ops; }
-void audio_ops_set(const audio_ops *o) { ops = o ? o : &SYSTEM_AUDIO; }
-const audio_ops *audio_ops_recording() { return &RECORDING_AUDIO; }
+const audio_ops *audio_ops_get() {
+    return ops;
+}
+void audio_ops_set(const audio_ops *o) {
+    ops = o ? o : &SYSTEM_AUDIO;
+}
+const audio_ops *audio_ops_recording() {
+    return &RECORDING_AUDIO;
+}
 
 audio_context *audio_create() {
     audio_context *audio = new audio_context{};
@@ -109,7 +121,9 @@ void audio_play_sample(audio_context *audio, int id, float pan) {
     ops->play_sample(audio->samples[id], audio->sound_volume, pan, NORMAL_SPEED);
 }
 
-float audio_get_music_volume(const audio_context *audio) { return audio->music_volume; }
+float audio_get_music_volume(const audio_context *audio) {
+    return audio->music_volume;
+}
 
 void audio_set_music_volume(audio_context *audio, float v) {
     if (!volume_in_range(v)) return;
@@ -117,7 +131,9 @@ void audio_set_music_volume(audio_context *audio, float v) {
     if (audio->music_stream) al_set_audio_stream_gain(audio->music_stream, v);
 }
 
-float audio_get_sound_volume(const audio_context *audio) { return audio->sound_volume; }
+float audio_get_sound_volume(const audio_context *audio) {
+    return audio->sound_volume;
+}
 
 void audio_set_sound_volume(audio_context *audio, float v) {
     if (volume_in_range(v)) audio->sound_volume = v;
@@ -162,7 +178,9 @@ void audio_stop_all(audio_context *audio) {
     audio_music_stop(audio);
 }
 
-bool audio_music_paused(const audio_context *audio) { return audio->music_paused != 0; }
+bool audio_music_paused(const audio_context *audio) {
+    return audio->music_paused != 0;
+}
 
 void audio_music_pause(audio_context *audio) {
     audio_recorded.pause++;

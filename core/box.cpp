@@ -1,7 +1,9 @@
 #include "core/box.h"
 
 namespace {
-int trunc(float v) { return static_cast<int>(v); }
+int trunc(float v) {
+    return static_cast<int>(v);
+}
 } // namespace
 
 box box_make(box *out, float x, float y, float w, float h) {
@@ -49,8 +51,8 @@ bool circles_overlap(float x1, float y1, float r1, float x2, float y2, float r2)
     return dx * dx + dy * dy < r * r;
 }
 
-void boxes_call_first_outside(void *owner, const box *boxes, box_index_fn fn, int count,
-                              float left, float top, float bottom, float right) {
+void boxes_call_first_outside(void *owner, const box *boxes, box_index_fn fn, int count, float left,
+                              float top, float bottom, float right) {
     for (int i = count - 1; i >= 0; i--) {
         const box &b = boxes[i];
         if (b.x2 < left || b.y > bottom || b.x > right || b.y2 < top) {

@@ -27,5 +27,5 @@ bool circles_overlap(float x1, float y1, float r1, float x2, float y2, float r2)
 using box_index_fn = void (*)(void *owner, int index);
 // From the last element down, calls fn for the first box lying wholly
 // outside the rectangle and stops: at most one call. Note bottom before right.
-void boxes_call_first_outside(void *owner, const box *boxes, box_index_fn fn, int count,
-                              float left, float top, float bottom, float right);
+void boxes_call_first_outside(void *owner, const box *boxes, box_index_fn fn, int count, float left,
+                              float top, float bottom, float right);

@@ -5,11 +5,11 @@
 #include "core/render.h"
 
 namespace {
-constexpr float DEAD_ZONE_SHARE = 0.33f;   // of the view, on each side
-constexpr float CENTRE_BOX_SIZE = 64.0f;   // pixels
-constexpr double SCROLL_PULL_SHARE = 0.3;  // of the view's width, from its left edge
-constexpr float SCROLL_SLACK = 0.1f;       // pixels left of the pull line
-constexpr float SHAKE_REACH = 4.0f;        // pixels either way
+constexpr float DEAD_ZONE_SHARE = 0.33f;  // of the view, on each side
+constexpr float CENTRE_BOX_SIZE = 64.0f;  // pixels
+constexpr double SCROLL_PULL_SHARE = 0.3; // of the view's width, from its left edge
+constexpr float SCROLL_SLACK = 0.1f;      // pixels left of the pull line
+constexpr float SHAKE_REACH = 4.0f;       // pixels either way
 
 struct zone {
     float left, top, right, bottom;

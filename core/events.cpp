@@ -42,11 +42,18 @@ bool queue_wait(event_source *src, ALLEGRO_EVENT *out) {
     return true;
 }
 
-bool queue_empty(event_source *src) { return al_is_event_queue_empty(src->queue); }
+bool queue_empty(event_source *src) {
+    return al_is_event_queue_empty(src->queue);
+}
 
-constexpr event_source_ops QUEUE_SOURCE = {queue_open, queue_start, queue_close, queue_wait, queue_empty};
+constexpr event_source_ops QUEUE_SOURCE = {queue_open, queue_start, queue_close, queue_wait,
+                                           queue_empty};
 const event_source_ops *current = &QUEUE_SOURCE;
 } // namespace
 
-const event_source_ops *events_get() { return current; }
-void events_set(const event_source_ops *ops) { current = ops ? ops : &QUEUE_SOURCE; }
+const event_source_ops *events_get() {
+    return current;
+}
+void events_set(const event_source_ops *ops) {
+    current = ops ? ops : &QUEUE_SOURCE;
+}

@@ -10,8 +10,7 @@ constexpr const char *LOG_AUDIO_FILE = "audio_context.log";
 
 // Appends formatted text to path; false (and a line on stderr) when the file
 // cannot be opened.
-bool log_append(const char *path, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+bool log_append(const char *path, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // Appends an error report with the local time and the error number's text.
 bool log_error(int error_number, const char *message);
 // Appends the render context's state to "render_context.log".

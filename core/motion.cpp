@@ -3,8 +3,8 @@
 #include <cmath>
 
 namespace {
-constexpr double ACCEL_PER_FPS = 0.01;  // acceleration share per measured frame per second
-constexpr float ORBIT_WRAP = 6.3f;      // radians, a little past a full turn
+constexpr double ACCEL_PER_FPS = 0.01; // acceleration share per measured frame per second
+constexpr float ORBIT_WRAP = 6.3f;     // radians, a little past a full turn
 } // namespace
 
 void motion_set(motion *m, float speed, float accel, float max, float friction) {

@@ -15,7 +15,9 @@ int rand_table_next(rand_table *t) {
     return t->values[t->pos - 1];
 }
 
-int rand_range(int base, int n) { return base + game_rand() % n; }
+int rand_range(int base, int n) {
+    return base + game_rand() % n;
+}
 
 float rand_float(float base, float span) {
     return base + span * (static_cast<float>(game_rand()) / static_cast<float>(GAME_RAND_MAX));

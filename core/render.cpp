@@ -116,7 +116,9 @@ void render_destroy(render_context *render) {
     }
 }
 
-ALLEGRO_BITMAP *render_bitmap(const render_context *render, int id) { return render->bitmaps[id]; }
+ALLEGRO_BITMAP *render_bitmap(const render_context *render, int id) {
+    return render->bitmaps[id];
+}
 
 void render_target_screen(render_context *render) {
     if (render->screen) al_set_target_bitmap(render->screen);
@@ -168,7 +170,8 @@ void render_draw_lights(game_state *state, render_context *render) {
 
 void render_fill_screen(render_context *render, float r, float g, float b, float a) {
     if (!render->screen) return;
-    al_draw_filled_rectangle(0, 0, render->width, render->height, al_map_rgba_f(r * a, g * a, b * a, a));
+    al_draw_filled_rectangle(0, 0, render->width, render->height,
+                             al_map_rgba_f(r * a, g * a, b * a, a));
 }
 
 bool render_load_bitmap(render_context *render, const char *path) {

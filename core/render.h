@@ -19,14 +19,14 @@ struct render_context {
     ALLEGRO_BITMAP *effect; // the lights pass's buffer
     ALLEGRO_FONT *font;     // "font.ttf" at size 8
     fast_draw_cache *fast_draw;
-    int32_t anim_step;     // 1 between render_begin and render_present
-    double fps;            // frames per second as last measured; 0 before the first
-    double last_present;   // seconds
-    double last_fps_time;  // seconds
-    int32_t frames;        // presented since the last measurement
-    float width, height;   // logical size
-    int32_t dest[4];       // x, y, w, h of the display the screen is stretched to
-    int32_t bitmap_count;  // loads so far, failures included
+    int32_t anim_step;    // 1 between render_begin and render_present
+    double fps;           // frames per second as last measured; 0 before the first
+    double last_present;  // seconds
+    double last_fps_time; // seconds
+    int32_t frames;       // presented since the last measurement
+    float width, height;  // logical size
+    int32_t dest[4];      // x, y, w, h of the display the screen is stretched to
+    int32_t bitmap_count; // loads so far, failures included
 };
 
 // Opens the full-screen OpenGL window, makes the buffers and the batch and

@@ -16,15 +16,17 @@
 int32_t deaths_since_map = 0;
 
 namespace {
-constexpr double FADE_STEP = 0.05;      // overlay alpha per frame
-constexpr float AXIS_DEAD_ZONE = 0.1f;  // stick travel before a direction counts
+constexpr double FADE_STEP = 0.05;     // overlay alpha per frame
+constexpr float AXIS_DEAD_ZONE = 0.1f; // stick travel before a direction counts
 constexpr float SOUND_BOUND_SHARE = 0.33f;
 constexpr int BANNER_FRAMES = 200;
 constexpr int BANNER_FADE_IN_UNTIL = 170; // timer above this: fading in
 constexpr int BANNER_FADE_OUT_FROM = 29;  // timer at or below this: fading out
 constexpr float BANNER_DROP = 20.0f;      // pixels at full alpha
 
-bool running_phase(int phase) { return phase >= PHASE_MAIN && phase <= PHASE_SCRIPTED; }
+bool running_phase(int phase) {
+    return phase >= PHASE_MAIN && phase <= PHASE_SCRIPTED;
+}
 
 // Only phases 0 to 4 have slots: a phase set out of range calls nothing.
 state_tick_fn tick_slot(const game_state *s) {
@@ -138,7 +140,8 @@ bool app_step(game_state *s, int32_t *raw, event_source *src, render_context *re
     case ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN:
     case ALLEGRO_EVENT_JOYSTICK_BUTTON_UP:
         if (ev.joystick.button >= 0 && ev.joystick.button < RAW_BUTTON_COUNT)
-            raw[RAW_BUTTON_BASE + ev.joystick.button] = ev.type == ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN;
+            raw[RAW_BUTTON_BASE + ev.joystick.button] =
+                ev.type == ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN;
         break;
     case ALLEGRO_EVENT_JOYSTICK_AXIS:
         handle_axis(raw, ev.joystick.axis, ev.joystick.pos);
@@ -170,7 +173,8 @@ void app_run_state(game_state *s, render_context *render, audio_context *audio, 
     s->profile = *prof;
     if (s->setup) {
         s->setup(s, render, audio);
-        if (s->music.file) audio_music_play(audio, s->music.file, s->music.loop_start, s->music.loop_end);
+        if (s->music.file)
+            audio_music_play(audio, s->music.file, s->music.loop_start, s->music.loop_end);
     }
     s->fade_alpha = 1.0f;
     if (s->draw[PHASE_FADE_IN]) {

@@ -15,8 +15,7 @@ struct profile;
 // world map's end resets them, the stage-clear tally shows them.
 extern int32_t deaths_since_map;
 
-void app_run_state(game_state *state, render_context *render, audio_context *audio,
-                   profile *prof);
+void app_run_state(game_state *state, render_context *render, audio_context *audio, profile *prof);
 // Waits for one event and handles it; makes at most one frame. False when the
 // event source has closed.
 bool app_step(game_state *state, int32_t *raw, event_source *src, render_context *render,

@@ -5,7 +5,12 @@
 #pragma once
 #include <cstdint>
 
-enum frame_sheet : uint8_t { FRAME_SHEET_MASTER, FRAME_SHEET_BOSSES, FRAME_SHEET_PROPS, FRAME_SHEET_COUNT };
+enum frame_sheet : uint8_t {
+    FRAME_SHEET_MASTER,
+    FRAME_SHEET_BOSSES,
+    FRAME_SHEET_PROPS,
+    FRAME_SHEET_COUNT
+};
 
 struct frame_rect {
     const char *anim; // the animation's name, e.g. "frame_pimbor_walk"

@@ -4,9 +4,9 @@
 #include <ctime>
 
 struct clock_ops {
-    time_t (*now)();                   // seconds since the epoch
-    void (*local)(time_t t, tm *out);  // local calendar time of t
-    double (*seconds)();               // monotonic seconds for frame timing
+    time_t (*now)();                  // seconds since the epoch
+    void (*local)(time_t t, tm *out); // local calendar time of t
+    double (*seconds)();              // monotonic seconds for frame timing
 };
 
 // The clock in use; never null.

@@ -4,7 +4,9 @@ namespace {
 uint32_t rand_state = 1;
 }
 
-void game_srand(uint32_t seed) { rand_state = seed; }
+void game_srand(uint32_t seed) {
+    rand_state = seed;
+}
 
 int32_t game_rand() {
     rand_state = rand_state * 214013u + 2531011u;

@@ -5,11 +5,15 @@
 // the system libraries have no frame pointers, so the slow unwinder is what
 // lets those frames be matched.
 #ifdef VORNHALT_LSAN_SUPPRESSIONS
-extern "C" const char *__asan_default_options() { return "fast_unwind_on_malloc=0:detect_leaks=1"; }
+extern "C" const char *__asan_default_options() {
+    return "fast_unwind_on_malloc=0:detect_leaks=1";
+}
 
 extern "C" const char *__lsan_default_options() {
     return "suppressions=" VORNHALT_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }
 
-extern "C" const char *__ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+extern "C" const char *__ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
 #endif

@@ -12,7 +12,9 @@
 namespace {
 // Stand-ins for loaded samples: the recording seam never touches them.
 char fake[10];
-ALLEGRO_SAMPLE *fake_sample(int i) { return reinterpret_cast<ALLEGRO_SAMPLE *>(&fake[i]); }
+ALLEGRO_SAMPLE *fake_sample(int i) {
+    return reinterpret_cast<ALLEGRO_SAMPLE *>(&fake[i]);
+}
 
 struct AudioQueueTest : testing::Test {
     audio_context *audio = nullptr;
@@ -32,7 +34,9 @@ struct AudioQueueTest : testing::Test {
     }
 };
 
-bool failing_install() { return false; }
+bool failing_install() {
+    return false;
+}
 
 // One second of a quiet tone, 16-bit mono PCM at 44.1 kHz.
 void write_wav(const char *name) {

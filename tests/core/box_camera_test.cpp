@@ -24,10 +24,10 @@ TEST(Box, OverlapTruncatesThenComparesStrictly) {
         box a, b;
         bool overlaps;
     } cases[] = {
-        {make(0, 0, 10, 10), make(10, 0, 10, 10), false},    // shared edge
+        {make(0, 0, 10, 10), make(10, 0, 10, 10), false},      // shared edge
         {make(0, 0, 10.9f, 10), make(10.2f, 0, 5, 10), false}, // under a pixel after truncation
         {make(0, 0, 11.5f, 10), make(10.2f, 0, 5, 10), true},
-        {make(-0.5f, 0, 0.9f, 5), make(0, 0, 5, 5), false},  // -0.5 counts as 0, x2 0.4 as 0
+        {make(-0.5f, 0, 0.9f, 5), make(0, 0, 5, 5), false}, // -0.5 counts as 0, x2 0.4 as 0
         {make(-3, -3, 4, 4), make(0, 0, 5, 5), true},
         {make(0, 20, 10, 10), make(0, 0, 10, 10), false},
     };

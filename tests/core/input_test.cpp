@@ -300,7 +300,8 @@ class InputRunTest : public UserFolderTest {
 } // namespace
 
 TEST_F(InputRunTest, DefaultStateEndsOnEscapeAndLeavesTheDefaultFiles) {
-    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer_event(), timer_event(), timer_event()});
+    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer_event(),
+                       timer_event(), timer_event()});
     EXPECT_EQ(events_script.next, 2u); // the first frame after Escape went down quit
     EXPECT_EQ(read_file(user("config/controls.dat")), bytes(DEFAULT_FILE));
     EXPECT_EQ(read_file(user("config/game.dat")), "0");
@@ -311,8 +312,9 @@ TEST_F(InputRunTest, QuitFollowsTheBindingsFile) {
     std::vector<uint8_t> file = DEFAULT_FILE;
     file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
     write_file(user("config/controls.dat"), bytes(file));
-    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer_event(), timer_event(),
-                       key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_Q), timer_event(), timer_event(), timer_event()});
+    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer_event(),
+                       timer_event(), key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_Q), timer_event(),
+                       timer_event(), timer_event()});
     EXPECT_EQ(events_script.next, 5u);
     EXPECT_EQ(read_file(user("config/controls.dat")), bytes(file));
 }

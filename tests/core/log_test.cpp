@@ -8,14 +8,18 @@
 #include "tests/support/scratch_dir.h"
 
 namespace {
-time_t fixed_now() { return 0; }
+time_t fixed_now() {
+    return 0;
+}
 void fixed_local(time_t, tm *out) {
     *out = {};
     out->tm_hour = 9;
     out->tm_min = 5;
     out->tm_sec = 3;
 }
-double no_seconds() { return 0; }
+double no_seconds() {
+    return 0;
+}
 constexpr clock_ops NINE_O_FIVE = {fixed_now, fixed_local, no_seconds};
 
 struct pinned_clock {

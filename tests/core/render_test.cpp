@@ -13,7 +13,9 @@
 
 namespace {
 double fake_now = 0;
-double fake_seconds() { return fake_now; }
+double fake_seconds() {
+    return fake_now;
+}
 
 struct RenderTest : testing::Test {
     render_context *render = nullptr;
@@ -61,9 +63,8 @@ TEST_F(RenderTest, FrameRateIsMeasuredAboutOnceASecond) {
     } steps[] = {
         {2.0, 0.0, 1}, // the first present: nothing counted yet
         {2.5, 0.0, 2}, {2.99, 0.0, 3},
-        {3.5, 2.0, 1}, // 3 frames over 1.5 s; the count restarts at 1
-        {4.0, 2.0, 2},
-        {4.5, 2.0, 1}, // exactly a second: measured
+        {3.5, 2.0, 1},                // 3 frames over 1.5 s; the count restarts at 1
+        {4.0, 2.0, 2}, {4.5, 2.0, 1}, // exactly a second: measured
         {5.0, 2.0, 2}, {5.25, 2.0, 3},
         {5.5, 3.0, 1},
     };
@@ -170,6 +171,7 @@ TEST(RenderDisplay, WithoutADisplayCreateFailsWithItsReports) {
     EXPECT_NE(load, std::string::npos) << err;
     EXPECT_NE(core, std::string::npos) << err;
     EXPECT_LT(load, core);
-    EXPECT_NE(dir.read("render_context.log").find(" screen scale: 0, 0, 0, 0\n"), std::string::npos);
+    EXPECT_NE(dir.read("render_context.log").find(" screen scale: 0, 0, 0, 0\n"),
+              std::string::npos);
     EXPECT_NE(dir.read("error.log").find("Cannot activate video system"), std::string::npos);
 }

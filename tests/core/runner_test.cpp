@@ -23,7 +23,9 @@ struct record {
     int frames = 0, created = 0;
 } rec;
 
-void tick_record(game_state *s) { rec.tick_phase.push_back(s->phase); }
+void tick_record(game_state *s) {
+    rec.tick_phase.push_back(s->phase);
+}
 void draw_record(game_state *s, render_context *) {
     rec.draw_alpha.push_back(s->fade_alpha);
     rec.draw_phase.push_back(s->phase);
@@ -165,7 +167,7 @@ TEST_F(RunnerTest, HoldCountersAdvanceOncePerEventWhileRunning) {
     script.key(KEY_ESCAPE, false);
     for (int i = 0; i < 6; i++)
         script.key(1, i % 2 == 0); // events that make no frame
-    script.timer(1); // the 7th event after the release
+    script.timer(1);               // the 7th event after the release
     script.timer(1);
     run();
     EXPECT_EQ(rec.quit_hold, (std::vector<int>{8, 1, 0}));
@@ -203,7 +205,8 @@ TEST_F(RunnerTest, SuccessorRules) {
 TEST_F(RunnerTest, FactoryWithoutARecordEndsTheProgramWithAReport) {
     scratch_dir dir;
     app_run([]() -> game_state * { return nullptr; }, render, audio);
-    EXPECT_NE(dir.read("error.log").find("State creation failed. Game exited. \n"), std::string::npos);
+    EXPECT_NE(dir.read("error.log").find("State creation failed. Game exited. \n"),
+              std::string::npos);
 }
 
 TEST_F(RunnerTest, EventSourceFailureEndsTheProgramWithAReport) {
@@ -212,7 +215,8 @@ TEST_F(RunnerTest, EventSourceFailureEndsTheProgramWithAReport) {
     s->next = state_new_default;
     run();
     EXPECT_EQ(s->next, nullptr);
-    EXPECT_NE(dir.read("error.log").find("State creation failed. Game exited. \n"), std::string::npos);
+    EXPECT_NE(dir.read("error.log").find("State creation failed. Game exited. \n"),
+              std::string::npos);
 }
 
 TEST_F(RunnerTest, PhasesOutsideTheSlotsCallNothing) {

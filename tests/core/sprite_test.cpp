@@ -18,7 +18,9 @@ void frame_whole(box *out, anim *, const render_context *) {
     out->w = 16;
     out->h = 16;
 }
-void frame_other(box *out, anim *, const render_context *) { frame_whole(out, nullptr, nullptr); }
+void frame_other(box *out, anim *, const render_context *) {
+    frame_whole(out, nullptr, nullptr);
+}
 
 struct SpriteTest : testing::Test {
     render_context *render = nullptr;
@@ -108,10 +110,18 @@ TEST(Sprite, AnchorsPlaceThePictureOnTheBox) {
         int anchor;
         float x, y;
     } cases[] = {
-        {ANCHOR_LEFT, 10, 37},        {ANCHOR_TOP, 20, 20},          {ANCHOR_RIGHT, 30, 37},
-        {ANCHOR_BOTTOM, 20, 54},      {ANCHOR_CENTRE, 20, 37},       {5, 20, 37},
-        {ANCHOR_BOTTOM_LEFT, 10, 54}, {ANCHOR_BOTTOM_RIGHT, 30, 54}, {ANCHOR_TOP_LEFT, 10, 20},
-        {ANCHOR_TOP_RIGHT, 30, 20},   {-1, 20, 37},                  {10, 20, 37},
+        {ANCHOR_LEFT, 10, 37},
+        {ANCHOR_TOP, 20, 20},
+        {ANCHOR_RIGHT, 30, 37},
+        {ANCHOR_BOTTOM, 20, 54},
+        {ANCHOR_CENTRE, 20, 37},
+        {5, 20, 37},
+        {ANCHOR_BOTTOM_LEFT, 10, 54},
+        {ANCHOR_BOTTOM_RIGHT, 30, 54},
+        {ANCHOR_TOP_LEFT, 10, 20},
+        {ANCHOR_TOP_RIGHT, 30, 20},
+        {-1, 20, 37},
+        {10, 20, 37},
     };
     for (const auto &c : cases) {
         float x, y;

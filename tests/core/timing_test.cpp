@@ -39,11 +39,11 @@ TEST(Motion, StepRules) {
         double dt;
         float expect;
     } cases[] = {
-        {2.5f, 0, 100, 1, 60, 1.5f},  {1.5f, 0, 100, 1, 60, 0.5f},
-        {0.5f, 0, 100, 1, 60, 0},     {-2.5f, 0, 100, 1, 60, -1.5f},
-        {12, 0, 10, 0, 60, 10},       {12, 0, MOTION_NO_LIMIT, 0, 60, 12},
-        {-12, 0, 10, 0, 60, -10},     {0, 1, 100, 0, 60, 0.6f},
-        {0, 1, 100, 0, 0, 0},         {3, 1, 100, 5, 0, 3}, // no frame rate yet: no change
+        {2.5f, 0, 100, 1, 60, 1.5f}, {1.5f, 0, 100, 1, 60, 0.5f},
+        {0.5f, 0, 100, 1, 60, 0},    {-2.5f, 0, 100, 1, 60, -1.5f},
+        {12, 0, 10, 0, 60, 10},      {12, 0, MOTION_NO_LIMIT, 0, 60, 12},
+        {-12, 0, 10, 0, 60, -10},    {0, 1, 100, 0, 60, 0.6f},
+        {0, 1, 100, 0, 0, 0},        {3, 1, 100, 5, 0, 3}, // no frame rate yet: no change
     };
     for (auto &c : cases)
         EXPECT_FLOAT_EQ(motion_step(c.speed, c.accel, c.max, c.friction, c.dt), c.expect)
@@ -97,7 +97,9 @@ namespace {
 struct fired {
     std::vector<float> a;
 };
-void record(void *owner, float a, float) { static_cast<fired *>(owner)->a.push_back(a); }
+void record(void *owner, float a, float) {
+    static_cast<fired *>(owner)->a.push_back(a);
+}
 } // namespace
 
 TEST(Triggers, FireStrictlyPastTheEdgeAndOnlyOnce) {

@@ -10,8 +10,12 @@ int token; // the source needs no state of its own; any distinct address will do
     active->opened++;
     return reinterpret_cast<::event_source *>(&token);
 }
-void start(::event_source *) { active->started++; }
-void close(::event_source *) { active->closed++; }
+void start(::event_source *) {
+    active->started++;
+}
+void close(::event_source *) {
+    active->closed++;
+}
 bool wait(::event_source *, ALLEGRO_EVENT *out) {
     if (active->next >= active->events.size()) return false;
     *out = active->events[active->next++];
@@ -47,7 +51,8 @@ void scripted_events::key(int keycode, bool down, bool w) {
 }
 
 void scripted_events::button(int b, bool down, bool w) {
-    ALLEGRO_EVENT ev = make(down ? ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN : ALLEGRO_EVENT_JOYSTICK_BUTTON_UP);
+    ALLEGRO_EVENT ev =
+        make(down ? ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN : ALLEGRO_EVENT_JOYSTICK_BUTTON_UP);
     ev.joystick.button = b;
     push(ev, w);
 }
