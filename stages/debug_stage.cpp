@@ -4,7 +4,9 @@
 
 #include "core/assets.h"
 #include "core/runner.h"
+#include "core/sprite.h"
 #include "core/state.h"
+#include "frames/frames.h"
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -24,6 +26,9 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     level_set_restart_factory(debug_stage_new);
     level_sign_add(&s->signs, SIGN_X, SIGN_Y, SIGN_W, SIGN_H, BMP_CAST_SIGN);
     s->darkness = DEBUG_DARKNESS;
+    // The characters' own pictures come with their modules; until then the
+    // figure walks in one picture so it can be followed.
+    anim_set(&s->player.sprite.anim, frame_pimbor_walk, true);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
