@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/effects.h"
 #include "core/assets.h"
 #include "core/runner.h"
 #include "core/sprite.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr const char *DEBUG_LAYOUT = "stage_1_1";
 // No kind gives light yet, so a soft dusk shows the pass is running.
 constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
+constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
 
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
@@ -29,6 +31,9 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     // The characters' own pictures come with their modules; until then the
     // figure walks in one picture so it can be followed.
     anim_set(&s->player.sprite.anim, frame_pimbor_walk, true);
+    // A coin and a flapper at the start show the sheets' animations turning.
+    ambient_sprite_spawn(s, frame_coin, COIN_X, FIGURE_Y);
+    ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
