@@ -18,7 +18,6 @@ constexpr float GROUND_Y = 220; // top of the placeholder stage's floor, pixels
 
 int lives = 0;
 state_factory lives_next = nullptr;
-bool clock_running = false;
 
 // Folder creation must reach the real file system, not the archive.
 void make_folders(const char *const *relative, int count) {
@@ -110,16 +109,6 @@ game_state *controls_menu_new() {
     music_desc_title(&s->music);
     s->input[PHASE_MAIN] = controls_stand_in_input;
     return s;
-}
-
-void level_clock_start() {
-    clock_running = true;
-}
-void level_clock_stop() {
-    clock_running = false;
-}
-bool level_clock_running() {
-    return clock_running;
 }
 
 bool user_path(char *out, int size, const char *relative) {

@@ -4,6 +4,7 @@
 // stand-ins here until their screens land.
 #pragma once
 #include "core/state.h"
+#include "level/clock.h" // the stage clock, which the map, the intro and the pause use
 #include "screens/filesel.h"
 #include "screens/pause.h"
 #include "screens/title.h"
@@ -22,11 +23,6 @@ game_state *scene_intro_new();
 game_state *stage_1_1_new();
 // The controls screen: returns to the title.
 game_state *controls_menu_new();
-
-// The stage clock (minutes and seconds of play in a stage).
-void level_clock_start();
-void level_clock_stop();
-bool level_clock_running();
 
 // Creates "photographs" with "world_1" to "world_8" and "misc"; failures ignored.
 void photo_make_folders();
