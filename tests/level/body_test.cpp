@@ -164,10 +164,7 @@ TEST(BodyBehaviours, SteeringAimsAtThePointAndArrivesWithinTwoPixels) {
         vx = vy = 7;
         const bool got = velocity_toward_until_reached(10 + c.dx, 10 + c.dy, 10, 10, &vx, &vy, 1);
         EXPECT_EQ(got, c.arrived) << c.dx << "," << c.dy;
-        if (c.arrived)
-            EXPECT_EQ(vx, 7) << "speeds left alone";
-        else
-            EXPECT_NE(vx, 7);
+        EXPECT_EQ(vx == 7, c.arrived) << "speeds left alone only on arrival";
     }
 }
 
