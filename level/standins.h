@@ -1,7 +1,7 @@
 // Stand-ins, under their real names, for what the level build, the stage-data
-// loader and the common setup tail call before the modules that own them
-// exist. Each records its call so a test can see the build reached it. When a
-// module lands, its entries move out of here.
+// loader, the common setup tail, the player phase and the common kind update
+// call before the modules that own them exist. Each records its call so a test can see the build
+// reached it. When a module lands, its entries move out of here.
 //
 // Outlives a state: standin_recorded and the tongue's swallow counter, both
 // cleared by standin_log_reset.

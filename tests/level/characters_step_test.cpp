@@ -363,10 +363,7 @@ TEST_F(Costume, KrobbStompsSmashersAndThrownObjectsBeforeAnything) {
     for (int c : {CHAR_PIMBOR, CHAR_KROBB}) {
         player_rig *r = rig_new(c, 100, 100);
         game_state *s = r->state;
-        box_make(&s->level_bounds, 0, 0, 2048, 272);
-        box_make(&s->camera.view[0], 0, 0, 480, 270);
-        s->camera.limit[0] = s->level_bounds;
-        s->camera.count = 1;
+        rig_place_view(r);
         standin_log_reset();
         const box &b = s->player.box;
         s->smashers.count = 1;

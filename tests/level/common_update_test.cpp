@@ -22,10 +22,7 @@ struct CommonUpdate : ::testing::Test {
 
 TEST_F(CommonUpdate, TheGroundCounterIsZeroAfterEveryFrameAndOnlyTheCollisionSetsIt) {
     player &p = s->player;
-    box_make(&s->level_bounds, 0, 0, 2048, 272);
-    box_make(&s->camera.view[0], 0, 0, 480, 270);
-    s->camera.limit[0] = s->level_bounds;
-    s->camera.count = 1;
+    rig_place_view(r);
     for (int f = 0; f < 5; f++) {
         level_update(s);
         EXPECT_NE(p.contact.ground, 0) << "standing on the floor";

@@ -18,13 +18,7 @@ namespace {
 // frame leaves it.
 player_rig *update_rig(int character = CHAR_PIMBOR) {
     player_rig *r = rig_new(character, 100.0f, RIG_FLOOR_Y - 40.0f);
-    game_state *s = r->state;
-    box_make(&s->level_bounds, 0, 0, 2048, 272);
-    box_make(&s->camera.view[0], 0, 0, 480, 270);
-    s->camera.limit[0] = s->level_bounds;
-    s->camera.count = 1;
-    s->camera.mode[0] = CAMERA_SCROLL_RIGHT;
-    boxes_refresh(s->camera.view, s->camera.count);
+    rig_place_view(r);
     standin_log_reset();
     return r;
 }
