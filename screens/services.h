@@ -5,13 +5,13 @@
 #pragma once
 #include "core/state.h"
 #include "screens/filesel.h"
+#include "screens/map.h"
 #include "screens/pause.h"
 #include "screens/title.h"
 
 struct render_context;
 struct audio_context;
 
-game_state *map_new();
 game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();
