@@ -323,3 +323,16 @@ TEST_F(MapTest, TheHiddenSequenceIgnoresWrongPressesAndSurvivesVisits) {
     for (int f = 0; f < PROFILE_FLAGS; f++)
         EXPECT_EQ(s->profile.flags[f], 1) << f;
 }
+
+TEST_F(MapTest, TheCompletedSequenceWinsOverANodeEnteredInTheSameFrame) {
+    setup();
+    map_s.map_sequence_step = 9;
+    map_nodes_update(s); // the player starts on 1-1
+    ASSERT_EQ(s->map_nodes.near[0], 1);
+    in.hold(ACTION_JUMP);
+    in.hold(MAP_SEQUENCE[9]);
+    map_input(s);
+    EXPECT_EQ(s->phase, PHASE_FADE_OUT);
+    EXPECT_EQ(s->next, map_new);
+    EXPECT_EQ(s->map_nodes.entry_timer[0].frames, 0);
+}
