@@ -105,10 +105,10 @@ void standin_draw(game_state *s, render_context *render) {
 }
 } // namespace
 
-game_state *standin_stage_new() {
+game_state *standin_stage_new(music_desc_fn music) {
     game_state *s = state_alloc();
     if (!s) return nullptr;
-    music_desc_overworld(&s->music);
+    if (music) music(&s->music);
     s->setup = standin_setup;
     s->input[PHASE_MAIN] = level_input;
     s->tick[PHASE_MAIN] = standin_tick;
@@ -123,134 +123,134 @@ game_state *standin_stage_new() {
 }
 
 game_state *castle_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_5_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_6_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_7_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *castle_8_room_a_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_castle);
 }
 game_state *stage_1_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_1_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_1_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_underground);
 }
 game_state *stage_2_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_seaside);
 }
 game_state *stage_2_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_underground);
 }
 game_state *stage_2_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_seaside);
 }
 game_state *stage_2_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_seaside);
 }
 game_state *stage_3_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_overworld);
 }
 game_state *stage_3_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime_two);
 }
 game_state *stage_3_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_3_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_overworld);
 }
 game_state *stage_4_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_indian_ragga);
 }
 game_state *stage_4_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_underground);
 }
 game_state *stage_4_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_overworld);
 }
 game_state *stage_4_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_5_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_5_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_underground_ragtime);
 }
 game_state *stage_5_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_5_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_6_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_icey);
 }
 game_state *stage_6_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_icey);
 }
 game_state *stage_6_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_underground);
 }
 game_state *stage_6_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_icey);
 }
 game_state *stage_7_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_7_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_7_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_7_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_ragtime);
 }
 game_state *stage_8_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_darkness);
 }
 game_state *stage_8_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_darkness);
 }
 game_state *stage_8_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_airship);
 }
 game_state *stage_8_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_darkness);
 }
 game_state *stage_9_1_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_9_2_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_9_3_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_9_4_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_athletic);
 }
 game_state *stage_9_5_new() {
-    return standin_stage_new();
+    return standin_stage_new(music_desc_airship);
 }

@@ -3,12 +3,14 @@
 // at the left, a goal about 300 pixels to the right) behind a thin factory
 // under each real name. A stage that lands deletes its line here.
 #pragma once
+#include "screens/music.h"
 
 struct game_state;
 
-// The generic stand-in stage, shown as stage (world + 1)-(stage + 1) of the
-// profile copy; null when it cannot be allocated.
-game_state *standin_stage_new();
+// The generic stand-in stage with the music of the stage it stands for, shown
+// as stage (world + 1)-(stage + 1) of the profile copy; null when it cannot be
+// allocated.
+game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_1_new();
 game_state *castle_2_new();

@@ -73,20 +73,29 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
 }
 
 TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
-    const state_factory factories[] = {castle_1_new, stage_2_1_new, stage_6_2_new,
-                                       castle_8_room_a_new, stage_9_5_new};
-    for (state_factory f : factories) {
+    const struct {
+        state_factory factory;
+        music_desc_fn music;
+    } cases[] = {{castle_1_new, music_desc_castle},
+                 {stage_2_1_new, music_desc_seaside},
+                 {stage_6_2_new, music_desc_icey},
+                 {castle_8_room_a_new, music_desc_castle},
+                 {stage_9_5_new, music_desc_airship}};
+    for (const auto &c : cases) {
         screen_input stage_in;
-        game_state *st = start_stage(f, s->profile, render, audio, stage_in);
+        game_state *st = start_stage(c.factory, s->profile, render, audio, stage_in);
         ASSERT_NE(st, nullptr);
+        music_desc want{};
+        c.music(&want);
+        EXPECT_STREQ(st->music.file, want.file) << "each stand-in plays its stage's music";
         for (int k = 0; k < 60; k++)
             frame(st, render);
         EXPECT_GT(st->player.contact.ground, 0) << "the player lands on the floor";
         EXPECT_EQ(st->phase, PHASE_MAIN);
         EXPECT_NE(st->tick[PHASE_PAUSED], nullptr) << "the stand-in can be paused";
-        st->exit_next = standin_stage_new;
+        st->exit_next = title_new;
         EXPECT_GT(walk_to_the_end(st, render, stage_in), 0);
-        EXPECT_EQ(st->next, standin_stage_new);
+        EXPECT_EQ(st->next, title_new);
         state_free(st);
     }
     pause_reset();
