@@ -62,6 +62,43 @@ TEST_F(MapTest, TheLayoutIsTheGroundStripTheWallsAndTheFrame) {
     EXPECT_EQ(used, 37);
 }
 
+namespace {
+// The faces every block of the map has: left, top, right, bottom.
+struct edge4 {
+    int left, top, right, bottom;
+    bool operator==(const edge4 &) const = default;
+};
+
+edge4 expected_edge(int col, int row) {
+    if (col == 0) return {0, TOP_NONE, 1, row == 16 ? 1 : 0};
+    if (col == 239) {
+        if (row == 11) return {0, TOP_NONE, 1, 0};
+        return {1, TOP_NONE, 1, row == 16 ? 1 : 0};
+    }
+    if (row == 11) return {0, TOP_FLAT, 0, 1};
+    const int left = col == 6 ? 1 : 0, right = col == 26 ? 1 : 0;
+    if (row == 0) return {left, TOP_FLAT, right, 0};
+    if (row == 5) return {left, TOP_NONE, right, 1};
+    return {left, TOP_NONE, right, 0};
+}
+} // namespace
+
+TEST_F(MapTest, EveryBlockHasTheFacesOfItsPlace) {
+    setup();
+    int checked = 0;
+    for (int z = 0; z < s->zone_count; z++)
+        for (int k = 0; k < s->zones[z].block_count; k++) {
+            const box &b = s->zones[z].block[k];
+            const zone_block_edge &e = s->zones[z].edge[k];
+            const int col = static_cast<int>(b.x) / 16, row = static_cast<int>(b.y) / 16;
+            EXPECT_EQ((edge4{e.left_face, e.top_type, e.right_face, e.bottom_face}),
+                      expected_edge(col, row))
+                << "column " << col << ", row " << row;
+            checked++;
+        }
+    EXPECT_EQ(checked, 321);
+}
+
 TEST_F(MapTest, NodesArePlacedWorldByWorldFromTheProfile) {
     struct placement {
         const char *name;
