@@ -54,6 +54,7 @@
 #include "level/signs.h"
 #include "level/tiles.h"
 #include "level/zones.h"
+#include "screens/map_nodes.h"
 #include "screens/music.h"
 
 struct render_context;
@@ -218,6 +219,11 @@ struct game_state {
     level_goal goal;
     int32_t clear_timer;
     int32_t level_style;
+
+    // the world map's nodes; empty in every other state
+    map_node_pool map_nodes;
+    map_locked_node_pool map_locked_nodes;
+    map_flag_pool map_flags;
 };
 
 static_assert(std::is_trivially_copyable_v<game_state>);

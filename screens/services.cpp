@@ -65,9 +65,6 @@ void controls_stand_in_input(game_state *s) {
 }
 } // namespace
 
-game_state *map_new() {
-    return stub_state();
-}
 game_state *unlock_brimvi_new() {
     return stub_state();
 }

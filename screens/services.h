@@ -6,13 +6,13 @@
 #include "core/state.h"
 #include "level/clock.h" // the stage clock, which the map, the intro and the pause use
 #include "screens/filesel.h"
+#include "screens/map.h"
 #include "screens/pause.h"
 #include "screens/title.h"
 
 struct render_context;
 struct audio_context;
 
-game_state *map_new();
 game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();

@@ -1,0 +1,58 @@
+// Stand-ins for the stages and castles the world map leads to before they
+// exist: one generic stage (a short flat floor between two walls, the player
+// at the left, a goal about 300 pixels to the right) behind a thin factory
+// under each real name. A stage that lands deletes its line here.
+#pragma once
+#include "screens/music.h"
+
+struct game_state;
+
+// The generic stand-in stage with the music of the stage it stands for, shown
+// as stage (world + 1)-(stage + 1) of the profile copy; null when it cannot be
+// allocated.
+game_state *standin_stage_new(music_desc_fn music);
+
+game_state *castle_1_new();
+game_state *castle_2_new();
+game_state *castle_3_new();
+game_state *castle_4_new();
+game_state *castle_5_new();
+game_state *castle_6_new();
+game_state *castle_7_new();
+game_state *castle_8_room_a_new();
+game_state *stage_1_2_new();
+game_state *stage_1_3_new();
+game_state *stage_1_4_new();
+game_state *stage_2_1_new();
+game_state *stage_2_2_new();
+game_state *stage_2_3_new();
+game_state *stage_2_4_new();
+game_state *stage_3_1_new();
+game_state *stage_3_2_new();
+game_state *stage_3_3_new();
+game_state *stage_3_4_new();
+game_state *stage_4_1_new();
+game_state *stage_4_2_new();
+game_state *stage_4_3_new();
+game_state *stage_4_4_new();
+game_state *stage_5_1_new();
+game_state *stage_5_2_new();
+game_state *stage_5_3_new();
+game_state *stage_5_4_new();
+game_state *stage_6_1_new();
+game_state *stage_6_2_new();
+game_state *stage_6_3_new();
+game_state *stage_6_4_new();
+game_state *stage_7_1_new();
+game_state *stage_7_2_new();
+game_state *stage_7_3_new();
+game_state *stage_7_4_new();
+game_state *stage_8_1_new();
+game_state *stage_8_2_new();
+game_state *stage_8_3_new();
+game_state *stage_8_4_new();
+game_state *stage_9_1_new();
+game_state *stage_9_2_new();
+game_state *stage_9_3_new();
+game_state *stage_9_4_new();
+game_state *stage_9_5_new();
