@@ -9,6 +9,7 @@
 #include "core/runner.h"
 #include "core/state.h"
 #include "level/draw.h"
+#include "level/goal.h"
 #include "level/level.h"
 #include "level/player.h"
 #include "level/tiles.h"
@@ -28,7 +29,7 @@ constexpr int GROUND_SRC_X = 103, GROUND_SRC_Y = 18; // tile sheet pixels
 constexpr int WALL_SRC_X = 69, WALL_SRC_Y = 35;
 constexpr float START_X = 48.0f, START_Y = 176.0f;
 constexpr float GOAL_X = START_X + 300.0f;
-constexpr float GOAL_Y = FLOOR_ROW * TILE;
+constexpr float GOAL_Y = FLOOR_ROW * TILE - GOAL_GROUND; // the walk out keeps to the floor
 
 bool is_wall(int col, int row) {
     return (col == 0 || col == COLS - 1) && row < FLOOR_ROW;
@@ -81,14 +82,6 @@ void standin_setup(game_state *s, render_context *render, audio_context *audio) 
     level_set_restart_factory(s->next);
 }
 
-void standin_tick(game_state *s) {
-    level_update(s);
-    // Until the level's own goal test takes the stage over, passing the goal
-    // line is the clear.
-    if (s->phase == PHASE_MAIN && s->goal.enabled && s->player.box.x >= s->goal.x)
-        stage_clear_enter(s);
-}
-
 void standin_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
     level_draw(s, render);
@@ -111,7 +104,8 @@ game_state *standin_stage_new(music_desc_fn music) {
     if (music) music(&s->music);
     s->setup = standin_setup;
     s->input[PHASE_MAIN] = level_input;
-    s->tick[PHASE_MAIN] = standin_tick;
+    s->tick[PHASE_MAIN] = level_update;
+    s->tick[PHASE_SCRIPTED] = level_walk_to_exit;
     s->draw[PHASE_MAIN] = standin_draw;
     s->input[PHASE_PAUSED] = pause_input;
     s->tick[PHASE_PAUSED] = pause_tick;
