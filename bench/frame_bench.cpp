@@ -35,11 +35,12 @@ constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
 struct bench_stage {
     const char *name;
     state_factory factory;
+    bool jumps; // on the map a jump enters a stage and ends the run
 };
 const bench_stage STAGES[] = {
-    {"stage 1-1", stage_1_1_new},
-    {"world map", map_new},
-    {"debug stage", debug_stage_new},
+    {"stage 1-1", stage_1_1_new, true},
+    {"world map", map_new, false},
+    {"debug stage", debug_stage_new, true},
 };
 
 using steady = std::chrono::steady_clock;
@@ -81,7 +82,7 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
     for (int f = 0; f < WARM_FRAMES + FRAMES && s->phase == PHASE_MAIN; f++) {
         if (f == WARM_FRAMES) before = allocations;
         raw[ALLEGRO_KEY_RIGHT] = raw[ALLEGRO_KEY_Z] = 1;
-        raw[ALLEGRO_KEY_X] = f % JUMP_EVERY < JUMP_EVERY / 3;
+        raw[ALLEGRO_KEY_X] = stage.jumps && f % JUMP_EVERY < JUMP_EVERY / 3;
         input_tick(s);
         if (s->input[PHASE_MAIN]) s->input[PHASE_MAIN](s);
         auto t0 = steady::now();
