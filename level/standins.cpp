@@ -35,10 +35,6 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
 void coin_spawn(game_state *, float, float) {
     note("coin_spawn");
 }
-int brick_spawn(game_state *, float, float) {
-    note("brick_spawn");
-    return -1;
-}
 void item_block_spawn_content(game_state *, float, float, int32_t) {
     note("item_block_spawn_content");
 }

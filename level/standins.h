@@ -19,7 +19,6 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
 void coin_spawn(game_state *state, float x, float y);
-int brick_spawn(game_state *state, float x, float y);
 void item_block_spawn_content(game_state *state, float x, float y, int32_t content);
 void chaser_queue_spawn(game_state *state, float x, float y);
 void shell_walker_queue_spawn(game_state *state, float x, float y);

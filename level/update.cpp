@@ -1,5 +1,6 @@
 #include "level/update.h"
 
+#include "actors/bricks.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
 #include "actors/runners.h"
@@ -90,6 +91,9 @@ void level_move_falling_hazards(game_state *s) {
     refresh(s->smashers);
     refresh(s->thrown_objects);
     refresh(s->fallers);
+    bricks_break_touching(s, s->smashers.box, s->smashers.count);
+    bricks_break_touching(s, s->thrown_objects.box, s->thrown_objects.count);
+    bricks_break_touching(s, s->fallers.box, s->fallers.count);
 }
 
 void level_fill_dynamic_zones(game_state *s) {
@@ -115,6 +119,7 @@ void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
+    despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
     despawn<ambient_sprite_remove>(s, s->ambient_sprites, w.l, w.t, w.b, w.rl);
     despawn<snowflake_remove>(s, s->snowflakes, w.l, w.t, w.b, w.rl);
@@ -385,7 +390,10 @@ void level_refresh_boxes(game_state *s) {
 
 void level_collide(game_state *s) {
     player *p = &s->player;
-    if (!p->dying) level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
+    if (!p->dying) {
+        bricks_bump_from_below(s, &p->box, &p->motion_y, 1);
+        level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
+    }
     collide(s, s->unlock_pickups);
     collide(s, s->small_hoppers);
     collide(s, s->crushers);
