@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "actors/bricks.h"
+#include "actors/coins.h"
 #include "level/level.h"
 #include "level/sha256.h"
 #include "level/stage_data.h"

@@ -32,9 +32,6 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
     standin_recorded.npc_text = text;
 }
 
-void coin_spawn(game_state *, float, float) {
-    note("coin_spawn");
-}
 void item_block_spawn_content(game_state *, float, float, int32_t) {
     note("item_block_spawn_content");
 }
@@ -79,9 +76,6 @@ int bulb_hopper_spawn(game_state *, float, float) {
 }
 void fast_runner_queue_spawn(game_state *, float, float) {
     note("fast_runner_queue_spawn");
-}
-void falling_coin_spawn(game_state *, float, float) {
-    note("falling_coin_spawn");
 }
 void lurker_queue_spawn(game_state *, float, float) {
     note("lurker_queue_spawn");

@@ -18,7 +18,6 @@ void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
-void coin_spawn(game_state *state, float x, float y);
 void item_block_spawn_content(game_state *state, float x, float y, int32_t content);
 void chaser_queue_spawn(game_state *state, float x, float y);
 void shell_walker_queue_spawn(game_state *state, float x, float y);
@@ -34,7 +33,6 @@ void flame_jumper_spawn(game_state *state, float x, float y);
 void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
-void falling_coin_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
 int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);

@@ -1,6 +1,7 @@
 #include "level/update.h"
 
 #include "actors/bricks.h"
+#include "actors/coins.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
 #include "actors/runners.h"
@@ -117,6 +118,7 @@ void level_fill_dynamic_zones(game_state *s) {
 
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
+    despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
