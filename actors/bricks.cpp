@@ -27,13 +27,6 @@ template <void (*Fn)(game_state *, int)> void timer_thunk(void *owner, int index
     Fn(static_cast<game_state *>(owner), index);
 }
 
-void bump(game_state *s, ::box *b, ::sprite *spr, motion *my, ::timer *t, const ::box &body,
-          timer_fn next) {
-    spr->angle = b->cx > body.cx ? BUMP_TILT : -BUMP_TILT;
-    my->speed = -BUMP_SPEED;
-    sound_queue_push(&s->sounds, SND_BUMP, b->cx);
-    timer_set(t, BUMP_SECONDS, next);
-}
 } // namespace
 
 template <class P> void block_init_slot(P *pool, int i, float x, float y) {
@@ -55,6 +48,32 @@ template <class P> void block_init_slot(P *pool, int i, float x, float y) {
 template void block_init_slot<brick_pool>(brick_pool *, int, float, float);
 template void block_init_slot<item_block_pool>(item_block_pool *, int, float, float);
 
+template <class P>
+void block_bump(game_state *s, P *pool, int i, const ::box &body, timer_fn next) {
+    pool->sprite[i].angle = pool->box[i].cx > body.cx ? BUMP_TILT : -BUMP_TILT;
+    pool->my[i].speed = -BUMP_SPEED;
+    sound_queue_push(&s->sounds, SND_BUMP, pool->box[i].cx);
+    timer_set(&pool->timer[i], BUMP_SECONDS, next);
+}
+template void block_bump<brick_pool>(game_state *, brick_pool *, int, const ::box &, timer_fn);
+template void block_bump<item_block_pool>(game_state *, item_block_pool *, int, const ::box &,
+                                          timer_fn);
+
+template <class P> void block_bump_down(P *pool, int i, timer_fn next) {
+    pool->my[i].speed = BUMP_SPEED;
+    timer_set(&pool->timer[i], BUMP_SECONDS, next);
+}
+template void block_bump_down<brick_pool>(brick_pool *, int, timer_fn);
+template void block_bump_down<item_block_pool>(item_block_pool *, int, timer_fn);
+
+template <class P> void block_bump_end(P *pool, int i) {
+    pool->my[i].speed = 0.0f;
+    pool->sprite[i].angle = 0.0f;
+    pool->box[i].y = pool->rest_y[i];
+}
+template void block_bump_end<brick_pool>(brick_pool *, int);
+template void block_bump_end<item_block_pool>(item_block_pool *, int);
+
 int brick_spawn(game_state *s, float x, float y) {
     brick_pool &p = s->bricks;
     const int i = pool_append(p);
@@ -74,22 +93,16 @@ void bricks_bump_from_below(game_state *s, const ::box *boxes, const motion *y_m
             if (!(y_motions[j].speed < 0.0f)) continue;
             if (!(boxes[j].y > p.box[i].cy)) continue;
             if (p.my[i].speed != 0.0f) continue;
-            bump(s, &p.box[i], &p.sprite[i], &p.my[i], &p.timer[i], boxes[j],
-                 timer_thunk<brick_timer_bump_down>);
+            block_bump(s, &p, i, boxes[j], timer_thunk<brick_timer_bump_down>);
         }
 }
 
 void brick_timer_bump_down(game_state *s, int i) {
-    brick_pool &p = s->bricks;
-    p.my[i].speed = BUMP_SPEED;
-    timer_set(&p.timer[i], BUMP_SECONDS, timer_thunk<brick_timer_bump_end>);
+    block_bump_down(&s->bricks, i, timer_thunk<brick_timer_bump_end>);
 }
 
 void brick_timer_bump_end(game_state *s, int i) {
-    brick_pool &p = s->bricks;
-    p.my[i].speed = 0.0f;
-    p.sprite[i].angle = 0.0f;
-    p.box[i].y = p.rest_y[i];
+    block_bump_end(&s->bricks, i);
 }
 
 void brick_break(game_state *s, int i) {

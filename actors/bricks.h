@@ -57,6 +57,14 @@ constexpr float BLOCK_W = 14.0f, BLOCK_H = 16.0f;
 // still motions, white centred sprite, a random shimmer, no coin, rest y = y.
 // The caller sets the frame function and the kind's own fields.
 template <class P> void block_init_slot(P *pool, int index, float x, float y);
+// The bump both block kinds share: tilted away from the body, rising at 0.5
+// a frame with the bump sound, then next after 0.1 s.
+template <class P>
+void block_bump(game_state *state, P *pool, int index, const ::box &body, timer_fn next);
+// Its second step: sinking at 0.5 a frame, then next after 0.1 s.
+template <class P> void block_bump_down(P *pool, int index, timer_fn next);
+// Its end: still, upright and back at rest height.
+template <class P> void block_bump_end(P *pool, int index);
 
 // A brick at (x, y); -1 when 512 exist. Stage layouts are its callers.
 int brick_spawn(game_state *state, float x, float y);

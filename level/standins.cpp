@@ -1,6 +1,7 @@
 #include "level/standins.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/state.h"
 #include "level/signs.h"
@@ -9,10 +10,13 @@
 standin_log standin_recorded = {};
 
 namespace {
-void note(const char *name) {
-    if (standin_recorded.count < STANDIN_LOG_MAX)
-        standin_recorded.calls[standin_recorded.count] = name;
-    standin_recorded.count++;
+void note(const char *name, std::initializer_list<float> args = {}) {
+    const int n = standin_recorded.count++;
+    if (n >= STANDIN_LOG_MAX) return;
+    standin_recorded.calls[n] = name;
+    int k = 0;
+    for (float a : args)
+        if (k < 6) standin_recorded.args[n][k++] = a;
 }
 } // namespace
 
@@ -32,17 +36,16 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
     standin_recorded.npc_text = text;
 }
 
-void item_block_spawn_content(game_state *, float, float, int32_t) {
-    note("item_block_spawn_content");
-}
 void chaser_queue_spawn(game_state *, float, float) {
     note("chaser_queue_spawn");
 }
 void shell_walker_queue_spawn(game_state *, float, float) {
     note("shell_walker_queue_spawn");
 }
-int pipe_plant_spawn(game_state *, float, float, int32_t, int32_t, int32_t) {
-    note("pipe_plant_spawn");
+int pipe_plant_spawn(game_state *, float x, float y, int32_t spare, int32_t shooter,
+                     int32_t direction) {
+    note("pipe_plant_spawn", {x, y, static_cast<float>(spare), static_cast<float>(shooter),
+                              static_cast<float>(direction)});
     return -1;
 }
 void flapper_spawn(game_state *, float, float) {
@@ -80,15 +83,26 @@ void fast_runner_queue_spawn(game_state *, float, float) {
 void lurker_queue_spawn(game_state *, float, float) {
     note("lurker_queue_spawn");
 }
-int perch_block_spawn(game_state *, float, float) {
-    note("perch_block_spawn");
-    return -1;
-}
 void dasher_spawn(game_state *, float, float) {
     note("dasher_spawn");
 }
 void faller_queue_spawn_at_player(game_state *, float, float, float) {
     note("faller_queue_spawn_at_player");
+}
+
+int popup_item_spawn_seeker(game_state *, float x, float y) {
+    note("popup_item_spawn_seeker", {x, y});
+    return -1;
+}
+int popup_item_spawn_fleer(game_state *, float x, float y) {
+    note("popup_item_spawn_fleer", {x, y});
+    return -1;
+}
+void smasher_queue_spawn_at_player_down(game_state *, float x, float y, float trigger_x) {
+    note("smasher_queue_spawn_at_player_down", {x, y, trigger_x});
+}
+void trap_blade_queue_spawn_at_player(game_state *, float x, float y, float trigger_x) {
+    note("trap_blade_queue_spawn_at_player", {x, y, trigger_x});
 }
 
 void level_stomp_check(game_state *, const box *, box *, void (*)(game_state *),

@@ -18,7 +18,6 @@ void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
-void item_block_spawn_content(game_state *state, float x, float y, int32_t content);
 void chaser_queue_spawn(game_state *state, float x, float y);
 void shell_walker_queue_spawn(game_state *state, float x, float y);
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
@@ -34,9 +33,14 @@ void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
-int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
+
+// What the item blocks' contents and the perch blocks release.
+int popup_item_spawn_seeker(game_state *state, float x, float y);
+int popup_item_spawn_fleer(game_state *state, float x, float y);
+void smasher_queue_spawn_at_player_down(game_state *state, float x, float y, float trigger_x);
+void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // One row of the stomp table: nothing until the shared body behaviours exist.
 void level_stomp_check(game_state *state, const box *body, box *boxes, void (*bounce)(game_state *),
@@ -51,6 +55,7 @@ void level_common_update(game_state *state);
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
+    float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
     float npc_x, npc_y; // the last actor_npc_spawn
     frame_fn npc_frame;

@@ -4,6 +4,7 @@
 #include "actors/coins.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/item_blocks.h"
 #include "actors/runners.h"
 #include "core/audio.h"
 #include "core/box.h"
@@ -394,6 +395,7 @@ void level_collide(game_state *s) {
     player *p = &s->player;
     if (!p->dying) {
         bricks_bump_from_below(s, &p->box, &p->motion_y, 1);
+        item_blocks_bump_from_below(s, &p->box, 1);
         level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
     }
     collide(s, s->unlock_pickups);
