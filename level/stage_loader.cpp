@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/state.h"
 #include "actors/bricks.h"
+#include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
 #include "level/level.h"

@@ -36,9 +36,6 @@ void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
     standin_recorded.npc_text = text;
 }
 
-void chaser_queue_spawn(game_state *, float, float) {
-    note("chaser_queue_spawn");
-}
 void shell_walker_queue_spawn(game_state *, float, float) {
     note("shell_walker_queue_spawn");
 }

@@ -18,7 +18,6 @@ void shooters_reset_clock();
 void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
-void chaser_queue_spawn(game_state *state, float x, float y);
 void shell_walker_queue_spawn(game_state *state, float x, float y);
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction);

@@ -1,6 +1,7 @@
 #include "level/update.h"
 
 #include "actors/bricks.h"
+#include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
@@ -119,7 +120,10 @@ void level_fill_dynamic_zones(game_state *s) {
 
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
+    despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
     despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
+    despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
+    despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
@@ -226,8 +230,17 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_NORMAL, s->ragers);
 }
 
+void player_stomps(game_state *s) {
+    player *p = &s->player;
+    level_stomp_check(s, &p->box, s->chasers.box, player_bounce_stomp, chaser_stomp,
+                      &s->chasers.count);
+    level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
+                      &s->springy_chasers.count);
+}
+
 void player_alive(game_state *s) {
     player *p = &s->player;
+    player_stomps(s);
     camera_follow(&s->camera, 0, &p->box);
     player_step(p, static_cast<int32_t>(s->camera.view[0].x));
     player_stop_at_walls(p);
