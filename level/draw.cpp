@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
 #include "core/render.h"
@@ -44,6 +45,7 @@ void level_draw(game_state *s, render_context *r) {
     player_sprite(s, o, r);
     sprites(s->coins, o, r);
     sprites(s->falling_coins, o, r);
+    warp_pipes_draw_sinking(s, s->warp_pipes.box, s->warp_pipes.count, o.x, o.y, r);
     sprites(s->flame_particles, o, r);
     sprites(s->burrowers, o, r);
     sprites(s->crushers, o, r);
