@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
@@ -112,6 +113,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites_draw(s->item_blocks.overlay, s->item_blocks.box, s->item_blocks.count, o.x, o.y, r);
     sprites(s->used_blocks, o, r);
     sprites_draw(s->used_blocks.overlay, s->used_blocks.box, s->used_blocks.count, o.x, o.y, r);
+    decoy_walls_draw(s, r);
     sprites(s->bullets, o, r);
     sprites(s->blasts, o, r);
     sprites(s->dust_particles, o, r);

@@ -7,6 +7,7 @@
 #include "actors/effects.h"
 #include "actors/item_blocks.h"
 #include "actors/runners.h"
+#include "actors/spinners.h"
 #include "core/audio.h"
 #include "core/box.h"
 #include "core/camera.h"
@@ -121,7 +122,9 @@ void level_fill_dynamic_zones(game_state *s) {
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
     despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
+    despawn<crusher_remove>(s, s->crushers, w.l, w.t, w.b, w.rl);
     despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
+    despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
