@@ -28,14 +28,6 @@ void shooters_reset_clock() {
     note("shooters_reset_clock");
 }
 
-void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
-    note("actor_npc_spawn");
-    standin_recorded.npc_x = x;
-    standin_recorded.npc_y = y;
-    standin_recorded.npc_frame = frame;
-    standin_recorded.npc_text = text;
-}
-
 void shell_walker_queue_spawn(game_state *, float, float) {
     note("shell_walker_queue_spawn");
 }

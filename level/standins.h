@@ -15,7 +15,6 @@ struct player;
 struct box;
 
 void shooters_reset_clock();
-void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
 void shell_walker_queue_spawn(game_state *state, float x, float y);
@@ -56,9 +55,6 @@ struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
     float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
-    float npc_x, npc_y; // the last actor_npc_spawn
-    frame_fn npc_frame;
-    const char *npc_text;
     int goal_checks, clock_advances;
 };
 extern standin_log standin_recorded;
