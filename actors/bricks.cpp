@@ -59,6 +59,23 @@ template void block_bump<brick_pool>(game_state *, brick_pool *, int, const ::bo
 template void block_bump<item_block_pool>(game_state *, item_block_pool *, int, const ::box &,
                                           timer_fn);
 
+template <class P>
+void blocks_bump_from_below(game_state *s, P *p, const ::box *boxes, const motion *y_motions,
+                            int count, timer_fn next) {
+    for (int i = 0; i < p->count; i++)
+        for (int j = count - 1; j >= 0; j--) {
+            if (!box_overlaps(&boxes[j], &p->box[i])) continue;
+            if (y_motions && !(y_motions[j].speed < 0.0f)) continue;
+            if (!(boxes[j].y > p->box[i].cy)) continue;
+            if (p->my[i].speed != 0.0f) continue;
+            block_bump(s, p, i, boxes[j], next);
+        }
+}
+template void blocks_bump_from_below<brick_pool>(game_state *, brick_pool *, const ::box *,
+                                                 const motion *, int, timer_fn);
+template void blocks_bump_from_below<item_block_pool>(game_state *, item_block_pool *,
+                                                      const ::box *, const motion *, int, timer_fn);
+
 template <class P> void block_bump_down(P *pool, int i, timer_fn next) {
     pool->my[i].speed = BUMP_SPEED;
     timer_set(&pool->timer[i], BUMP_SECONDS, next);
@@ -86,15 +103,8 @@ int brick_spawn(game_state *s, float x, float y) {
 }
 
 void bricks_bump_from_below(game_state *s, const ::box *boxes, const motion *y_motions, int count) {
-    brick_pool &p = s->bricks;
-    for (int i = 0; i < p.count; i++)
-        for (int j = count - 1; j >= 0; j--) {
-            if (!box_overlaps(&boxes[j], &p.box[i])) continue;
-            if (!(y_motions[j].speed < 0.0f)) continue;
-            if (!(boxes[j].y > p.box[i].cy)) continue;
-            if (p.my[i].speed != 0.0f) continue;
-            block_bump(s, &p, i, boxes[j], timer_thunk<brick_timer_bump_down>);
-        }
+    blocks_bump_from_below(s, &s->bricks, boxes, y_motions, count,
+                           timer_thunk<brick_timer_bump_down>);
 }
 
 void brick_timer_bump_down(game_state *s, int i) {

@@ -61,6 +61,12 @@ template <class P> void block_init_slot(P *pool, int index, float x, float y);
 // a frame with the bump sound, then next after 0.1 s.
 template <class P>
 void block_bump(game_state *state, P *pool, int index, const ::box &body, timer_fn next);
+// Bumps every resting block of the pool that one of the bodies overlaps with
+// its top under the block's centre line; with y_motions given only rising
+// bodies count.
+template <class P>
+void blocks_bump_from_below(game_state *state, P *pool, const ::box *boxes, const motion *y_motions,
+                            int count, timer_fn next);
 // Its second step: sinking at 0.5 a frame, then next after 0.1 s.
 template <class P> void block_bump_down(P *pool, int index, timer_fn next);
 // Its end: still, upright and back at rest height.

@@ -45,6 +45,15 @@ int32_t world_coin_flag_index(const game_state *s) {
     return PFLAG_DRAGON_COIN + (w >= 1 && w <= 8 ? w : 0);
 }
 
+// A stage coin's or falling coin's body and picture; coins turn at
+// different speeds.
+void turning_coin(::box *b, ::sprite *spr, float x, float y) {
+    box_make(b, x, y, COIN_W, COIN_H);
+    sprite_init(spr, ANCHOR_CENTRE, BMP_MASTER);
+    spr->anim.period = static_cast<uint8_t>(rand_range(1, 4));
+    anim_set(&spr->anim, frame_coin, true);
+}
+
 void sparkle_on(game_state *s, const ::box &b, float vx, float vy) {
     sparkle_spawn(s, rand_float(b.x, b.w), rand_float(b.y, b.h), vx, vy);
 }
@@ -134,10 +143,7 @@ void coin_spawn(game_state *s, float x, float y) {
     coin_pool &p = s->coins;
     const int i = pool_append(p);
     if (i < 0) return;
-    box_make(&p.box[i], x, y, COIN_W, COIN_H);
-    sprite_init(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-    p.sprite[i].anim.period = static_cast<uint8_t>(rand_range(1, 4));
-    anim_set(&p.sprite[i].anim, frame_coin, true);
+    turning_coin(&p.box[i], &p.sprite[i], x, y);
     coin_timer_sparkle(s, i);
     p.coin_number[i] = s->coin_index++;
     p.light_bitmap[i] = BMP_INVERTED_BIGLIGHT;
@@ -202,10 +208,7 @@ void falling_coin_spawn(game_state *s, float x, float y) {
     falling_coin_pool &p = s->falling_coins;
     const int i = pool_append(p);
     if (i < 0) return;
-    box_make(&p.box[i], x, y, COIN_W, COIN_H);
-    sprite_init(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-    p.sprite[i].anim.period = static_cast<uint8_t>(rand_range(1, 4));
-    anim_set(&p.sprite[i].anim, frame_coin, true);
+    turning_coin(&p.box[i], &p.sprite[i], x, y);
     motion_set(&p.mx[i], 0.0f, 0.0f, static_cast<float>(rand_range(6, 3)), 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, static_cast<float>(rand_range(1, 3)), 0.0f);
 }

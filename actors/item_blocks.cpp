@@ -123,14 +123,9 @@ void item_block_spawn_coin(game_state *s, item_block_pool *pool, float x, float 
 }
 
 void item_blocks_bump_from_below(game_state *s, const ::box *boxes, int count) {
-    item_block_pool &p = s->item_blocks;
-    for (int i = 0; i < p.count; i++)
-        for (int j = count - 1; j >= 0; j--) {
-            if (!box_overlaps(&boxes[j], &p.box[i])) continue;
-            if (!(boxes[j].y > p.box[i].cy)) continue;
-            if (p.my[i].speed != 0.0f) continue;
-            block_bump(s, &p, i, boxes[j], thunk<item_block_timer_bump_down>);
-        }
+    // Unlike bricks, a falling body bumps an item block too.
+    blocks_bump_from_below(s, &s->item_blocks, boxes, nullptr, count,
+                           thunk<item_block_timer_bump_down>);
 }
 
 void item_block_timer_bump_down(game_state *s, int i) {
