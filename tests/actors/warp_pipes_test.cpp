@@ -2,12 +2,19 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/coins.h"
 #include "core/assets.h"
+#include "core/audio.h"
+#include "core/profile.h"
+#include "core/render.h"
+#include "core/runner.h"
 #include "core/settings.h"
 #include "frames/frames.h"
 #include "level/update.h"
 #include "tests/actors/actor_fixture.h"
 #include "tests/level/level_fixture.h"
+#include "tests/support/scripted_events.h"
+#include "tests/support/still_clock.h"
 
 namespace {
 game_state *room_factory() {
@@ -208,4 +215,39 @@ TEST_F(WarpPipes, ThePictureSinksIntoThePipeAndOnBelowIt) {
     EXPECT_FLOAT_EQ(b.y, 103.5f);
     al_destroy_bitmap(pic);
     fixture_render_destroy(render);
+}
+
+TEST(WarpPipeHandOver, CoinsCollectedBeforeThePipeReachTheProfile) {
+    render_context *render = new render_context{};
+    render->width = 480;
+    render->height = 270;
+    audio_context *audio = audio_create();
+    profile *prof = profile_new();
+    prof->world = 1;
+    prof->stage = 2;
+    game_state *st = state_alloc();
+    st->input[0] = [](game_state *) {};
+    st->draw[0] = [](game_state *, render_context *) {};
+    st->tick[0] = [](game_state *t) {
+        if (t->warp_pipes.count == 0) {
+            warp_pipe_spawn_to_state(t, 100, 100, frame_warp_entry_a, room_factory);
+            box_make(&t->player.box, 110, 84, 12, 16);
+            t->player.down_now = 1;
+            coin_collect(t, 0, 0, 3);
+            warp_pipes_enter_check(t, t->warp_pipes.box, t->warp_pipes.count);
+        }
+        level_tick_timers(t);
+    };
+    scripted_events script;
+    scripted_events_guard guard(&script);
+    still_clock_guard still;
+    script.timer(70);
+    app_run_state(st, render, audio, prof);
+    EXPECT_EQ(st->phase, PHASE_FADE_OUT);
+    EXPECT_EQ(st->next, room_factory);
+    EXPECT_EQ(prof->coins[1][2][3], 1) << "the copy comes back whole";
+    state_free(st);
+    delete prof;
+    audio_destroy(audio);
+    delete render;
 }
