@@ -54,8 +54,12 @@ void turning_coin(::box *b, ::sprite *spr, float x, float y) {
     anim_set(&spr->anim, frame_coin, true);
 }
 
+// A sparkle at a random point of b; the random numbers are drawn in a fixed
+// order (x, then y), so a seeded run repeats on every compiler.
 void sparkle_on(game_state *s, const ::box &b, float vx, float vy) {
-    sparkle_spawn(s, rand_float(b.x, b.w), rand_float(b.y, b.h), vx, vy);
+    const float x = rand_float(b.x, b.w);
+    const float y = rand_float(b.y, b.h);
+    sparkle_spawn(s, x, y, vx, vy);
 }
 
 // Any shell's box within reach of the point.
@@ -191,8 +195,13 @@ void world_coin_spawn(game_state *s, float x, float y) {
 void world_coin_collect(game_state *s, int i) {
     world_coin_pool &p = s->world_coins;
     if (i < 0 || i >= p.count) return;
-    for (int k = 0; k < WORLD_COIN_SPARKLES; k++)
-        sparkle_on(s, p.box[i], rand_float(-1.0f, 2.0f), rand_float(-1.0f, 2.0f));
+    for (int k = 0; k < WORLD_COIN_SPARKLES; k++) {
+        const float x = rand_float(p.box[i].x, p.box[i].w);
+        const float y = rand_float(p.box[i].y, p.box[i].h);
+        const float vx = rand_float(-1.0f, 2.0f);
+        const float vy = rand_float(-1.0f, 2.0f);
+        sparkle_spawn(s, x, y, vx, vy);
+    }
     pool_swap_remove(p, i);
     s->profile.flags[world_coin_flag_index(s)] = 1;
     sound_queue_push(&s->sounds, SND_DRAGON_COIN, 0.0f);
