@@ -69,3 +69,43 @@ struct sparkle_pool {
     POOL_COLUMNS(64, SPARKLE_COLUMNS)
 };
 constexpr int SPARKLE_MAX = sparkle_pool::capacity;
+
+struct game_state;
+
+// The collected flag of stage coin n of the profile copy's current world and
+// stage, or null when world, stage or n lies outside the profile: every read
+// and write of a coin flag goes through here, so an unbounded coin number
+// reads as not collected and is never written.
+int32_t *coin_flag(game_state *state, int32_t n);
+bool coin_collected(game_state *state, int32_t n);
+
+// Places stage coin number coin_index unless it was collected (outside the
+// chained run); a collected coin still uses its number, a full pool none.
+void coin_spawn(game_state *state, float x, float y);
+// Marks coin n collected and starts its rising pop at (x, y) with the coin
+// sound; nothing at all when 32 pops exist.
+void coin_collect(game_state *state, float x, float y, int32_t n);
+// One sparkle on the coin, again in 0.5 s.
+void coin_timer_sparkle(game_state *state, int index);
+// Set flags among the 32 of the current world and stage.
+int stage_coins_collected(game_state *state);
+
+// Places the world's big coin; in the chained run not when already found.
+// Nothing when two exist.
+void world_coin_spawn(game_state *state, float x, float y);
+// Ten sparkles, the world's flag and the big-coin sound; the coin is gone.
+void world_coin_collect(game_state *state, int index);
+void world_coin_timer_sparkle(game_state *state, int index);
+
+// A decorative coin that leaps away ahead of the player; nothing when 128 exist.
+void falling_coin_spawn(game_state *state, float x, float y);
+void falling_coin_remove(game_state *state, int index);
+
+// Pops, falling coins, world coins and stage coins, in that order.
+void coins_update(game_state *state);
+
+// A 3 by 3 glint at (x, y) drifting at (vx, vy), white to nothing in 60
+// frames; nothing when 64 exist.
+void sparkle_spawn(game_state *state, float x, float y, float vx, float vy);
+void sparkles_update(game_state *state);
+void sparkle_remove(game_state *state, int index);

@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/spinners.h"
+#include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
 #include "core/render.h"
@@ -45,6 +47,7 @@ void level_draw(game_state *s, render_context *r) {
     player_sprite(s, o, r);
     sprites(s->coins, o, r);
     sprites(s->falling_coins, o, r);
+    warp_pipes_draw_sinking(s, s->warp_pipes.box, s->warp_pipes.count, o.x, o.y, r);
     sprites(s->flame_particles, o, r);
     sprites(s->burrowers, o, r);
     sprites(s->crushers, o, r);
@@ -111,6 +114,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites_draw(s->item_blocks.overlay, s->item_blocks.box, s->item_blocks.count, o.x, o.y, r);
     sprites(s->used_blocks, o, r);
     sprites_draw(s->used_blocks.overlay, s->used_blocks.box, s->used_blocks.count, o.x, o.y, r);
+    decoy_walls_draw(s, r);
     sprites(s->bullets, o, r);
     sprites(s->blasts, o, r);
     sprites(s->dust_particles, o, r);

@@ -1,5 +1,6 @@
 #include "level/level.h"
 
+#include "actors/actor_npc.h"
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/state.h"

@@ -1,5 +1,6 @@
 #include "level/player.h"
 
+#include "actors/coins.h"
 #include "actors/effects.h"
 #include "core/audio.h"
 #include "core/input.h"

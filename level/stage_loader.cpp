@@ -7,6 +7,10 @@
 
 #include "core/log.h"
 #include "core/state.h"
+#include "actors/bricks.h"
+#include "actors/chasers.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
 #include "level/level.h"
 #include "level/sha256.h"
 #include "level/stage_data.h"

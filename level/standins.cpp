@@ -1,17 +1,23 @@
 #include "level/standins.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "actors/pool.h"
 #include "core/state.h"
+#include "level/signs.h"
+#include "level/zones.h"
 
 standin_log standin_recorded = {};
 
 namespace {
-void note(const char *name) {
-    if (standin_recorded.count < STANDIN_LOG_MAX)
-        standin_recorded.calls[standin_recorded.count] = name;
-    standin_recorded.count++;
+void note(const char *name, std::initializer_list<float> args = {}) {
+    const int n = standin_recorded.count++;
+    if (n >= STANDIN_LOG_MAX) return;
+    standin_recorded.calls[n] = name;
+    int k = 0;
+    for (float a : args)
+        if (k < 6) standin_recorded.args[n][k++] = a;
 }
 } // namespace
 
@@ -24,32 +30,13 @@ void shooters_reset_clock() {
     note("shooters_reset_clock");
 }
 
-void actor_npc_spawn(float x, float y, frame_fn frame, const char *text) {
-    note("actor_npc_spawn");
-    standin_recorded.npc_x = x;
-    standin_recorded.npc_y = y;
-    standin_recorded.npc_frame = frame;
-    standin_recorded.npc_text = text;
-}
-
-void coin_spawn(game_state *, float, float) {
-    note("coin_spawn");
-}
-int brick_spawn(game_state *, float, float) {
-    note("brick_spawn");
-    return -1;
-}
-void item_block_spawn_content(game_state *, float, float, int32_t) {
-    note("item_block_spawn_content");
-}
-void chaser_queue_spawn(game_state *, float, float) {
-    note("chaser_queue_spawn");
-}
 void shell_walker_queue_spawn(game_state *, float, float) {
     note("shell_walker_queue_spawn");
 }
-int pipe_plant_spawn(game_state *, float, float, int32_t, int32_t, int32_t) {
-    note("pipe_plant_spawn");
+int pipe_plant_spawn(game_state *, float x, float y, int32_t spare, int32_t shooter,
+                     int32_t direction) {
+    note("pipe_plant_spawn", {x, y, static_cast<float>(spare), static_cast<float>(shooter),
+                              static_cast<float>(direction)});
     return -1;
 }
 void flapper_spawn(game_state *, float, float) {
@@ -84,21 +71,29 @@ int bulb_hopper_spawn(game_state *, float, float) {
 void fast_runner_queue_spawn(game_state *, float, float) {
     note("fast_runner_queue_spawn");
 }
-void falling_coin_spawn(game_state *, float, float) {
-    note("falling_coin_spawn");
-}
 void lurker_queue_spawn(game_state *, float, float) {
     note("lurker_queue_spawn");
-}
-int perch_block_spawn(game_state *, float, float) {
-    note("perch_block_spawn");
-    return -1;
 }
 void dasher_spawn(game_state *, float, float) {
     note("dasher_spawn");
 }
 void faller_queue_spawn_at_player(game_state *, float, float, float) {
     note("faller_queue_spawn_at_player");
+}
+
+int popup_item_spawn_seeker(game_state *, float x, float y) {
+    note("popup_item_spawn_seeker", {x, y});
+    return -1;
+}
+int popup_item_spawn_fleer(game_state *, float x, float y) {
+    note("popup_item_spawn_fleer", {x, y});
+    return -1;
+}
+void smasher_queue_spawn_at_player_down(game_state *, float x, float y, float trigger_x) {
+    note("smasher_queue_spawn_at_player_down", {x, y, trigger_x});
+}
+void trap_blade_queue_spawn_at_player(game_state *, float x, float y, float trigger_x) {
+    note("trap_blade_queue_spawn_at_player", {x, y, trigger_x});
 }
 
 void smasher_stomp(game_state *, int) {
@@ -137,14 +132,8 @@ void shell_remove(game_state *state, int index) {
 void flapper_remove(game_state *state, int index) {
     pool_swap_remove(state->flappers, index);
 }
-void chaser_remove(game_state *state, int index) {
-    pool_swap_remove(state->chasers, index);
-}
 void shell_walker_remove(game_state *state, int index) {
     pool_swap_remove(state->shell_walkers, index);
-}
-void springy_chaser_remove(game_state *state, int index) {
-    pool_swap_remove(state->springy_chasers, index);
 }
 void walking_bomb_remove(game_state *state, int index) {
     pool_swap_remove(state->walking_bombs, index);
@@ -162,10 +151,6 @@ void lit_bomb_timer_explode(game_state *, int) {}
 void blast_break_brick(game_state *state, int index) {
     brick_break(state, index);
 }
-void brick_break(game_state *state, int index) {
-    standin_recorded.bricks_broken++;
-    pool_swap_remove(state->bricks, index);
-}
 void shells_hit_kind(game_state *, void (*)(game_state *, int), box *, sprite *, int32_t *count) {
     if (standin_recorded.shell_hits++ == 0) standin_recorded.shell_hit_count = *count;
 }
@@ -175,20 +160,14 @@ void sway_columns_push_player(game_state *) {}
 void eraser_button_update(game_state *) {}
 void poppers_update(game_state *) {}
 void tightropes_update(game_state *) {}
-void squash_corpses_update(game_state *) {}
-void spinners_update(game_state *) {}
 void swing_platforms_update(game_state *) {}
 void sway_columns_slice(game_state *, const box *, int) {}
-void warp_pipes_enter_check(game_state *, box *, int) {}
 void climb_cells_test_player(game_state *) {}
 void pipe_plants_update(game_state *) {}
-void coins_update(game_state *) {}
-void sparkles_update(game_state *) {}
 void shooters_update_fire(game_state *) {}
 void small_hoppers_update(game_state *) {}
 void lit_bombs_update(game_state *) {}
 void leapers_update(game_state *) {}
-void crushers_update(game_state *) {}
 void embers_update(game_state *) {}
 void foam_dots_shrink(game_state *) {}
 void flame_particles_update(game_state *) {}
@@ -198,7 +177,3 @@ void lifts_follow_level(game_state *) {}
 void lifts_carry_player(game_state *) {}
 void bridge_switches_update(game_state *) {}
 void balloons_update(game_state *) {}
-void hidden_blocks_update(game_state *) {}
-void item_blocks_update(game_state *, brick_pool *) {}
-void item_blocks_update(game_state *, item_block_pool *) {}
-void blocks_update_shimmer(game_state *, sprite *, block_shimmer *, int) {}

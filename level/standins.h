@@ -16,13 +16,8 @@ struct player;
 struct box;
 
 void shooters_reset_clock();
-void actor_npc_spawn(float x, float y, frame_fn frame, const char *text);
 
 // The object operations of the stage files.
-void coin_spawn(game_state *state, float x, float y);
-int brick_spawn(game_state *state, float x, float y);
-void item_block_spawn_content(game_state *state, float x, float y, int32_t content);
-void chaser_queue_spawn(game_state *state, float x, float y);
 void shell_walker_queue_spawn(game_state *state, float x, float y);
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction);
@@ -36,11 +31,15 @@ void flame_jumper_spawn(game_state *state, float x, float y);
 void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
-void falling_coin_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
-int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
+
+// What the item blocks' contents and the perch blocks release.
+int popup_item_spawn_seeker(game_state *state, float x, float y);
+int popup_item_spawn_fleer(game_state *state, float x, float y);
+void smasher_queue_spawn_at_player_down(game_state *state, float x, float y, float trigger_x);
+void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // Krobb's own stomps; each records its index and removes nothing.
 void smasher_stomp(game_state *state, int index);
@@ -65,16 +64,13 @@ void pipe_plant_remove(game_state *state, int index);
 void dasher_remove(game_state *state, int index);
 void shell_remove(game_state *state, int index);
 void flapper_remove(game_state *state, int index);
-void chaser_remove(game_state *state, int index);
 void shell_walker_remove(game_state *state, int index);
-void springy_chaser_remove(game_state *state, int index);
 void walking_bomb_remove(game_state *state, int index);
 void lit_bomb_remove(game_state *state, int index);
 void shooter_remove(game_state *state, int index);
 void bullet_remove(game_state *state, int index);
 void lit_bomb_timer_explode(game_state *state, int index);
 void blast_break_brick(game_state *state, int index);
-void brick_break(game_state *state, int index);
 void shells_hit_kind(game_state *state, void (*remove)(game_state *, int), box *boxes,
                      sprite *sprites, int32_t *count);
 void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *boxes,
@@ -84,20 +80,14 @@ void sway_columns_push_player(game_state *state);
 void eraser_button_update(game_state *state);
 void poppers_update(game_state *state);
 void tightropes_update(game_state *state);
-void squash_corpses_update(game_state *state);
-void spinners_update(game_state *state);
 void swing_platforms_update(game_state *state);
 void sway_columns_slice(game_state *state, const box *boxes, int count);
-void warp_pipes_enter_check(game_state *state, box *boxes, int count);
 void climb_cells_test_player(game_state *state);
 void pipe_plants_update(game_state *state);
-void coins_update(game_state *state);
-void sparkles_update(game_state *state);
 void shooters_update_fire(game_state *state);
 void small_hoppers_update(game_state *state);
 void lit_bombs_update(game_state *state);
 void leapers_update(game_state *state);
-void crushers_update(game_state *state);
 void embers_update(game_state *state);
 void foam_dots_shrink(game_state *state);
 void flame_particles_update(game_state *state);
@@ -107,21 +97,14 @@ void lifts_follow_level(game_state *state);
 void lifts_carry_player(game_state *state);
 void bridge_switches_update(game_state *state);
 void balloons_update(game_state *state);
-void hidden_blocks_update(game_state *state);
-void item_blocks_update(game_state *state, brick_pool *pool);
-void item_blocks_update(game_state *state, item_block_pool *pool);
-void blocks_update_shimmer(game_state *state, sprite *sprites, block_shimmer *shimmer, int count);
 
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
+    float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
-    float npc_x, npc_y; // the last actor_npc_spawn
-    frame_fn npc_frame;
-    const char *npc_text;
     int krobb_stomps[2];     // smasher_stomp, thrown_object_stomp
-    int bricks_broken;       // brick_break
     int shell_hits;          // shells_hit_kind calls
     int32_t shell_hit_count; // the count the first shells_hit_kind call saw
 };

@@ -1,8 +1,13 @@
 #include "level/update.h"
 
+#include "actors/bricks.h"
+#include "actors/chasers.h"
+#include "actors/coins.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/item_blocks.h"
 #include "actors/runners.h"
+#include "actors/spinners.h"
 #include "core/audio.h"
 #include "core/box.h"
 #include "core/camera.h"
@@ -94,6 +99,9 @@ void level_move_falling_hazards(game_state *s) {
     refresh(s->smashers);
     refresh(s->thrown_objects);
     refresh(s->fallers);
+    bricks_break_touching(s, s->smashers.box, s->smashers.count);
+    bricks_break_touching(s, s->thrown_objects.box, s->thrown_objects.count);
+    bricks_break_touching(s, s->fallers.box, s->fallers.count);
 }
 
 void level_fill_dynamic_zones(game_state *s) {
@@ -117,8 +125,15 @@ void level_fill_dynamic_zones(game_state *s) {
 
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
+    despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
+    despawn<crusher_remove>(s, s->crushers, w.l, w.t, w.b, w.rl);
+    despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
+    despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
+    despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
+    despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
+    despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
     despawn<ambient_sprite_remove>(s, s->ambient_sprites, w.l, w.t, w.b, w.rl);
     despawn<snowflake_remove>(s, s->snowflakes, w.l, w.t, w.b, w.rl);
@@ -231,6 +246,10 @@ void player_stomps(game_state *s) {
         level_stomp_check(s, &p->box, s->thrown_objects.box, player_bounce_stomp,
                           thrown_object_stomp, &s->thrown_objects.count);
     }
+    level_stomp_check(s, &p->box, s->chasers.box, player_bounce_stomp, chaser_stomp,
+                      &s->chasers.count);
+    level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
+                      &s->springy_chasers.count);
 }
 
 void player_alive(game_state *s) {
@@ -402,7 +421,11 @@ void level_refresh_boxes(game_state *s) {
 
 void level_collide(game_state *s) {
     player *p = &s->player;
-    if (!p->dying) level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
+    if (!p->dying) {
+        bricks_bump_from_below(s, &p->box, &p->motion_y, 1);
+        item_blocks_bump_from_below(s, &p->box, 1);
+        level_collide_bodies(s, &p->box, &p->motion_x, &p->motion_y, &p->contact, 1);
+    }
     collide(s, s->unlock_pickups);
     collide(s, s->small_hoppers);
     collide(s, s->crushers);

@@ -6,28 +6,25 @@
 // that lands fills its lines where the lists below place it.
 //
 // Lines still waiting for their kind's operations, in the order they go:
-// - despawn (needs each kind's _remove): chasers, fallers, trap blades, small
-//   hoppers, crushers, falling coins, sway columns (left LL - 32), spinners,
-//   springy chasers, knife hoppers (left 0), shell walkers, shells, homing
-//   shots, burrowers, shooters, bullets (right R + 64), drifters, two-hit
-//   walkers (left LL), volley throwers, lobbers, rear swoopers (left 0),
-//   smashers (right R + 512), flappers, [runners], fast runners, flame
+// - despawn (needs each kind's _remove): [chasers], fallers, trap blades,
+//   small hoppers, [crushers], [falling coins], sway columns (left LL - 32),
+//   [spinners], [springy chasers], [knife hoppers], shell walkers, shells,
+//   homing shots, burrowers, shooters, bullets (right R + 64), drifters,
+//   two-hit walkers (left LL), volley throwers, lobbers, rear swoopers (left
+//   0), smashers (right R + 512), flappers, [runners], fast runners, flame
 //   jumpers, leapers, trigger platforms, lifts (left -128), thrown objects,
 //   lurkers, ragers, emitted walkers (left 0), walking bombs, pop-up items,
-//   lob shots (left 0), [defeated bodies], brick debris, splash drops, water
-//   drops, foam dots, bubbles (top the liquid's level), [effect sprites],
-//   [ambient sprites], [snowflakes]; bracketed ones are in place.
-// - falling hazards: bricks_break_touching after the three refreshes.
-// - stomps (needs each kind's stomp handler), after Krobb's two: two-hit walkers, chasers, springy
-// chasers
+//   lob shots (left 0), [defeated bodies], [brick debris], splash drops,
+//   water drops, foam dots, bubbles (top the liquid's level), [effect
+//   sprites], [ambient sprites], [snowflakes]; bracketed ones are in place.
+// - stomps (needs each kind's stomp handler), after Krobb's two: two-hit
+//   walkers, [chasers], [springy chasers]
 //   (high), springboards (high), shell walkers, shells, flappers, shooters,
 //   leapers, emitted walkers, burrowers, winged patrollers, winged circlers,
 //   walking bombs, bullets.
 // - character specials: the tongue's catches.
 // - after the hazards: shells_touch_player, unlock_pickups_check.
 // - after the motion list: segment_stacks_move.
-// - before the player's collision: bricks_bump_from_below,
-//   item_blocks_bump_from_below.
 // - crumble blocks (dynamic solids, timers) have no kind at all.
 #pragma once
 

@@ -85,7 +85,7 @@ TEST_F(CommonUpdate, KrobbFallingFasterThanThreeBreaksTheBricksNearItsBody) {
         box_make(&b.box[3], 96, 132, 16, 16);  // centre (104, 140): 16 below
         box_make(&b.box[4], 70, 124, 16, 16);  // centre (78, 132)
         level_common_update(s);
-        EXPECT_EQ(standin_recorded.bricks_broken, c.broken) << c.character << " " << c.vy;
+        EXPECT_EQ(b.count, 5 - c.broken) << c.character << " " << c.vy;
     }
 }
 
@@ -106,7 +106,6 @@ TEST_F(CommonUpdate, ABlastKillsBeforeTheShellsLookAndTheKindsKeepTheirOrder) {
     EXPECT_EQ(standin_recorded.shell_hit_count, 1) << "the shells' first kind, the chasers, "
                                                       "saw the survivor only";
     EXPECT_EQ(standin_recorded.shell_hits, 10) << "ten kinds meet the shells";
-    EXPECT_EQ(standin_recorded.bricks_broken, 1);
     EXPECT_EQ(s->bricks.count, 1);
 }
 

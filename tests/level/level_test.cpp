@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actors/actor_npc.h"
 #include "core/runner.h"
 #include "level/death.h"
 #include "level/standins.h"
@@ -125,13 +126,13 @@ TEST_F(LevelRegion, CommonTail) {
     EXPECT_EQ(t.ease, ease_expo_in_out);
     EXPECT_EQ(t.on_update, level_intro_step);
     EXPECT_EQ(t.on_done, level_intro_done);
-    ASSERT_EQ(standin_recorded.count, 2);
+    ASSERT_EQ(standin_recorded.count, 1);
     EXPECT_STREQ(standin_recorded.calls[0], "shooters_reset_clock");
-    EXPECT_STREQ(standin_recorded.calls[1], "actor_npc_spawn");
-    EXPECT_FLOAT_EQ(standin_recorded.npc_x, -200);
-    EXPECT_FLOAT_EQ(standin_recorded.npc_y, 0);
-    EXPECT_EQ(standin_recorded.npc_frame, nullptr);
-    EXPECT_STREQ(standin_recorded.npc_text, "nothing here");
+    const actor_npc_statics &npc = actor_npc_peek();
+    EXPECT_FLOAT_EQ(npc.box.x, -200);
+    EXPECT_FLOAT_EQ(npc.box.y, 0);
+    EXPECT_EQ(npc.sprite.anim.getter, nullptr);
+    EXPECT_STREQ(npc.text, "nothing here");
 
     // After a death the restarted stage opens with the death intro.
     level_died_last_run = 1;

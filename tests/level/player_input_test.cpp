@@ -115,13 +115,12 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
         r->s->photo_keys_enabled = c.enabled;
         game_srand(7);
         frame(r, shot | clothes, shot | clothes);
-        const player_fake_calls &f = player_fakes_recorded;
         EXPECT_EQ(r->s->photo_countdown, c.works ? 60 : 0);
         const dust_particle_pool &dust = r->s->dust_particles;
         const box &body = r->s->player.box;
         const long per_burst = std::lround(std::lround(body.w * body.h) * 0.1f);
         EXPECT_EQ(dust.count, c.works ? 10 * per_burst : 0);
-        EXPECT_EQ(f.sparkle_spawn, c.works ? 20 : 0);
+        EXPECT_EQ(r->s->sparkles.count, c.works ? 20 : 0);
         EXPECT_EQ(r->s->puffs.count, c.works ? 20 : 0);
         ASSERT_EQ(r->s->sounds.count, c.works ? 2 : 0);
         if (c.works) {

@@ -77,7 +77,7 @@ TEST_F(StageLoader, BuildsThroughTheEngine) {
     ASSERT_TRUE(stage_load_text(s, render, "fixture_a", text.data(), text.size(),
                                 &STAGE_BUILD_ENGINE, &err))
         << err.text;
-    EXPECT_EQ(s->coin_index, 3);
+    EXPECT_EQ(s->coin_index, 4) << "the preset 3, then the coin block took number 3";
     EXPECT_FLOAT_EQ(s->level_bounds.w, 160);
     EXPECT_EQ(s->layers[1].count, 4);
     EXPECT_EQ(s->zone_count, 4);
@@ -87,8 +87,9 @@ TEST_F(StageLoader, BuildsThroughTheEngine) {
     EXPECT_FLOAT_EQ(s->zones[3].rect.x, 128);
     EXPECT_FLOAT_EQ(s->player.box.x, 16.0f); // the real spawn, Pimbor at (16, 60.8)
     EXPECT_FLOAT_EQ(s->player.box.y, 60.8f);
-    ASSERT_EQ(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "item_block_spawn_content");
+    ASSERT_EQ(s->item_blocks.count, 1);
+    EXPECT_FLOAT_EQ(s->item_blocks.box[0].x, 1374.4f);
+    EXPECT_EQ(s->item_blocks.coin_number[0], 3);
 }
 
 TEST_F(StageLoader, RejectsMalformedFilesWhole) {

@@ -116,6 +116,7 @@ TEST_F(MapTest, TheCharacterSwitchCyclesThroughTheUnlockedOnes) {
             s->sounds.count = 0;
             s->dust_particles.count = 0;
             s->puffs.count = 0;
+            s->sparkles.count = 0;
             screen_input::press(s, ACTION_CHANGE_CLOTHES);
             map_input(s);
             s->hold[ACTION_CHANGE_CLOTHES] = 0;
@@ -123,7 +124,7 @@ TEST_F(MapTest, TheCharacterSwitchCyclesThroughTheUnlockedOnes) {
             EXPECT_EQ(s->player.character, expected);
             const bool switched = !c.flags.empty();
             EXPECT_EQ(sounds_of(SND_POOF), switched ? 1 : 0);
-            EXPECT_EQ(player_fakes_recorded.sparkle_spawn, switched ? 20 : 0);
+            EXPECT_EQ(s->sparkles.count, switched ? 20 : 0);
             EXPECT_EQ(s->puffs.count > 0, switched);
             EXPECT_EQ(s->dust_particles.count > 0, switched);
         }
