@@ -2,7 +2,14 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/actor_npc.h"
+#include "actors/bricks.h"
+#include "actors/chasers.h"
+#include "actors/coins.h"
 #include "actors/effects.h"
+#include "actors/item_blocks.h"
+#include "actors/spinners.h"
+#include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/runner.h"
 #include "core/sprite.h"
@@ -21,6 +28,30 @@ constexpr const char *DEBUG_LAYOUT = "stage_1_1";
 constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
 constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
+constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground at the start
+
+// One of each kind the stages stand on, along the first screens, so a walk
+// to the right meets them all.
+void place_kinds(game_state *s) {
+    const float f = FLOOR_Y;
+    for (int i = 0; i < 3; i++)
+        brick_spawn(s, 300.0f + 16 * i, f - 64);
+    item_block_spawn_content(s, 348, f - 64, ITEM_CONTENT_COIN);
+    hidden_block_spawn(s, 380, f - 64);
+    coin_spawn(s, 420, f - 20);
+    coin_spawn(s, 440, f - 20);
+    world_coin_spawn(s, 480, f - 60);
+    falling_coin_spawn(s, 520, f - 100);
+    chaser_spawn(s, 620, f - 14);
+    springy_chaser_spawn(s, 700, f - 14);
+    knife_hopper_spawn(s, 780, f - 14);
+    warp_pipe_spawn_teleport(s, 860, f - 32, frame_warp_entry_a, 160, 64);
+    spinner_spawn(s, 960, f - 40, -0.5f, 0.3f, false);
+    crusher_spawn(s, 1040, f - 60, 1000, 4, 0);
+    fire_bar_spawn(s, 1140, f - 90, 5, 0.03f);
+    decoy_wall_add(s, 1220, f - 48, 32, 48, BMP_DECOY_BRICK_WALL);
+    actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
+}
 
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
     stage_load(s, render, DEBUG_LAYOUT);
@@ -28,17 +59,21 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     level_set_restart_factory(debug_stage_new);
     level_sign_add(&s->signs, SIGN_X, SIGN_Y, SIGN_W, SIGN_H, BMP_CAST_SIGN);
     s->darkness = DEBUG_DARKNESS;
-    // The characters' own pictures come with their modules; until then the
-    // figure walks in one picture so it can be followed.
-    anim_set(&s->player.sprite.anim, frame_pimbor_walk, true);
     // A coin and a flapper at the start show the sheets' animations turning.
     ambient_sprite_spawn(s, frame_coin, COIN_X, FIGURE_Y);
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
+    place_kinds(s);
+}
+
+void debug_stage_tick(game_state *s) {
+    level_update(s);
+    actor_npc_update(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
     level_draw(s, render);
+    actor_npc_draw(s, render);
 }
 } // namespace
 
@@ -47,7 +82,7 @@ game_state *debug_stage_new() {
     if (!s) return nullptr;
     s->setup = debug_stage_setup;
     s->input[PHASE_MAIN] = level_input;
-    s->tick[PHASE_MAIN] = level_update;
+    s->tick[PHASE_MAIN] = debug_stage_tick;
     s->draw[PHASE_MAIN] = debug_stage_draw;
     s->draw[PHASE_FADE_IN] = state_draw_fade_in;
     s->lights = level_draw_lights;
