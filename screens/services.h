@@ -5,8 +5,12 @@
 #pragma once
 #include "core/state.h"
 #include "screens/filesel.h"
+#include "screens/lives.h"
 #include "screens/pause.h"
+#include "screens/scene_intro.h"
+#include "screens/stage_clear.h"
 #include "screens/title.h"
+#include "stages/world1/stage_1_1.h"
 
 struct render_context;
 struct audio_context;
@@ -16,10 +20,6 @@ game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();
 game_state *unlock_grenzel_new();
-// The intro scene: starts the stage clock and hands over to stage 1-1.
-game_state *scene_intro_new();
-// Stage 1-1: a flat placeholder level that offers the stage pause.
-game_state *stage_1_1_new();
 // The controls screen: returns to the title.
 game_state *controls_menu_new();
 
@@ -27,6 +27,8 @@ game_state *controls_menu_new();
 void level_clock_start();
 void level_clock_stop();
 bool level_clock_running();
+int level_clock_minutes();
+int level_clock_seconds();
 
 // Creates "photographs" with "world_1" to "world_8" and "misc"; failures ignored.
 void photo_make_folders();
@@ -34,12 +36,6 @@ void photo_make_folders();
 void photo_save(int world);
 // Until the photographs screen exists: how often photo_save ran, and its world.
 extern int photo_save_calls, photo_save_world;
-// Ends the state towards the lives screen, which goes on to restart.
-void lives_goto(game_state *state, state_factory restart);
-// The lives and restart the lives screen was given.
-int lives_left();
-state_factory lives_restart();
-void stage_clear_enter(game_state *state);
 
 // The per-user folder ("<documents>/vornhalt") joined with a relative path,
 // written into out; false when it does not fit.
