@@ -57,6 +57,12 @@ game_state *as_state(void *owner) {
     return static_cast<game_state *>(owner);
 }
 
+// The fade ends a little above 1; a colour channel above 1 would wrap in the
+// software rasteriser, so it is drawn as the full-strength colour it means.
+float channel(float v) {
+    return v > 1.0f ? 1.0f : v;
+}
+
 void step_confetti(stage_clear_record &t) {
     for (int i = 0; i < CONFETTI_CELLS; i++) {
         float &a = t.confetti_alpha[i];
@@ -93,15 +99,16 @@ void draw_confetti(render_context *render) {
             if (t.confetti_state[i] == 0) continue;
             ALLEGRO_BITMAP *b = render_bitmap(render, t.confetti_picture[i]);
             if (!b) continue;
-            float a = t.confetti_alpha[i];
-            al_draw_tinted_bitmap(b, al_map_rgba_f(a, a, a - 0.1f, a), CONFETTI_PITCH * c,
+            float a = channel(t.confetti_alpha[i]);
+            float blue = a - 0.1f < 0.0f ? 0.0f : a - 0.1f;
+            al_draw_tinted_bitmap(b, al_map_rgba_f(a, a, blue, a), CONFETTI_PITCH * c,
                                   CONFETTI_PITCH * r, 0);
         }
 }
 
 void draw_overlay(render_context *render, float fade) {
     al_draw_filled_rectangle(0.0f, 0.0f, render->width, render->height,
-                             al_map_rgba_f(0.0f, 0.0f, 0.0f, fade));
+                             al_map_rgba_f(0.0f, 0.0f, 0.0f, channel(fade)));
 }
 
 bool in_profile(int32_t world, int32_t stage) {
@@ -244,9 +251,11 @@ void stage_clear_draw(game_state *s, render_context *render) {
                                          al_map_rgb(59, 101, 61));
         al_draw_rounded_rectangle(cx - hw, cy - hh, cx + hw, cy + hh, BOX_RADIUS, BOX_RADIUS,
                                   al_map_rgb(255, 255, 255), LINE_THICKNESS);
-        al_draw_line(cx - UNDERLINE_SPAN * hw, cy + UNDERLINE_DY, cx + UNDERLINE_SPAN * hw,
-                     cy + UNDERLINE_DY, al_map_rgba_f(t.fade, t.fade, t.fade, t.fade),
-                     LINE_THICKNESS);
+        al_draw_line(
+            cx - UNDERLINE_SPAN * hw, cy + UNDERLINE_DY, cx + UNDERLINE_SPAN * hw,
+            cy + UNDERLINE_DY,
+            al_map_rgba_f(channel(t.fade), channel(t.fade), channel(t.fade), channel(t.fade)),
+            LINE_THICKNESS);
     }
     const profile &p = s->profile;
     char line[64];
