@@ -167,15 +167,20 @@ if [ "$scenario" = goal ]; then
   xdotool keyup x
   xdotool keyup Right
   is_tally || wait_for tally 20 is_tally
-  # Ten seconds after its values the tally hands over to the world map.
-  wait_for world_map 30 not_tally
+  # Ten seconds after its values the tally saves the slot and hands over to
+  # the world map.
+  saved="$home/vornhalt/savegames/game_a.sav"
+  end=$((SECONDS + 40))
+  while [ ! -f "$saved" ] && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  [ -f "$saved" ] || fail "the tally wrote no save slot"
+  # After the header's five numbers and the 1,440 coin flags come the clear
+  # flags, each table from its last world and stage down: 1-1's is the 45th.
+  # The text starts with a comma, so field 1 is empty.
+  clear=$(tr ',' '\n' <"$saved" | sed -n 1491p)
+  [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "stage 1-1 is not cleared in the slot ($clear)"
+  wait_for world_map 20 not_tally
   sleep 2
   shot world_map
-  saved="$home/vornhalt/savegames/game_a.sav"
-  [ -f "$saved" ] || fail "the tally wrote no save slot"
-  # The clear flags follow the 1,440 coin flags; the text starts with a comma.
-  clear=$(tr ',' '\n' <"$saved" | sed -n 1442p)
-  [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "stage 1-1 is not cleared in the slot ($clear)"
 fi
 
 # 6: hold Escape: the program ends with status 0.
