@@ -118,6 +118,10 @@ bool in_profile(int32_t world, int32_t stage) {
 
 stage_clear_record stage_clear_screen = {};
 
+void stage_clear_reset() {
+    stage_clear_screen = {};
+}
+
 void stage_clear_enter(game_state *s) {
     stage_clear_record &t = stage_clear_screen;
     t.values_shown = 0;

@@ -8,7 +8,8 @@
 // moves on to the next stage.
 //
 // Outlives a state: stage_clear_screen (reset, but for the box size, the
-// confetti pictures and alphas, by stage_clear_enter).
+// confetti pictures and alphas, by stage_clear_enter; stage_clear_reset puts
+// all of it back to program start for tests).
 #pragma once
 #include <cstdint>
 
@@ -36,6 +37,7 @@ struct stage_clear_record {
     float rank_scale;
 };
 extern stage_clear_record stage_clear_screen;
+void stage_clear_reset();
 
 // Called once by the goal walk-out; the state stays in PHASE_SCRIPTED. Opens
 // the next world after a fifth stage, re-slots the state for the tally and

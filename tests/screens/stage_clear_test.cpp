@@ -64,6 +64,7 @@ timeline run_tally(game_state *s) {
 
 TEST(StageClear, TheWorkedTimelineWithThreeDeathsAndWithNone) {
     scratch_dir dir; // the slotless save reports into the scratch folder's error.log
+    stage_clear_reset();
     game_srand(3);
     deaths_since_map = 3;
     game_state *s = walked_out(0, 0, PLAY_MODE_NORMAL);
@@ -202,6 +203,7 @@ TEST(StageClear, ConfettiStartsAtMostOneFreeCellAFrameAndGlowsUpThenFades) {
 }
 
 TEST_F(LevelTest, TallyDrawPlacesTheBoxAndTheRankingAndASecondTallyStartsSmall) {
+    stage_clear_reset();
     deaths_since_map = 0;
     game_state *t = walked_out(0, 0, PLAY_MODE_NORMAL);
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
