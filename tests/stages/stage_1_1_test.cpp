@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "actors/kidnap_board.h"
+#include "actors/runners.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/runner.h"
@@ -291,4 +292,24 @@ TEST_F(Stage11Test, LightsDarkenTheStageExceptUnderTheBeams) {
     EXPECT_NEAR(px(render->screen, 300, 100, 0), 0, 1) << "the sky reads about (0, 0, 26)";
     EXPECT_NEAR(px(render->screen, 300, 100, 1), 0, 1);
     EXPECT_NEAR(px(render->screen, 300, 100, 2), 26, 1);
+}
+
+TEST_F(Stage11Test, RunnersDashAlongTheGroundAndVanishOnePerFrameOutsideTheView) {
+    build();
+    runner_spawn_right(t, 200.0f, 200.0f);
+    for (int f = 0; f < 30; f++)
+        stage_1_1_tick(t);
+    ASSERT_EQ(t->runners.count, 1);
+    EXPECT_FLOAT_EQ(t->runners.box[0].y2, 240.0f) << "it falls onto the ground of row 15";
+    EXPECT_NEAR(t->runners.box[0].x, 200.0f + 3.0f * 30, 0.01f) << "3 pixels a frame";
+
+    // Two runners far outside the view's neighbourhood: the last one goes first.
+    runner_spawn_left(t, 1000.0f, 224.0f);
+    runner_spawn_left(t, 1100.0f, 224.0f);
+    stage_1_1_tick(t);
+    ASSERT_EQ(t->runners.count, 2);
+    EXPECT_FLOAT_EQ(t->runners.box[1].x, 997.0f);
+    stage_1_1_tick(t);
+    ASSERT_EQ(t->runners.count, 1);
+    EXPECT_LT(t->runners.box[0].x, 496.0f) << "the one inside the view stays";
 }
