@@ -17,6 +17,9 @@
 
 namespace {
 constexpr double FPS_INTERVAL = 1.0; // seconds between frame-rate measurements
+// Room for every tile of five full layers on the 480x270 screen and the
+// sprites besides, so the batch never has to grow while a frame is drawn.
+constexpr uint32_t BATCH_QUADS = 4096;
 
 bool start_addons() {
     return al_init_image_addon() && al_init_font_addon() && al_init_ttf_addon() &&
@@ -81,7 +84,7 @@ render_context *render_create(float width, float height) {
     render->dest[2] = al_get_display_width(render->display);
     render->dest[3] = al_get_display_height(render->display);
     render->effect = al_create_bitmap(static_cast<int>(width), static_cast<int>(height));
-    render->fast_draw = fast_draw_create(0, true);
+    render->fast_draw = fast_draw_create(BATCH_QUADS, true);
     if (!render->screen || !render->effect || !start_addons()) return create_failed(render);
     return render;
 }
@@ -98,7 +101,7 @@ render_context *render_create_offscreen(float width, float height) {
     al_set_new_bitmap_flags(flags);
     render->dest[2] = static_cast<int32_t>(width);
     render->dest[3] = static_cast<int32_t>(height);
-    render->fast_draw = fast_draw_create(0, true);
+    render->fast_draw = fast_draw_create(BATCH_QUADS, true);
     if (!render->screen || !render->effect) {
         release(render);
         return nullptr;

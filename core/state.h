@@ -54,6 +54,7 @@
 #include "level/signs.h"
 #include "level/tiles.h"
 #include "level/zones.h"
+#include "screens/map_nodes.h"
 #include "screens/music.h"
 
 struct render_context;
@@ -219,6 +220,11 @@ struct game_state {
     int32_t clear_timer;
     ::timer stage_clear_timer; // the tally's closing wait; only the tally ticks it
     int32_t level_style;
+
+    // the world map's nodes; empty in every other state
+    map_node_pool map_nodes;
+    map_locked_node_pool map_locked_nodes;
+    map_flag_pool map_flags;
 };
 
 static_assert(std::is_trivially_copyable_v<game_state>);

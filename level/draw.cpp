@@ -7,6 +7,7 @@
 #include "core/render.h"
 #include "core/sprite.h"
 #include "core/state.h"
+#include "level/clock.h"
 #include "level/photo.h"
 #include "level/signs.h"
 #include "level/standins.h"

@@ -6,40 +6,13 @@
 #include "core/rand_table.h"
 #include "core/state.h"
 #include "core/timer.h"
-#include "frames/frames.h"
+#include "level/characters.h"
 #include "level/death.h"
 #include "level/player.h"
 
 namespace {
 constexpr float SKAVVIT_SAFE_ABOVE = 270.0f; // absolute level y, even in a tall level
 constexpr int DEATH_SOUNDS = 8;              // SND_DEATH1 to SND_DEATH7, then the last cry
-constexpr float DEATH_HOP = -8.0f;           // pixels a frame
-constexpr float DEATH_GRAVITY = 0.1f;
-
-constexpr float EFFECT_GRAVITY = 0.3f;
-constexpr float EFFECT_SPIN = -0.01f; // radians a frame
-
-constexpr frame_fn EFFECT_FRAMES[CHAR_COUNT] = {
-    frame_pimbor_effect,  frame_dalvet_effect, frame_brimvi_effect,  frame_krobb_effect,
-    frame_skavvit_effect, frame_orlavi_effect, frame_grenzel_effect,
-};
-
-int character_of(const player *p) {
-    return p->character >= 0 && p->character < CHAR_COUNT ? p->character : CHAR_PIMBOR;
-}
-
-// Every character dies alike until each brings its own death picture.
-void char_die(player *p) {
-    ::anim &a = p->sprite.anim;
-    if (a.getter != frame_pimbor_die || a.loop != 1) {
-        a.frame = 0;
-        a.tick = 0;
-    }
-    a.getter = frame_pimbor_die;
-    a.loop = 1;
-    p->motion_y.speed = DEATH_HOP;
-    p->motion_y.accel = DEATH_GRAVITY;
-}
 } // namespace
 
 void player_die(player *p, int32_t kind) {
@@ -63,14 +36,7 @@ void player_touch_hazards(player *p, int32_t kind, const box *boxes, int count) 
 }
 
 int player_spawn_char_effect(game_state *state, float x, float y, float vx, float vy) {
-    int i = fx_sprite_spawn(state, EFFECT_FRAMES[character_of(&state->player)], x, y);
-    if (i < 0) return -1;
-    fx_sprite_pool &fx = state->fx_sprites;
-    fx.mx[i].speed = vx;
-    fx.my[i].speed = vy;
-    fx.my[i].accel = EFFECT_GRAVITY;
-    fx.spin_rate[i] = EFFECT_SPIN;
-    return i;
+    return char_spawn_effect(state, state->player.character, x, y, vx, vy);
 }
 
 void player_dying_step(game_state *state) {

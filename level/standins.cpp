@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "actors/pool.h"
 #include "core/state.h"
-#include "level/signs.h"
-#include "level/zones.h"
 
 standin_log standin_recorded = {};
 
@@ -18,6 +17,7 @@ void note(const char *name) {
 
 void standin_log_reset() {
     standin_recorded = {};
+    tongue_counters_clear();
 }
 
 void shooters_reset_clock() {
@@ -101,20 +101,104 @@ void faller_queue_spawn_at_player(game_state *, float, float, float) {
     note("faller_queue_spawn_at_player");
 }
 
-void level_stomp_check(game_state *, const box *, box *, void (*)(game_state *),
-                       void (*)(game_state *, int), int32_t *) {}
-
-void level_check_goal(game_state *) {
-    standin_recorded.goal_checks++;
+void smasher_stomp(game_state *, int) {
+    standin_recorded.krobb_stomps[0]++;
+}
+void thrown_object_stomp(game_state *, int) {
+    standin_recorded.krobb_stomps[1]++;
 }
 
-void level_clock_advance() {
-    standin_recorded.clock_advances++;
+namespace {
+int32_t swallow_frames = 0;
+} // namespace
+
+void tongue_step(player *) {}
+void tongue_counters_clear() {
+    swallow_frames = 0;
+}
+int32_t tongue_swallow_frames_get() {
+    return swallow_frames;
+}
+void tongue_swallow_frames_set(int32_t frames) {
+    swallow_frames = frames;
 }
 
-void level_common_update(game_state *state) {
-    player *p = &state->player;
-    p->contact.ground = 0;
-    contact_flags_tick(state, &p->contact, nullptr, nullptr);
-    level_sign_update(&p->box, &state->signs);
+void smasher_bump(game_state *, int) {}
+void shell_bump(game_state *, int) {}
+void pipe_plant_remove(game_state *state, int index) {
+    pool_swap_remove(state->pipe_plants, index);
 }
+void dasher_remove(game_state *state, int index) {
+    pool_swap_remove(state->dashers, index);
+}
+void shell_remove(game_state *state, int index) {
+    pool_swap_remove(state->shells, index);
+}
+void flapper_remove(game_state *state, int index) {
+    pool_swap_remove(state->flappers, index);
+}
+void chaser_remove(game_state *state, int index) {
+    pool_swap_remove(state->chasers, index);
+}
+void shell_walker_remove(game_state *state, int index) {
+    pool_swap_remove(state->shell_walkers, index);
+}
+void springy_chaser_remove(game_state *state, int index) {
+    pool_swap_remove(state->springy_chasers, index);
+}
+void walking_bomb_remove(game_state *state, int index) {
+    pool_swap_remove(state->walking_bombs, index);
+}
+void lit_bomb_remove(game_state *state, int index) {
+    pool_swap_remove(state->lit_bombs, index);
+}
+void shooter_remove(game_state *state, int index) {
+    pool_swap_remove(state->shooters, index);
+}
+void bullet_remove(game_state *state, int index) {
+    pool_swap_remove(state->bullets, index);
+}
+void lit_bomb_timer_explode(game_state *, int) {}
+void blast_break_brick(game_state *state, int index) {
+    brick_break(state, index);
+}
+void brick_break(game_state *state, int index) {
+    standin_recorded.bricks_broken++;
+    pool_swap_remove(state->bricks, index);
+}
+void shells_hit_kind(game_state *, void (*)(game_state *, int), box *, sprite *, int32_t *count) {
+    if (standin_recorded.shell_hits++ == 0) standin_recorded.shell_hit_count = *count;
+}
+void shells_hit_blocks(game_state *, void (*)(game_state *, int), box *, int32_t *) {}
+void sway_columns_damp(game_state *) {}
+void sway_columns_push_player(game_state *) {}
+void eraser_button_update(game_state *) {}
+void poppers_update(game_state *) {}
+void tightropes_update(game_state *) {}
+void squash_corpses_update(game_state *) {}
+void spinners_update(game_state *) {}
+void swing_platforms_update(game_state *) {}
+void sway_columns_slice(game_state *, const box *, int) {}
+void warp_pipes_enter_check(game_state *, box *, int) {}
+void climb_cells_test_player(game_state *) {}
+void pipe_plants_update(game_state *) {}
+void coins_update(game_state *) {}
+void sparkles_update(game_state *) {}
+void shooters_update_fire(game_state *) {}
+void small_hoppers_update(game_state *) {}
+void lit_bombs_update(game_state *) {}
+void leapers_update(game_state *) {}
+void crushers_update(game_state *) {}
+void embers_update(game_state *) {}
+void foam_dots_shrink(game_state *) {}
+void flame_particles_update(game_state *) {}
+void waypoint_flyers_update(game_state *) {}
+void trigger_platforms_carry(game_state *) {}
+void lifts_follow_level(game_state *) {}
+void lifts_carry_player(game_state *) {}
+void bridge_switches_update(game_state *) {}
+void balloons_update(game_state *) {}
+void hidden_blocks_update(game_state *) {}
+void item_blocks_update(game_state *, brick_pool *) {}
+void item_blocks_update(game_state *, item_block_pool *) {}
+void blocks_update_shimmer(game_state *, sprite *, block_shimmer *, int) {}

@@ -1,9 +1,10 @@
 // Stand-ins, under their real names, for what the level build, the stage-data
-// loader and the common setup tail call before the modules that own them
-// exist. Each records its call so a test can see the build reached it. When a
-// module lands, its entries move out of here.
+// loader, the common setup tail, the player phase and the common kind update
+// call before the modules that own them exist. Each records its call so a test can see the build
+// reached it. When a module lands, its entries move out of here.
 //
-// Outlives a state: standin_recorded.
+// Outlives a state: standin_recorded and the tongue's swallow counter, both
+// cleared by standin_log_reset.
 #pragma once
 #include <cstdint>
 
@@ -41,14 +42,75 @@ int perch_block_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
 void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
-// One row of the stomp table: nothing until the shared body behaviours exist.
-void level_stomp_check(game_state *state, const box *body, box *boxes, void (*bounce)(game_state *),
-                       void (*stomp)(game_state *, int), int32_t *count);
-void level_check_goal(game_state *state);
-void level_clock_advance();
-// The common kind update as far as the kinds exist: the player's contacts
-// and the picture signs.
-void level_common_update(game_state *state);
+// Krobb's own stomps; each records its index and removes nothing.
+void smasher_stomp(game_state *state, int index);
+void thrown_object_stomp(game_state *state, int index);
+
+// Grenzel's tongue: its step does nothing and its counters are plain values
+// until the tongue lands.
+void tongue_step(player *p);
+void tongue_counters_clear();
+int32_t tongue_swallow_frames_get();
+void tongue_swallow_frames_set(int32_t frames);
+
+// What the common kind update calls of kinds that do not exist yet. The
+// removals are plain swap removals; brick_break records and removes; the
+// shells' hit records the count it was handed; the rest do nothing.
+struct brick_pool;
+struct item_block_pool;
+struct block_shimmer;
+void smasher_bump(game_state *state, int index);
+void shell_bump(game_state *state, int index);
+void pipe_plant_remove(game_state *state, int index);
+void dasher_remove(game_state *state, int index);
+void shell_remove(game_state *state, int index);
+void flapper_remove(game_state *state, int index);
+void chaser_remove(game_state *state, int index);
+void shell_walker_remove(game_state *state, int index);
+void springy_chaser_remove(game_state *state, int index);
+void walking_bomb_remove(game_state *state, int index);
+void lit_bomb_remove(game_state *state, int index);
+void shooter_remove(game_state *state, int index);
+void bullet_remove(game_state *state, int index);
+void lit_bomb_timer_explode(game_state *state, int index);
+void blast_break_brick(game_state *state, int index);
+void brick_break(game_state *state, int index);
+void shells_hit_kind(game_state *state, void (*remove)(game_state *, int), box *boxes,
+                     sprite *sprites, int32_t *count);
+void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *boxes,
+                       int32_t *count);
+void sway_columns_damp(game_state *state);
+void sway_columns_push_player(game_state *state);
+void eraser_button_update(game_state *state);
+void poppers_update(game_state *state);
+void tightropes_update(game_state *state);
+void squash_corpses_update(game_state *state);
+void spinners_update(game_state *state);
+void swing_platforms_update(game_state *state);
+void sway_columns_slice(game_state *state, const box *boxes, int count);
+void warp_pipes_enter_check(game_state *state, box *boxes, int count);
+void climb_cells_test_player(game_state *state);
+void pipe_plants_update(game_state *state);
+void coins_update(game_state *state);
+void sparkles_update(game_state *state);
+void shooters_update_fire(game_state *state);
+void small_hoppers_update(game_state *state);
+void lit_bombs_update(game_state *state);
+void leapers_update(game_state *state);
+void crushers_update(game_state *state);
+void embers_update(game_state *state);
+void foam_dots_shrink(game_state *state);
+void flame_particles_update(game_state *state);
+void waypoint_flyers_update(game_state *state);
+void trigger_platforms_carry(game_state *state);
+void lifts_follow_level(game_state *state);
+void lifts_carry_player(game_state *state);
+void bridge_switches_update(game_state *state);
+void balloons_update(game_state *state);
+void hidden_blocks_update(game_state *state);
+void item_blocks_update(game_state *state, brick_pool *pool);
+void item_blocks_update(game_state *state, item_block_pool *pool);
+void blocks_update_shimmer(game_state *state, sprite *sprites, block_shimmer *shimmer, int count);
 
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
@@ -58,7 +120,10 @@ struct standin_log {
     float npc_x, npc_y; // the last actor_npc_spawn
     frame_fn npc_frame;
     const char *npc_text;
-    int goal_checks, clock_advances;
+    int krobb_stomps[2];     // smasher_stomp, thrown_object_stomp
+    int bricks_broken;       // brick_break
+    int shell_hits;          // shells_hit_kind calls
+    int32_t shell_hit_count; // the count the first shells_hit_kind call saw
 };
 extern standin_log standin_recorded;
 void standin_log_reset();

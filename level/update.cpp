@@ -10,7 +10,11 @@
 #include "core/state.h"
 #include "core/timer.h"
 #include "core/trigger.h"
+#include "level/body.h"
+#include "level/characters.h"
 #include "level/collide.h"
+#include "level/common_update.h"
+#include "level/goal.h"
 #include "level/photo.h"
 #include "level/player_death.h"
 #include "level/player_move.h"
@@ -218,13 +222,26 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_NORMAL, s->ragers);
 }
 
+void player_stomps(game_state *s) {
+    player *p = &s->player;
+    // What hurts the others is something Krobb can stand on.
+    if (char_index(p->character) == CHAR_KROBB) {
+        level_stomp_check(s, &p->box, s->smashers.box, player_bounce_stomp, smasher_stomp,
+                          &s->smashers.count);
+        level_stomp_check(s, &p->box, s->thrown_objects.box, player_bounce_stomp,
+                          thrown_object_stomp, &s->thrown_objects.count);
+    }
+}
+
 void player_alive(game_state *s) {
     player *p = &s->player;
+    player_stomps(s);
     camera_follow(&s->camera, 0, &p->box);
     player_step(p, static_cast<int32_t>(s->camera.view[0].x));
     player_stop_at_walls(p);
     if (p->wall_kick_timer == 0) player_wall_kick(s, p);
     player_fall_out_step(s);
+    char_specials_update(s);
     player_hazards(s);
 }
 } // namespace

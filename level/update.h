@@ -18,12 +18,12 @@
 //   drops, foam dots, bubbles (top the liquid's level), [effect sprites],
 //   [ambient sprites], [snowflakes]; bracketed ones are in place.
 // - falling hazards: bricks_break_touching after the three refreshes.
-// - stomps (needs level_stomp_check's handlers): for Krobb smashers and
-//   thrown objects first, then two-hit walkers, chasers, springy chasers
+// - stomps (needs each kind's stomp handler), after Krobb's two: two-hit walkers, chasers, springy
+// chasers
 //   (high), springboards (high), shell walkers, shells, flappers, shooters,
 //   leapers, emitted walkers, burrowers, winged patrollers, winged circlers,
 //   walking bombs, bullets.
-// - character specials: the double-jump effect, the tongue's catches.
+// - character specials: the tongue's catches.
 // - after the hazards: shells_touch_player, unlock_pickups_check.
 // - after the motion list: segment_stacks_move.
 // - before the player's collision: bricks_bump_from_below,

@@ -14,8 +14,6 @@ constexpr const char *PHOTO_FOLDERS[] = {
     "photographs/world_4", "photographs/world_5", "photographs/world_6", "photographs/world_7",
     "photographs/world_8", "photographs/misc"};
 
-bool clock_running = false;
-
 // Folder creation must reach the real file system, not the archive.
 void make_folders(const char *const *relative, int count) {
     const ALLEGRO_FILE_INTERFACE *files = al_get_new_file_interface();
@@ -41,9 +39,6 @@ void controls_stand_in_input(game_state *s) {
 }
 } // namespace
 
-game_state *map_new() {
-    return stub_state();
-}
 game_state *unlock_brimvi_new() {
     return stub_state();
 }
@@ -63,22 +58,6 @@ game_state *controls_menu_new() {
     music_desc_title(&s->music);
     s->input[PHASE_MAIN] = controls_stand_in_input;
     return s;
-}
-
-void level_clock_start() {
-    clock_running = true;
-}
-void level_clock_stop() {
-    clock_running = false;
-}
-bool level_clock_running() {
-    return clock_running;
-}
-int level_clock_minutes() {
-    return 0;
-}
-int level_clock_seconds() {
-    return 0;
 }
 
 bool user_path(char *out, int size, const char *relative) {

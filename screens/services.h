@@ -4,8 +4,10 @@
 // stand-ins here until their screens land.
 #pragma once
 #include "core/state.h"
+#include "level/clock.h" // the stage clock, which the map, the intro and the pause use
 #include "screens/filesel.h"
 #include "screens/lives.h"
+#include "screens/map.h"
 #include "screens/pause.h"
 #include "screens/scene_intro.h"
 #include "screens/stage_clear.h"
@@ -15,20 +17,12 @@
 struct render_context;
 struct audio_context;
 
-game_state *map_new();
 game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();
 game_state *unlock_grenzel_new();
 // The controls screen: returns to the title.
 game_state *controls_menu_new();
-
-// The stage clock (minutes and seconds of play in a stage).
-void level_clock_start();
-void level_clock_stop();
-bool level_clock_running();
-int level_clock_minutes();
-int level_clock_seconds();
 
 // Creates "photographs" with "world_1" to "world_8" and "misc"; failures ignored.
 void photo_make_folders();

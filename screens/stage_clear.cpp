@@ -14,9 +14,10 @@
 #include "core/save.h"
 #include "core/state.h"
 #include "level/draw.h"
+#include "level/goal.h"
 #include "level/level.h"
 #include "screens/services.h"
-#include "stages/standin_stages.h"
+#include "stages/standin_actors.h"
 
 namespace {
 // The timeline's sums and tests run in double and are stored as floats, the
@@ -281,7 +282,8 @@ void stage_clear_draw(game_state *s, render_context *render) {
     text(render, right, cy + COINS_DY, ALLEGRO_ALIGN_RIGHT, line);
     snprintf(line, sizeof line, "%d", t.shown_deaths);
     text(render, right, cy + DEATHS_DY, ALLEGRO_ALIGN_RIGHT, line);
-    snprintf(line, sizeof line, "%d:%02d", level_clock_minutes(), level_clock_seconds());
+    snprintf(line, sizeof line, "%d:%02d", static_cast<int>(level_clock_minutes()),
+             static_cast<int>(level_clock_seconds()));
     text(render, right, cy + TIME_DY, ALLEGRO_ALIGN_RIGHT, line);
     snprintf(line, sizeof line, "%d%%", percent);
     text(render, right, cy + SWAG_DY, ALLEGRO_ALIGN_RIGHT, line);

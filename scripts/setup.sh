@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (those missing only), then
 # configures and builds. Usage: scripts/setup.sh [build-dir] [extra cmake args...]
+# Further packages can be named in VORNHALT_EXTRA_PACKAGES.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +9,9 @@ PACKAGES=(liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev liballegro-a
   liballegro-acodec5-dev liballegro-physfs5-dev libphysfs-dev libvorbis-dev libzip-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core zip xdotool x11-apps imagemagick
   g++ cmake pkg-config libgtest-dev libgmock-dev)
+# The test command also needs clang and its libFuzzer runtime for the fuzz targets.
+read -r -a extra <<< "${VORNHALT_EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game twice (plain, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every test of both under a virtual
-# display, with a fresh home folder and the null sound driver.
+# display, with a fresh home folder and the null sound driver; then a short
+# bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
@@ -16,3 +17,4 @@ run_tests() {
 }
 run_tests build
 run_tests build-asan
+bash scripts/fuzz.sh 15

@@ -1,48 +1,60 @@
-// Stand-ins, under their real names, for the states and the operations stage
-// 1-1 and the stage-clear tally name before the modules that own them exist.
-// The state factories give the minimal state; the operations record their
-// calls so a test can see a setup reached them. When a module lands, its
-// entries move out of here.
-//
-// Outlives a state: standin_stage_calls (reset by standin_stage_calls_reset).
+// Stand-ins for the stages and castles the world map leads to before they
+// exist: one generic stage (a short flat floor between two walls, the player
+// at the left, a goal about 300 pixels to the right) behind a thin factory
+// under each real name. A stage that lands deletes its line here.
 #pragma once
-#include <cstdint>
-
-#include "core/sprite.h"
+#include "screens/music.h"
 
 struct game_state;
-struct render_context;
-struct profile;
 
-using state_factory = game_state *(*)();
+// The generic stand-in stage with the music of the stage it stands for, shown
+// as stage (world + 1)-(stage + 1) of the profile copy; null when it cannot be
+// allocated.
+game_state *standin_stage_new(music_desc_fn music);
 
+game_state *castle_1_new();
+game_state *castle_2_new();
+game_state *castle_3_new();
+game_state *castle_4_new();
+game_state *castle_5_new();
+game_state *castle_6_new();
+game_state *castle_7_new();
+game_state *castle_8_room_a_new();
 game_state *stage_1_1_room_new();
 game_state *stage_1_2_new();
+game_state *stage_1_3_new();
+game_state *stage_1_4_new();
+game_state *stage_2_1_new();
+game_state *stage_2_2_new();
+game_state *stage_2_3_new();
+game_state *stage_2_4_new();
+game_state *stage_3_1_new();
+game_state *stage_3_2_new();
+game_state *stage_3_3_new();
+game_state *stage_3_4_new();
+game_state *stage_4_1_new();
+game_state *stage_4_2_new();
+game_state *stage_4_3_new();
+game_state *stage_4_4_new();
+game_state *stage_5_1_new();
+game_state *stage_5_2_new();
+game_state *stage_5_3_new();
+game_state *stage_5_4_new();
+game_state *stage_6_1_new();
+game_state *stage_6_2_new();
+game_state *stage_6_3_new();
+game_state *stage_6_4_new();
+game_state *stage_7_1_new();
+game_state *stage_7_2_new();
+game_state *stage_7_3_new();
+game_state *stage_7_4_new();
+game_state *stage_8_1_new();
+game_state *stage_8_2_new();
+game_state *stage_8_3_new();
+game_state *stage_8_4_new();
+game_state *stage_9_1_new();
+game_state *stage_9_2_new();
+game_state *stage_9_3_new();
+game_state *stage_9_4_new();
+game_state *stage_9_5_new();
 game_state *warp_room_4_new();
-
-// A door pipe at (x, y) leading to target's state on touch.
-void warp_pipe_spawn_door_to_state(game_state *state, float x, float y, frame_fn frame,
-                                   state_factory target);
-// A picture over the rectangle that fades while the player overlaps it.
-void decoy_wall_add(game_state *state, float x, float y, float w, float h, int32_t bitmap);
-// The stage's message figure: whether the player touches it; its draw.
-bool actor_npc_update(game_state *state);
-void actor_npc_draw(game_state *state, render_context *render);
-// Set entries among the 32 coin flags of the profile copy's world and stage;
-// 0 when world or stage lie outside the profile.
-int32_t stage_coins_collected(const game_state *state);
-// The tally's item message of the profile's world and stage; "" for none.
-const char *level_clear_message(const profile *p);
-
-struct standin_stage_log {
-    int door_calls;
-    float door_x, door_y;
-    frame_fn door_frame;
-    state_factory door_target;
-    int decoy_calls;
-    float decoy_x, decoy_y, decoy_w, decoy_h;
-    int32_t decoy_bitmap;
-    int npc_updates, npc_draws;
-};
-extern standin_stage_log standin_stage_calls;
-void standin_stage_calls_reset();

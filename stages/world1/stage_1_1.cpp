@@ -17,6 +17,7 @@
 #include "level/standins.h"
 #include "level/update.h"
 #include "screens/bounce_sprite.h"
+#include "stages/standin_actors.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/world1_frame.h"
 

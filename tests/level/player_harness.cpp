@@ -1,6 +1,7 @@
 #include "tests/level/player_harness.h"
 
 #include "core/audio.h"
+#include "core/camera.h"
 #include "level/collide.h"
 #include "level/player.h"
 #include "level/player_move.h"
@@ -38,6 +39,16 @@ player_rig *rig_new(int character, float x, float y) {
     player_spawn(rig->state, x, y);
     box_refresh(&rig->state->player.box);
     return rig;
+}
+
+void rig_place_view(player_rig *rig) {
+    game_state *s = rig->state;
+    box_make(&s->level_bounds, 0, 0, 2048, 272);
+    box_make(&s->camera.view[0], 0, 0, 480, 270);
+    s->camera.limit[0] = s->level_bounds;
+    s->camera.count = 1;
+    s->camera.mode[0] = CAMERA_SCROLL_RIGHT;
+    boxes_refresh(s->camera.view, s->camera.count);
 }
 
 player_rig *rig_attach(game_state *state) {

@@ -27,6 +27,9 @@ constexpr float RIG_FLOOR_Y = 240.0f;
 // A zeroed state at 60 fps holding a flat floor with its top at RIG_FLOOR_Y
 // from x 0 to 2048, with the character spawned at (x, y).
 player_rig *rig_new(int character, float x, float y);
+// The level bounds over the floor and view 0 at the origin, scrolling right,
+// as the level update needs them for its camera and fall-out test.
+void rig_place_view(player_rig *rig);
 // Drives a state that already holds a level and a spawned player.
 player_rig *rig_attach(game_state *state);
 void rig_free(player_rig *rig);

@@ -6,6 +6,7 @@
 #include "core/camera.h"
 #include "core/input.h"
 #include "core/state.h"
+#include "level/common_update.h"
 #include "level/photo.h"
 #include "level/player.h"
 #include "level/standins.h"
@@ -17,13 +18,7 @@ namespace {
 // frame leaves it.
 player_rig *update_rig(int character = CHAR_PIMBOR) {
     player_rig *r = rig_new(character, 100.0f, RIG_FLOOR_Y - 40.0f);
-    game_state *s = r->state;
-    box_make(&s->level_bounds, 0, 0, 2048, 272);
-    box_make(&s->camera.view[0], 0, 0, 480, 270);
-    s->camera.limit[0] = s->level_bounds;
-    s->camera.count = 1;
-    s->camera.mode[0] = CAMERA_SCROLL_RIGHT;
-    boxes_refresh(s->camera.view, s->camera.count);
+    rig_place_view(r);
     standin_log_reset();
     return r;
 }
@@ -218,11 +213,12 @@ TEST(LevelUpdate, CommonUpdateClearsTheGroundAndTheGoalIsTestedLast) {
     for (int i = 0; i < 30; i++)
         update_frame(r, 0);
     EXPECT_GT(s->player.contact.ground, 0) << "the collision pass landed the body";
-    standin_log_reset();
     s->player.contact.ground = 5;
     level_common_update(s);
     EXPECT_EQ(s->player.contact.ground, 0);
+    // The goal sees the box where this frame's collision left it.
+    s->goal = {s->player.box.x + 11.5f, RIG_FLOOR_Y - 16.0f, 1};
     level_update(s);
-    EXPECT_EQ(standin_recorded.goal_checks, 1);
+    EXPECT_EQ(s->phase, PHASE_SCRIPTED);
     rig_free(r);
 }

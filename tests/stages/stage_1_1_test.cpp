@@ -17,6 +17,7 @@
 #include "level/player.h"
 #include "level/standins.h"
 #include "screens/pause.h"
+#include "stages/standin_actors.h"
 #include "stages/standin_stages.h"
 #include "tests/level/level_fixture.h"
 

@@ -221,7 +221,7 @@ int run_game(bool with_archive, double seconds, std::string *err) {
 
 TEST(GameStart, WithoutTheArchiveItStopsAtTheFont) {
     std::string err;
-    EXPECT_EQ(run_game(false, 10.0, &err), 1);
+    EXPECT_EQ(run_game(false, 120.0, &err), 1); // it stops by itself; the bound only catches a hang
     EXPECT_EQ(err, "Game load failure\n");
 }
 

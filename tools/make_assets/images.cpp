@@ -19,7 +19,9 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
-constexpr int TILESET_SIZE = 850; // 50 tiles of 16 on a 17-pixel pitch
+constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
+constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
+constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int MENU_W = 224, MENU_H = 32;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
@@ -225,6 +227,16 @@ void paint_tileset() {
                         dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
             al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
         }
+    // The world map's frame is a window onto the stage information behind it:
+    // its tile is a faint pane of glass with a light rim, replacing the block.
+    int op, src, dst;
+    al_get_blender(&op, &src, &dst);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    const float gx = MAP_GLASS_TILE_X, gy = MAP_GLASS_TILE_Y;
+    al_draw_filled_rectangle(gx, gy, gx + 16, gy + 16, al_map_rgba_f(0.03f, 0.05f, 0.1f, 0.2f));
+    al_draw_filled_rectangle(gx, gy, gx + 16, gy + 1, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
+    al_draw_filled_rectangle(gx, gy, gx + 1, gy + 16, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
+    al_set_blender(op, src, dst);
 }
 
 float character_hue(const char *file) {
@@ -271,10 +283,29 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) al_draw_filled_triangle(2, 1, 14, 8, 2, 15, al_map_rgb(255, 220, 40));
         return bmp;
     }
-    const bool screen =
-        starts(file, "title") || starts(file, "vornhaltTitle") || starts(file, "world_screen") ||
-        starts(file, "credits") || starts(file, "win_screen") || starts(file, "scene_") ||
-        starts(file, "bgSettings") || starts(file, "bgCharacterUnlocked") || starts(file, "logo");
+    // The world map tints its title picture per world, so it is white.
+    if (strcmp(file, "vornhaltTitle.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(MAP_TITLE_W, MAP_TITLE_H);
+        if (!bmp) return nullptr;
+        al_draw_filled_rounded_rectangle(1, 1, MAP_TITLE_W - 1, MAP_TITLE_H - 1, 8, 8,
+                                         al_map_rgba(40, 40, 40, 160));
+        al_draw_rounded_rectangle(2, 2, MAP_TITLE_W - 2, MAP_TITLE_H - 2, 7, 7, WHITE, 2);
+        text_centred("VORNHALT", MAP_TITLE_W * 0.5f, MAP_TITLE_H * 0.5f, WHITE);
+        return bmp;
+    }
+    // The price is written on the bubble in black, 36 pixels right of its corner.
+    if (strcmp(file, "costBubble.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(72, 30);
+        if (!bmp) return nullptr;
+        al_draw_filled_triangle(30, 20, 42, 20, 36, 29, WHITE);
+        al_draw_filled_rounded_rectangle(20, 1, 52, 21, 5, 5, WHITE);
+        al_draw_rounded_rectangle(20.5f, 1.5f, 51.5f, 20.5f, 5, 5, BLACK, 1);
+        return bmp;
+    }
+    const bool screen = starts(file, "title") || starts(file, "world_screen") ||
+                        starts(file, "credits") || starts(file, "win_screen") ||
+                        starts(file, "scene_") || starts(file, "bgSettings") ||
+                        starts(file, "bgCharacterUnlocked") || starts(file, "logo");
     if (screen) {
         ALLEGRO_BITMAP *bmp = make(SCREEN_W, SCREEN_H);
         if (!bmp) return nullptr;

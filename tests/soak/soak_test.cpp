@@ -1,0 +1,218 @@
+// The soak: the real state machine, headless, with random but seeded key
+// presses, across the title and every stage that has an entry here, for as
+// many frames as VORNHALT_SOAK_FRAMES asks (a short run by default; an hour
+// of game time is 216000). Asserts it never crashes (the sanitizer build
+// reports what would), and that the bytes in use when a state starts do not
+// grow: the highest sample of the last quarter of the run is no higher than
+// the highest of the first quarter after a warm-up pass.
+#include <gtest/gtest.h>
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_physfs.h>
+#include <allegro5/allegro_ttf.h>
+#include <physfs.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/assets.h"
+#include "core/audio.h"
+#include "core/events.h"
+#include "core/platform/clock.h"
+#include "core/render.h"
+#include "core/settings.h"
+#include "level/photo.h"
+#include "screens/services.h"
+#include "screens/title.h"
+#include "stages/debug_stage.h"
+#include "stages/standin_stages.h"
+#include "tests/support/scratch_dir.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count of the bytes the program holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+// Where a leg of the soak starts; the title reaches the file select and the
+// map by itself when the dice are kind, the stages are entered directly.
+const state_factory ENTRIES[] = {title_new, map_new, stage_1_1_new, stage_1_2_new, debug_stage_new};
+constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
+constexpr long DEFAULT_FRAMES = 12000;
+constexpr long LEG_FRAMES = 1500; // 25 s of play per leg
+
+const int KEYS[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_UP,
+                    ALLEGRO_KEY_DOWN, ALLEGRO_KEY_X,     ALLEGRO_KEY_X,     ALLEGRO_KEY_Z,
+                    ALLEGRO_KEY_C,    ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE,
+                    ALLEGRO_KEY_Q,    ALLEGRO_KEY_W,     ALLEGRO_KEY_P};
+constexpr int KEY_COUNT = sizeof KEYS / sizeof KEYS[0];
+
+// Without the sanitizer, the C library's count; glibc counts the chunks its
+// per-thread cache keeps as in use, so the soak runs with that cache off
+// (GLIBC_TUNABLES in tests/CMakeLists.txt), or it would seem to grow.
+size_t bytes_in_use() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+struct soak_run {
+    std::mt19937 dice{20261215};
+    long frames_left = 0; // of this leg
+    long frames = 0;      // all legs, for the clock
+    bool sampling = false;
+    std::vector<size_t> samples;
+    bool down[ALLEGRO_KEY_MAX] = {};
+    int pending_key = -1; // an event to send before the next tick
+};
+soak_run run;
+int source_token;
+
+event_source *soak_open() {
+    if (run.sampling) run.samples.push_back(bytes_in_use());
+    return reinterpret_cast<event_source *>(&source_token);
+}
+void soak_start(event_source *) {}
+void soak_close(event_source *) {}
+
+// One key changes now and then (about five times a second); every other call
+// is a tick.
+bool soak_wait(event_source *, ALLEGRO_EVENT *out) {
+    if (run.frames_left <= 0) return false;
+    *out = {};
+    if (run.pending_key < 0 && run.dice() % 12 == 0) run.pending_key = KEYS[run.dice() % KEY_COUNT];
+    // The first photograph makes the copy it keeps: take one in every leg of
+    // the warm-up, as only some screens take photographs.
+    const long leg_frame = LEG_FRAMES - run.frames_left;
+    if (!run.sampling && run.pending_key < 0 && (leg_frame == 90 || leg_frame == 100) &&
+        run.down[ALLEGRO_KEY_P] == (leg_frame == 100))
+        run.pending_key = ALLEGRO_KEY_P;
+    if (run.pending_key >= 0) {
+        int key = run.pending_key;
+        run.pending_key = -1;
+        run.down[key] = !run.down[key];
+        out->type = run.down[key] ? ALLEGRO_EVENT_KEY_DOWN : ALLEGRO_EVENT_KEY_UP;
+        out->keyboard.keycode = key;
+        return true;
+    }
+    out->type = ALLEGRO_EVENT_TIMER;
+    run.frames_left--;
+    run.frames++;
+    return true;
+}
+bool soak_empty(event_source *) {
+    return true;
+}
+const event_source_ops SOAK_EVENTS = {soak_open, soak_start, soak_close, soak_wait, soak_empty};
+
+// Game time: one sixtieth of a second per tick, so the measured frame rate is
+// 60 and the stage clock advances as in play.
+time_t soak_now() {
+    return 1800000000 + run.frames / 60;
+}
+void soak_local(time_t t, tm *out) {
+    gmtime_r(&t, out);
+}
+double soak_seconds() {
+    return static_cast<double>(run.frames) / 60.0;
+}
+const clock_ops SOAK_CLOCK = {soak_now, soak_local, soak_seconds};
+
+long soak_frames() {
+    const char *env = getenv("VORNHALT_SOAK_FRAMES");
+    long n = env ? strtol(env, nullptr, 10) : DEFAULT_FRAMES;
+    return n > 0 ? n : DEFAULT_FRAMES;
+}
+
+// Plays one leg from entry; a leg that quits early starts over at its entry.
+void play_leg(state_factory entry, render_context *render, audio_context *audio) {
+    run.frames_left = LEG_FRAMES;
+    while (run.frames_left > 0) {
+        for (bool &d : run.down)
+            d = false;
+        app_run(entry, render, audio);
+    }
+}
+
+// The font keeps each glyph once it has drawn it. Which texts random play
+// reaches first is chance, so every glyph the game can show is drawn before
+// anything is measured.
+void warm_glyph_cache(render_context *render) {
+    char glyphs[96] = {};
+    for (int c = ' '; c <= '~'; c++)
+        glyphs[c - ' '] = static_cast<char>(c);
+    al_set_target_bitmap(render->screen);
+    al_draw_text(render->font, al_map_rgb(255, 255, 255), 0, 0, 0, glyphs);
+}
+
+struct SoakTest : testing::Test {
+    scratch_dir home;
+    render_context *render = nullptr;
+    audio_context *audio = nullptr;
+
+    void SetUp() override {
+        setenv("HOME", home.path.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        render = render_create_offscreen(480, 270);
+        ASSERT_NE(render, nullptr);
+        audio_ops_set(audio_ops_recording());
+        audio = audio_create();
+        ASSERT_NE(audio, nullptr);
+        ASSERT_TRUE(PHYSFS_init(nullptr));
+        // The archive the build generated, so every picture is really drawn.
+        const std::string archive = home.old_cwd + "/res.big";
+        ASSERT_TRUE(PHYSFS_mount(archive.c_str(), nullptr, 0)) << "the build writes " << archive;
+        al_set_physfs_file_interface();
+        render->font = al_load_ttf_font("font.ttf", 8, 0);
+        assets_load_all(render, audio); // false at the first sound: the recording mixer has none
+        for (int i = 0; i < render->bitmap_count; i++)
+            ASSERT_NE(render->bitmaps[i], nullptr) << i;
+        warm_glyph_cache(render);
+        events_set(&SOAK_EVENTS);
+        clock_set(&SOAK_CLOCK);
+        run = {};
+    }
+    void TearDown() override {
+        events_set(nullptr);
+        clock_set(nullptr);
+        photo_copy_reset();
+        render_destroy(render);
+        audio_destroy(audio);
+        audio_ops_set(nullptr);
+        al_set_standard_file_interface();
+        PHYSFS_deinit();
+        settings_reset();
+    }
+};
+} // namespace
+
+TEST_F(SoakTest, RandomPlayAcrossEveryScreenNeitherFailsNorGrows) {
+    // The warm-up pass fills the libraries' caches; it is not measured.
+    for (state_factory entry : ENTRIES)
+        play_leg(entry, render, audio);
+    const long total = soak_frames();
+    // Room for a sample per state well beyond what starts, so the list of
+    // samples never grows while it measures.
+    run.samples.reserve(static_cast<size_t>(total / 10 + 1024));
+    run.sampling = true;
+    const long start = run.frames;
+    for (int leg = 0; run.frames - start < total; leg++)
+        play_leg(ENTRIES[leg % ENTRY_COUNT], render, audio);
+
+    const size_t n = run.samples.size();
+    ASSERT_GE(n, 8u) << "too few states started to judge growth";
+    const size_t first = *std::max_element(run.samples.begin(), run.samples.begin() + n / 4);
+    const size_t last = *std::max_element(run.samples.end() - n / 4, run.samples.end());
+    printf("soak: %ld frames, %zu states; bytes in use: first quarter %zu, last quarter %zu\n",
+           run.frames - start, n, first, last);
+    EXPECT_LE(last, first) << "the bytes in use grew by " << (last - first);
+}
