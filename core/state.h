@@ -218,6 +218,7 @@ struct game_state {
 
     level_goal goal;
     int32_t clear_timer;
+    ::timer stage_clear_timer; // the tally's closing wait; only the tally ticks it
     int32_t level_style;
 
     // the world map's nodes; empty in every other state

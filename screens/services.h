@@ -6,9 +6,13 @@
 #include "core/state.h"
 #include "level/clock.h" // the stage clock, which the map, the intro and the pause use
 #include "screens/filesel.h"
+#include "screens/lives.h"
 #include "screens/map.h"
 #include "screens/pause.h"
+#include "screens/scene_intro.h"
+#include "screens/stage_clear.h"
 #include "screens/title.h"
+#include "stages/world1/stage_1_1.h"
 
 struct render_context;
 struct audio_context;
@@ -17,10 +21,6 @@ game_state *unlock_brimvi_new();
 game_state *unlock_krobb_new();
 game_state *unlock_skavvit_new();
 game_state *unlock_grenzel_new();
-// The intro scene: starts the stage clock and hands over to stage 1-1.
-game_state *scene_intro_new();
-// Stage 1-1: a flat placeholder level that offers the stage pause.
-game_state *stage_1_1_new();
 // The controls screen: returns to the title.
 game_state *controls_menu_new();
 
@@ -30,12 +30,6 @@ void photo_make_folders();
 void photo_save(int world);
 // Until the photographs screen exists: how often photo_save ran, and its world.
 extern int photo_save_calls, photo_save_world;
-// Ends the state towards the lives screen, which goes on to restart.
-void lives_goto(game_state *state, state_factory restart);
-// The lives and restart the lives screen was given.
-int lives_left();
-state_factory lives_restart();
-void stage_clear_enter(game_state *state);
 
 // The per-user folder ("<documents>/vornhalt") joined with a relative path,
 // written into out; false when it does not fit.

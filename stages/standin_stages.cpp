@@ -140,6 +140,9 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
+game_state *stage_1_1_room_new() {
+    return standin_stage_new(music_desc_secret);
+}
 game_state *stage_1_2_new() {
     return standin_stage_new(music_desc_athletic);
 }
@@ -247,4 +250,7 @@ game_state *stage_9_4_new() {
 }
 game_state *stage_9_5_new() {
     return standin_stage_new(music_desc_airship);
+}
+game_state *warp_room_4_new() {
+    return standin_stage_new(music_desc_secret);
 }

@@ -66,7 +66,7 @@ TEST_F(DeathTest, RestartEndsTheStageOrGoesToTheLivesScreenInRunMode) {
         t->profile.flags[PFLAG_MODE] = c.mode;
         level_death_restart(t, 0);
         EXPECT_EQ(t->phase, PHASE_FADE_OUT) << c.mode;
-        EXPECT_EQ(t->next, factory_a) << c.mode;
+        EXPECT_EQ(t->next, c.lives ? lives_new : factory_a) << c.mode;
         EXPECT_EQ(lives_restart(), c.lives ? factory_a : factory_b) << c.mode;
         state_free(t);
     }

@@ -293,12 +293,13 @@ TEST_F(Goal, TheWalkOutSnapsTheFeetWalksOffTheViewAndHandsOverOnce) {
     EXPECT_LE(p.box.y, y + 3.5f);
 
     int frames = 0;
-    while (s->phase == PHASE_SCRIPTED && frames < 1000) {
+    while (s->tick[PHASE_SCRIPTED] != stage_clear_tick && frames < 1000) {
         level_walk_to_exit(s);
         frames++;
     }
-    EXPECT_EQ(s->phase, PHASE_FADE_OUT) << "the stage-clear stand-in ends the state";
-    EXPECT_EQ(s->next, stage_exit_new);
+    EXPECT_EQ(s->tick[PHASE_SCRIPTED], stage_clear_tick) << "the tally takes the stage over";
+    EXPECT_EQ(s->phase, PHASE_SCRIPTED);
+    EXPECT_EQ(s->exit_next, stage_exit_new) << "where the tally will hand over";
     EXPECT_GT(p.box.x2, GOAL_X + 54);
     EXPECT_LT(p.box.x2, GOAL_X + 55);
     EXPECT_EQ(p.visible, 0);

@@ -32,7 +32,7 @@ TEST(Services, PauseOpenAndLivesHandOver) {
     EXPECT_EQ(lives_left(), 250);
     EXPECT_EQ(lives_restart(), state_new_default);
     EXPECT_EQ(s->phase, PHASE_FADE_OUT);
-    EXPECT_EQ(s->next, state_new_default);
+    EXPECT_EQ(s->next, lives_new);
     state_free(s);
 }
 

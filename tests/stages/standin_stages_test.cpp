@@ -25,10 +25,11 @@ game_state *start_stage(state_factory factory, const profile &copy, render_conte
     return st;
 }
 
-// Frames of walking right until the stage starts its fade-out; -1 when it never does.
+// Frames of walking right until the stage starts its fade-out, through the
+// goal's walk-out and the stage-clear tally; -1 when it never does.
 int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
     in.hold(ACTION_RIGHT);
-    for (int f = 1; f <= 900; f++) {
+    for (int f = 1; f <= 2400; f++) {
         frame(st, render);
         if (st->phase == PHASE_FADE_OUT) return f;
     }
@@ -103,13 +104,17 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
 
 TEST(Services, TheStageClearGoesToTheExitOrTheMap) {
     game_state *st = state_alloc();
+    st->profile.flags[PFLAG_MODE] = PLAY_MODE_RUN; // nothing saved
     stage_clear_enter(st);
+    stage_clear_finish(st, 0);
     EXPECT_EQ(st->next, map_new);
     EXPECT_EQ(st->phase, PHASE_FADE_OUT);
     state_free(st);
     st = state_alloc();
+    st->profile.flags[PFLAG_MODE] = PLAY_MODE_RUN;
     st->exit_next = title_new;
     stage_clear_enter(st);
+    stage_clear_finish(st, 0);
     EXPECT_EQ(st->next, title_new);
     state_free(st);
 }
