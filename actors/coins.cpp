@@ -127,14 +127,18 @@ void stage_coins_update(game_state *s) {
 }
 } // namespace
 
-int32_t *coin_flag(game_state *s, int32_t n) {
+const int32_t *coin_flag(const game_state *s, int32_t n) {
     const int32_t w = s->profile.world, st = s->profile.stage;
     if (w < 0 || w >= PROFILE_WORLDS || st < 0 || st >= PROFILE_STAGES) return nullptr;
     if (n < 0 || n >= PROFILE_COINS) return nullptr;
     return &s->profile.coins[w][st][n];
 }
 
-bool coin_collected(game_state *s, int32_t n) {
+int32_t *coin_flag(game_state *s, int32_t n) {
+    return const_cast<int32_t *>(coin_flag(static_cast<const game_state *>(s), n));
+}
+
+bool coin_collected(const game_state *s, int32_t n) {
     const int32_t *flag = coin_flag(s, n);
     return flag && *flag != 0;
 }
@@ -173,7 +177,7 @@ void coin_timer_sparkle(game_state *s, int i) {
     timer_set(&p.timer[i], SPARKLE_SECONDS, thunk<coin_timer_sparkle>);
 }
 
-int stage_coins_collected(game_state *s) {
+int stage_coins_collected(const game_state *s) {
     int n = 0;
     for (int32_t k = 0; k < PROFILE_COINS; k++)
         n += coin_collected(s, k);

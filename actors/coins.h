@@ -77,7 +77,8 @@ struct game_state;
 // and write of a coin flag goes through here, so an unbounded coin number
 // reads as not collected and is never written.
 int32_t *coin_flag(game_state *state, int32_t n);
-bool coin_collected(game_state *state, int32_t n);
+const int32_t *coin_flag(const game_state *state, int32_t n);
+bool coin_collected(const game_state *state, int32_t n);
 
 // Places stage coin number coin_index unless it was collected (outside the
 // chained run); a collected coin still uses its number, a full pool none.
@@ -88,7 +89,7 @@ void coin_collect(game_state *state, float x, float y, int32_t n);
 // One sparkle on the coin, again in 0.5 s.
 void coin_timer_sparkle(game_state *state, int index);
 // Set flags among the 32 of the current world and stage.
-int stage_coins_collected(game_state *state);
+int stage_coins_collected(const game_state *state);
 
 // Places the world's big coin; in the chained run not when already found.
 // Nothing when two exist.

@@ -17,7 +17,7 @@
 #include "level/goal.h"
 #include "level/level.h"
 #include "screens/services.h"
-#include "stages/standin_actors.h"
+#include "actors/coins.h"
 
 namespace {
 // The timeline's sums and tests run in double and are stored as floats, the

@@ -17,7 +17,10 @@
 #include "level/standins.h"
 #include "level/update.h"
 #include "screens/bounce_sprite.h"
-#include "stages/standin_actors.h"
+#include "actors/actor_npc.h"
+#include "actors/coins.h"
+#include "actors/spinners.h"
+#include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/world1_frame.h"
 

@@ -17,7 +17,10 @@
 #include "level/player.h"
 #include "level/standins.h"
 #include "screens/pause.h"
-#include "stages/standin_actors.h"
+#include "actors/actor_npc.h"
+#include "actors/item_blocks.h"
+#include "actors/spinners.h"
+#include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
 #include "tests/level/level_fixture.h"
 
@@ -27,7 +30,6 @@ class Stage11Test : public LevelTest {
     void SetUp() override {
         LevelTest::SetUp();
         stage_1_1_statics_reset();
-        standin_stage_calls_reset();
     }
     void TearDown() override {
         for (int id : made)
@@ -101,10 +103,11 @@ TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
     EXPECT_FLOAT_EQ(t->goal.y, 224.0f);
     EXPECT_EQ(level_restart_factory(), stage_1_1_new);
 
-    EXPECT_FLOAT_EQ(standin_recorded.npc_x, 304.0f);
-    EXPECT_FLOAT_EQ(standin_recorded.npc_y, 224.0f);
-    EXPECT_EQ(standin_recorded.npc_frame, frame_hollibar);
-    EXPECT_STREQ(standin_recorded.npc_text,
+    const actor_npc_statics &npc = actor_npc_peek();
+    EXPECT_FLOAT_EQ(npc.box.x, 304.0f);
+    EXPECT_FLOAT_EQ(npc.box.y, 224.0f);
+    EXPECT_EQ(npc.sprite.anim.getter, frame_hollibar);
+    EXPECT_STREQ(npc.text,
                  "Oh my, the Princess has been taken! Who would guess that a free joyride with "
                  "Dreknar in his Tarvel Whirlcup would be some kind of trick?");
 
@@ -140,13 +143,13 @@ TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
         EXPECT_FLOAT_EQ(t->signs.box[i].h, signs[i].h);
         EXPECT_EQ(t->signs.bitmap[i], signs[i].bitmap);
     }
-    const standin_stage_log &l = standin_stage_calls;
-    EXPECT_EQ(l.decoy_calls, 1);
-    EXPECT_FLOAT_EQ(l.decoy_x, 2976.0f);
-    EXPECT_FLOAT_EQ(l.decoy_y, 176.0f);
-    EXPECT_FLOAT_EQ(l.decoy_w, 64.0f);
-    EXPECT_FLOAT_EQ(l.decoy_h, 64.0f);
-    EXPECT_EQ(l.decoy_bitmap, BMP_DECOY_PRINCESS_CASTLE_WALL);
+    const decoy_wall_pool &d = t->decoy_walls;
+    ASSERT_EQ(d.count, 1);
+    EXPECT_FLOAT_EQ(d.box[0].x, 2976.0f);
+    EXPECT_FLOAT_EQ(d.box[0].y, 176.0f);
+    EXPECT_FLOAT_EQ(d.box[0].w, 64.0f);
+    EXPECT_FLOAT_EQ(d.box[0].h, 64.0f);
+    EXPECT_EQ(d.bitmap[0], BMP_DECOY_PRINCESS_CASTLE_WALL);
 
     const stage_1_1_record &k = stage_1_1_statics;
     EXPECT_FLOAT_EQ(k.hopper_box.x, 1968.0f);
@@ -159,6 +162,18 @@ TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
     EXPECT_EQ(kidnap_board_statics.sign_shown, 1);
 }
 
+TEST_F(Stage11Test, TheThreeCoinBlocksTakeTheFirstCoinNumbers) {
+    build();
+    const item_block_pool &b = t->item_blocks;
+    ASSERT_EQ(b.count, 3);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ(b.box[i].x, 1424.0f + 16 * i);
+        EXPECT_FLOAT_EQ(b.box[i].y, 176.0f);
+        EXPECT_EQ(b.coin_number[i], i);
+    }
+    EXPECT_EQ(t->coin_index, 3);
+}
+
 TEST_F(Stage11Test, TheDoorToTheRoomExistsOutsideTheChainedRunOnly) {
     struct {
         int32_t mode;
@@ -168,16 +183,16 @@ TEST_F(Stage11Test, TheDoorToTheRoomExistsOutsideTheChainedRunOnly) {
                  {PLAY_MODE_NEW_GAME_PLUS, 1, nullptr},
                  {PLAY_MODE_RUN, 0, stage_1_2_new}};
     for (auto &c : cases) {
-        standin_stage_calls_reset();
         build(c.mode);
-        const standin_stage_log &l = standin_stage_calls;
-        EXPECT_EQ(l.door_calls, c.doors) << c.mode;
+        const warp_pipe_pool &w = t->warp_pipes;
+        EXPECT_EQ(w.count, c.doors) << c.mode;
         EXPECT_EQ(t->exit_next, c.exit) << c.mode;
         if (c.doors) {
-            EXPECT_FLOAT_EQ(l.door_x, 2992.0f);
-            EXPECT_FLOAT_EQ(l.door_y, 224.0f);
-            EXPECT_EQ(l.door_frame, frame_warp_entry_a);
-            EXPECT_EQ(l.door_target, stage_1_1_room_new);
+            EXPECT_FLOAT_EQ(w.box[0].x, 2992.0f);
+            EXPECT_FLOAT_EQ(w.box[0].y, 224.0f);
+            EXPECT_EQ(w.sprite[0].anim.getter, frame_warp_entry_a);
+            EXPECT_EQ(w.target[0], stage_1_1_room_new);
+            EXPECT_EQ(w.auto_enter[0], 1);
         }
         state_free(t);
         t = nullptr;
