@@ -157,6 +157,10 @@ if [ "$scenario" = goal ]; then
   end=$((SECONDS + 120))
   while [ $SECONDS -lt $end ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way to the goal"
+    # A new state starts with every key up, so after a restart (or the door
+    # into the secret room, whose stand-in clears as 1-1 too) right is pressed
+    # afresh.
+    xdotool keydown Right
     xdotool keydown x
     sleep 1.2
     shot to_goal
