@@ -6,6 +6,9 @@
 #   first_road.sh BUILD_DIR start   title to stage 1-1, then quit
 #   first_road.sh BUILD_DIR goal    also plays 1-1 to its goal, through the
 #                                   tally to the map, and checks the save slot
+#   first_road.sh BUILD_DIR continue a slot with 1-1 cleared is continued
+#                                   to the world map, then quit
+#   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #
 # The display is 960x540, an exact double of the 480x270 screen, so logical
 # pixel (x, y) is the 2x2 block at (2x, 2y). Screenshots are polled, never
@@ -43,6 +46,16 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display"
 export DISPLAY=":$(cat "$work/display")"
+
+# A slot as the tally leaves it after 1-1: the header's five numbers and the
+# 1,440 coin flags, then the clear flags from the last world and stage down,
+# 1-1's being the 45th; every other number 0.
+if [ "$scenario" = continue ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
 
 # The game mounts res.big from its working directory and writes its logs there.
 ln -s "$build/res.big" "$run/res.big"
@@ -121,6 +134,11 @@ is_stage() { is_sky && [ "$(rows_max 244 268)" -gt 60 ]; }
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
 not_tally() { ! is_tally; }
+# The map's blue backdrop shows above its frame at the top of the screen.
+is_map() {
+  local c=($(px 200 2))
+  [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
+}
 
 # 0: the title, its menu box ending at y 212.
 for _ in $(seq 100); do
@@ -131,6 +149,28 @@ window=$(xdotool search --name vornhalt | head -1) || fail "no game window"
 xdotool windowfocus --sync "$window"
 wait_for title 15 is_title
 
+if [ "$scenario" = settings ]; then
+  # Down to "Settings", in; down three rows to "Return", out; down to "Exit".
+  not_title() { ! is_title; }
+  hold Down 0.06
+  press_until settings not_title
+  sleep 1.5
+  shot settings
+  for _ in 1 2 3; do hold Down 0.06; sleep 0.3; done
+  press_until title_again is_title
+  # The cursor stays on "Settings".
+  sleep 1
+  hold Down 0.06
+  sleep 0.3
+  for _ in 1 2 3 4 5; do
+    tap x
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "Exit did not end the program"
+else
 # 1: file select: the box grows to y 222.
 press_until file_select is_file_select
 
@@ -138,6 +178,16 @@ press_until file_select is_file_select
 sleep 0.3
 press_until slot_menu is_slot_menu
 
+if [ "$scenario" = continue ]; then
+  # Continue is the first item of a saved slot's menu; the map fades in on
+  # its blue backdrop and slides world 1's banner up.
+  sleep 0.5
+  hold x
+  wait_for world_map 15 is_map
+  sleep 2
+  shot world_map
+  is_map || fail "the map did not stay (last shot $last)"
+else
 # 3: new game, held; the start fade-out, then 4: the intro.
 sleep 0.5
 hold x
@@ -187,6 +237,9 @@ if [ "$scenario" = goal ]; then
   shot world_map
 fi
 
+fi
+fi
+
 # 6: hold Escape: the program ends with status 0.
 hold Escape 0.3
 for _ in $(seq 100); do
@@ -206,6 +259,10 @@ config=$home/vornhalt/config
 [ "$(cat "$config/game.dat")" = 0 ] || fail "game.dat holds '$(cat "$config/game.dat")'"
 if [ "$scenario" = start ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
+fi
+if [ "$scenario" = continue ]; then
+  clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
+  [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi
 leftovers=$(find "$config" "$home/vornhalt/savegames" -type f ! -name controls.dat ! -name game.dat ! -name 'game_?.sav')
 [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
