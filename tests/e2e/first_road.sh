@@ -209,7 +209,8 @@ if [ "$scenario" = goal ]; then
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way to the goal"
     # A new state starts with every key up, so after a restart (or the door
     # into the secret room, whose stand-in clears as 1-1 too) right is pressed
-    # afresh.
+    # afresh (a key the server holds already sends nothing on a second press).
+    xdotool keyup Right
     xdotool keydown Right
     xdotool keydown x
     sleep 1.2
