@@ -1,12 +1,9 @@
 #include "level/standins.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "actors/pool.h"
 #include "core/state.h"
-#include "level/signs.h"
-#include "level/zones.h"
 
 standin_log standin_recorded = {};
 
