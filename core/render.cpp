@@ -6,6 +6,8 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,39 @@ constexpr double FPS_INTERVAL = 1.0; // seconds between frame-rate measurements
 // Room for every tile of five full layers on the 480x270 screen and the
 // sprites besides, so the batch never has to grow while a frame is drawn.
 constexpr uint32_t BATCH_QUADS = 4096;
+constexpr int DECODE_THREADS_MAX = 8; // more gains nothing on 329 small pictures
+
+// Pictures left to decode; every decoding thread takes the next one.
+struct decode_job {
+    const char *const *paths;
+    ALLEGRO_BITMAP **out;
+    int count;
+    std::atomic<int> next;
+    const ALLEGRO_FILE_INTERFACE *files; // the loading thread's, so they read the archive too
+    int format;
+};
+
+// New-bitmap settings and the file interface belong to each thread, so a
+// decoding thread copies the loader's before it takes any picture.
+void *decode_pictures(ALLEGRO_THREAD *, void *arg) {
+    decode_job *job = static_cast<decode_job *>(arg);
+    al_set_new_file_interface(job->files);
+    al_set_new_bitmap_format(job->format);
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    for (int i = job->next.fetch_add(1); i < job->count; i = job->next.fetch_add(1))
+        job->out[i] = al_load_bitmap(job->paths[i]);
+    return nullptr;
+}
+
+void decode_all(decode_job *job) {
+    ALLEGRO_THREAD *threads[DECODE_THREADS_MAX - 1] = {};
+    const int extra = std::clamp(al_get_cpu_count(), 1, DECODE_THREADS_MAX) - 1;
+    for (int i = 0; i < extra; i++)
+        if ((threads[i] = al_create_thread(decode_pictures, job))) al_start_thread(threads[i]);
+    decode_pictures(nullptr, job);
+    for (ALLEGRO_THREAD *t : threads)
+        if (t) al_destroy_thread(t); // joins it first
+}
 
 bool start_addons() {
     return al_init_image_addon() && al_init_font_addon() && al_init_ttf_addon() &&
@@ -185,4 +220,28 @@ bool render_load_bitmap(render_context *render, const char *path) {
     }
     if (!bmp) fprintf(stderr, "Could not load -- %s", path);
     return bmp != nullptr;
+}
+
+bool render_load_bitmaps(render_context *render, const char *const *paths, int count) {
+    ALLEGRO_BITMAP *decoded[RENDER_BITMAP_MAX] = {};
+    const int room = std::max(0, RENDER_BITMAP_MAX - render->bitmap_count);
+    const int n = std::clamp(count, 0, room);
+    decode_job job{paths, decoded, n, {0}, al_get_new_file_interface(), al_get_new_bitmap_format()};
+    decode_all(&job);
+    int i = 0;
+    for (; i < n && decoded[i]; i++) {
+        // Becomes a display bitmap under the loader's own settings, as a
+        // direct load would have made it.
+        if (al_get_current_display()) al_convert_bitmap(decoded[i]);
+        render->bitmaps[render->bitmap_count++] = decoded[i];
+    }
+    if (i == count) return true;
+    for (int j = i + 1; j < n; j++)
+        if (decoded[j]) al_destroy_bitmap(decoded[j]);
+    if (i < n) {
+        render->bitmaps[render->bitmap_count++] = nullptr;
+        fprintf(stderr, "Could not load -- %s", paths[i]);
+        return false;
+    }
+    return render_load_bitmap(render, paths[i]); // the table is full: says so and fails
 }

@@ -56,5 +56,9 @@ void render_draw_lights(game_state *state, render_context *render);
 // Appends one bitmap loaded from the archive to the table; false when it
 // failed (the slot stays empty, the count still grows) or the table is full.
 bool render_load_bitmap(render_context *render, const char *path);
+// The same as render_load_bitmap for each path in turn, stopping at the first
+// failure, but the pictures are decoded on every core first: decoding is most
+// of the start-up and needs no display. True when every path loaded.
+bool render_load_bitmaps(render_context *render, const char *const *paths, int count);
 // Fills the whole logical screen with a colour (premultiplied alpha blending).
 void render_fill_screen(render_context *render, float r, float g, float b, float a);
