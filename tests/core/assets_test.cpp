@@ -134,4 +134,22 @@ TEST_F(assets_fixture, AFullBitmapTableStopsTheLoading) {
     EXPECT_EQ(audio->sample_count, 0);
     render->bitmap_count = 0;
 }
+
+TEST_F(assets_fixture, ATableWithRoomForTwoTakesTwoAndReportsTheThird) {
+    ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0));
+    use_physfs();
+    render->bitmap_count = RENDER_BITMAP_MAX - 2;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(render_load_bitmaps(render, BMP_FILES, 5));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Could not load -- ") + BMP_FILES[2]);
+    EXPECT_EQ(render->bitmap_count, RENDER_BITMAP_MAX);
+    EXPECT_NE(render->bitmaps[RENDER_BITMAP_MAX - 2], nullptr);
+    EXPECT_NE(render->bitmaps[RENDER_BITMAP_MAX - 1], nullptr);
+    for (int i = RENDER_BITMAP_MAX - 2; i < RENDER_BITMAP_MAX; i++) {
+        al_destroy_bitmap(render->bitmaps[i]);
+        render->bitmaps[i] = nullptr;
+    }
+    render->bitmap_count = 0;
+}
 } // namespace
