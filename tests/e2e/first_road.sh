@@ -320,11 +320,15 @@ if [ "$scenario" = death ]; then
     # round, so meeting the face on the way down throws it back to the left).
     hold Left 0.3
     sleep 1.2
-    # The kick lifts the player past the roof's top; right is let go as soon
-    # as it shows above the roof, so that it drifts onto the roof and stays
-    # left of the chaser, which the pipe holds back until the player passes.
+    # The kick, at the top of the jump about 0.5 s on, lifts the player past
+    # the roof's top; right is let go as soon as it shows above the roof, and
+    # 0.62 s on at the latest, so that it drifts onto the roof and stays left
+    # of the chaser, which the pipe holds back until the player passes. Let
+    # go too soon, the player falls back beside the roof and tries again; too
+    # late, it flies past the roof and lands on the chaser.
     xdotool keydown Right keydown x
-    for _ in $(seq 25); do
+    t0=$(date +%s%N)
+    while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
       shot kick
       [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
     done
