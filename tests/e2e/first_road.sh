@@ -9,6 +9,8 @@
 #   first_road.sh BUILD_DIR continue a slot with 1-1 cleared is continued
 #                                   to the world map, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
+#   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
+#                                   death intro, then plays on and quits
 #
 # The display is 960x540, an exact double of the 480x270 screen, so logical
 # pixel (x, y) is the 2x2 block at (2x, 2y). Screenshots are polled, never
@@ -116,6 +118,46 @@ press_until() {
   fail "no $name after five presses (last shot $last)"
 }
 hold() { xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"; }
+# road_right NAME SECONDS PREDICATE...: holds right and jumps, taking a shot
+# every 1.35 s until the predicate holds (status 1 when time runs out); every
+# key is up again afterwards. The stepped wall at x 2048 is 128 px high,
+# beyond any jump: it is climbed by wall kicks, holding right and jump
+# against it. The jump is let go now and then so that the next take-off on
+# flat ground is a fresh press; a death on the way restarts the stage and the
+# same pattern goes on.
+road_right() {
+  local name=$1 end=$((SECONDS + $2))
+  shift 2
+  while [ $SECONDS -lt $end ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the road ($name)"
+    # A new state starts with every key up, so after a restart (or the door
+    # into the secret room, whose stand-in clears as 1-1 too) right is pressed
+    # afresh (a key the server holds already sends nothing on a second press).
+    xdotool keyup Right
+    xdotool keydown Right
+    xdotool keydown x
+    sleep 1.2
+    shot "$name"
+    if "$@"; then
+      xdotool keyup x
+      xdotool keyup Right
+      return 0
+    fi
+    xdotool keyup x
+    sleep 0.15
+  done
+  xdotool keyup x
+  xdotool keyup Right
+  return 1
+}
+# count_of "r g b" X Y W H [FUZZ]: the logical pixels of the last shot's
+# rectangle (X, Y, W, H) within FUZZ (4% by default) of the colour.
+count_of() {
+  local c=($1)
+  convert "$last" -crop "$(($4 * 2))x$(($5 * 2))+$(($2 * 2))+$(($3 * 2))" +repage -fuzz "${6:-4%}" \
+    -fill black +opaque "rgb(${c[0]},${c[1]},${c[2]})" -fill white -opaque "rgb(${c[0]},${c[1]},${c[2]})" \
+    -format "%[fx:int(mean*w*h/4+.5)]" info:
+}
 
 BOX="65 75 88" # the menu box over the title picture
 is_title() { near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
@@ -134,6 +176,35 @@ is_stage() { is_sky && [ "$(rows_max 244 268)" -gt 60 ]; }
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
 not_tally() { ! is_tally; }
+# Stage 1-1 further on, its figures and the blocks at its start, in their
+# placeholder colours after the lights pass. The guard at x 2624 is the only
+# yellow figure, seen only past the stepped wall; the pipe shows only while
+# the wall in front of the door fades; the blocks in column 8 and 9 of rows 0
+# to 2 are the only tiles of that green, and the player's body is the only
+# blue of its kind near the door.
+GUARD_YELLOW="165 135 6"
+PIPE_GREEN="0 119 34"
+BLOCK_GREEN="35 106 85"
+PLAYER_BLUE="0 50 200"
+is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
+is_at_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 480 14)" -gt 30 ]; }
+# The player stands on the roof: its body in the band above y 160 and none
+# on the ground.
+is_on_roof() {
+  [ "$(count_of "$PLAYER_BLUE" 0 140 480 20 6%)" -gt 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 200 480 40 6%)" -eq 0 ]
+}
+is_player_gone() { [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -eq 0 ] && [ "$(rows_max 244 268)" -gt 60 ]; }
+# The start's blocks in the column x 136 to 147: below their place (y 52 and
+# lower) only while the restarted stage rises; at their place once it stands.
+is_rising() { [ "$(count_of "$BLOCK_GREEN" 136 52 12 216)" -gt 20 ]; }
+is_at_start() {
+  [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ] && [ "$(count_of "$BLOCK_GREEN" 136 52 12 216)" -eq 0 ] &&
+    [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -gt 60 ]
+}
+has_moved_on() {
+  [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -eq 0 ] && [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -gt 60 ] &&
+    [ "$(rows_max 244 268)" -gt 60 ]
+}
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
   local c=($(px 200 2))
@@ -199,28 +270,7 @@ wait_for intro_second_picture 10 is_intro_two
 wait_for stage_1_1 15 is_stage
 
 if [ "$scenario" = goal ]; then
-  # The stepped wall at x 2048 is 128 px high, beyond any jump: it is climbed
-  # by wall kicks, holding right and jump against it. The jump is let go now
-  # and then so that the next take-off on flat ground is a fresh press; a
-  # death on the way restarts the stage and the same pattern goes on.
-  xdotool keydown Right
-  end=$((SECONDS + 120))
-  while [ $SECONDS -lt $end ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way to the goal"
-    # A new state starts with every key up, so after a restart (or the door
-    # into the secret room, whose stand-in clears as 1-1 too) right is pressed
-    # afresh (a key the server holds already sends nothing on a second press).
-    xdotool keyup Right
-    xdotool keydown Right
-    xdotool keydown x
-    sleep 1.2
-    shot to_goal
-    is_tally && break
-    xdotool keyup x
-    sleep 0.15
-  done
-  xdotool keyup x
-  xdotool keyup Right
+  road_right to_goal 120 is_tally || true
   is_tally || wait_for tally 20 is_tally
   # Ten seconds after its values the tally saves the slot and hands over to
   # the world map.
@@ -236,6 +286,85 @@ if [ "$scenario" = goal ]; then
   wait_for world_map 20 not_tally
   sleep 2
   shot world_map
+fi
+
+if [ "$scenario" = death ]; then
+  # 1-1's one hazard is the chaser at x 3024, past the stepped wall, and it
+  # is shut in: the door pipe at 2992 stands to its left and the roof at row
+  # 10 (x 2976 to 3040, top at y 160) above both. Jumping over the pipe lands
+  # on its top and through the door, so the road goes over the roof: a
+  # standing jump (75 px) reaches the roof's left face and kicks off it
+  # (93 px more). Running lets the player outrun the chaser (3.8 against 3 px
+  # a frame) off the far edge of the roof; it then runs into the player on
+  # the ground, which kills where a fall onto it would be a stomp.
+  # Run to the wall first, then climb it as the goal's road does.
+  xdotool keydown Right keydown z
+  sleep 8
+  xdotool keyup z
+  xdotool keyup Right
+  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
+  died=""
+  for _ in 1 2 3 4 5 6; do
+    # Against the pipe (the wall in front of the door fades while the player
+    # is inside it, showing the pipe), a known place at rest.
+    xdotool keyup Right
+    xdotool keydown Right keydown z
+    wait_for at_door 15 is_at_pipe
+    sleep 0.3
+    xdotool keyup z
+    xdotool keyup Right
+    # Walking left for 0.3 s and sliding to a halt leaves the player about
+    # 30 px short of the roof: far enough that its head is above the roof's
+    # underside before it gets there, near enough to stand against the face
+    # before the jump's rise ends (the kick turns the speed the player has
+    # round, so meeting the face on the way down throws it back to the left).
+    hold Left 0.3
+    sleep 1.2
+    # The kick, at the top of the jump about 0.5 s on, lifts the player past
+    # the roof's top; right is let go as soon as it shows above the roof, and
+    # 0.62 s on at the latest, so that it drifts onto the roof and stays left
+    # of the chaser, which the pipe holds back until the player passes. Let
+    # go too soon, the player falls back beside the roof and tries again; too
+    # late, it flies past the roof and lands on the chaser.
+    xdotool keydown Right keydown x
+    t0=$(date +%s%N)
+    while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
+      shot kick
+      [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
+    done
+    xdotool keyup Right
+    sleep 1.5
+    xdotool keyup x
+    shot roof
+    if is_on_roof; then
+      xdotool keydown Right keydown z
+      sleep 0.8
+      xdotool keyup z
+      xdotool keyup Right
+    fi
+    # The death: the chaser meets the player (also when the kick carried it
+    # past the roof), whose figure hops and falls out of the picture while
+    # the stage stays on screen for 3 s. A player fallen back beside the
+    # roof tries again from the pipe.
+    end=$((SECONDS + 5))
+    while [ $SECONDS -lt $end ]; do
+      shot player_fallen
+      if is_player_gone; then died=1; break 2; fi
+      sleep 0.1
+    done
+  done
+  [ -n "$died" ] || fail "the player did not die by the chaser (last shot $last)"
+  # The death intro: 1-1 restarts and its first frame rises from below over
+  # the darkening last frame of the stage that ended: the blocks that hang at
+  # the top of 1-1's start pass the lower screen.
+  wait_for death_intro 10 is_rising
+  wait_for restarted 10 is_at_start
+  # Playable again: the new state took every key as up, so right is a fresh
+  # press; the view follows the player away from the start.
+  sleep 1
+  xdotool keydown Right
+  wait_for moved_on 10 has_moved_on
+  xdotool keyup Right
 fi
 
 fi
@@ -258,7 +387,7 @@ grep -q "Could not load -- " "$work/stderr" && fail "an asset failed to load: $(
 config=$home/vornhalt/config
 [ "$(stat -c %s "$config/controls.dat")" -eq 69 ] || fail "controls.dat is not 69 bytes"
 [ "$(cat "$config/game.dat")" = 0 ] || fail "game.dat holds '$(cat "$config/game.dat")'"
-if [ "$scenario" = start ]; then
+if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
 if [ "$scenario" = continue ]; then
