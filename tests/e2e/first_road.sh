@@ -12,6 +12,10 @@
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
 #
+# With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
+# over N seconds on the idle title and standing in stage 1-1, and its peak
+# memory: the README's performance figures.
+#
 # The display is 960x540, an exact double of the 480x270 screen, so logical
 # pixel (x, y) is the 2x2 block at (2x, 2y). Screenshots are polled, never
 # timed: frames may be dropped under the virtual display.
@@ -118,6 +122,19 @@ press_until() {
   fail "no $name after five presses (last shot $last)"
 }
 hold() { xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"; }
+# cpu_use NAME: with E2E_CPU_SECONDS set, the game's share of one core over
+# that many seconds (user and system time) and its peak resident memory.
+cpu_use() {
+  [ -n "${E2E_CPU_SECONDS:-}" ] || return 0
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(awk '{print $14 + $15}' "/proc/$game_pid/stat")
+  sleep "$E2E_CPU_SECONDS"
+  after=$(awk '{print $14 + $15}' "/proc/$game_pid/stat")
+  echo "cpu $1: $(((after - before) * 100 / hz / E2E_CPU_SECONDS)) % of one core" \
+    "(nproc $(nproc), LP_NUM_THREADS ${LP_NUM_THREADS:-unset});" \
+    "peak memory $(awk '/VmHWM/ {print $2, $3}' "/proc/$game_pid/status")"
+}
 # road_right NAME SECONDS PREDICATE...: holds right and jumps, taking a shot
 # every 1.35 s until the predicate holds (status 1 when time runs out); every
 # key is up again afterwards. The stepped wall at x 2048 is 128 px high,
@@ -219,6 +236,7 @@ done
 window=$(xdotool search --name vornhalt | head -1) || fail "no game window"
 xdotool windowfocus --sync "$window"
 wait_for title 15 is_title
+if [ "$scenario" = start ]; then cpu_use title; fi
 
 if [ "$scenario" = settings ]; then
   # Down to "Settings", in; down three rows to "Return", out; down to "Exit".
@@ -268,6 +286,7 @@ wait_for intro_second_picture 10 is_intro_two
 
 # 5: stage 1-1.
 wait_for stage_1_1 15 is_stage
+if [ "$scenario" = start ]; then cpu_use stage_1_1; fi
 
 if [ "$scenario" = goal ]; then
   road_right to_goal 120 is_tally || true
