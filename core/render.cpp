@@ -56,6 +56,11 @@ void decode_all(decode_job *job) {
         if (t) al_destroy_thread(t); // joins it first
 }
 
+// Every picture that does not load says so, by name, on the same line format.
+void report_unloaded(const char *path) {
+    fprintf(stderr, "Could not load -- %s", path);
+}
+
 bool start_addons() {
     return al_init_image_addon() && al_init_font_addon() && al_init_ttf_addon() &&
            al_init_primitives_addon();
@@ -218,7 +223,7 @@ bool render_load_bitmap(render_context *render, const char *path) {
         bmp = al_load_bitmap(path);
         render->bitmaps[render->bitmap_count++] = bmp;
     }
-    if (!bmp) fprintf(stderr, "Could not load -- %s", path);
+    if (!bmp) report_unloaded(path);
     return bmp != nullptr;
 }
 
@@ -240,7 +245,7 @@ bool render_load_bitmaps(render_context *render, const char *const *paths, int c
         if (decoded[j]) al_destroy_bitmap(decoded[j]);
     if (i < n) {
         render->bitmaps[render->bitmap_count++] = nullptr;
-        fprintf(stderr, "Could not load -- %s", paths[i]);
+        report_unloaded(paths[i]);
         return false;
     }
     return render_load_bitmap(render, paths[i]); // the table is full: says so and fails
