@@ -3,22 +3,19 @@
 #include "core/render.h"
 
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_physfs.h>
 #include <allegro5/allegro_primitives.h>
-#include <allegro5/allegro_ttf.h>
 #include <gtest/gtest.h>
-#include <physfs.h>
 
 #include <string>
 #include <vector>
 
 #include "core/app.h"
 #include "core/assets.h"
-#include "core/audio.h"
 #include "core/events.h"
 #include "level/death.h"
 #include "level/photo.h"
 #include "screens/title.h"
+#include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
 
 // Drawing to the display runs llvmpipe's generated code, whose frames the slow
@@ -71,22 +68,14 @@ TEST(RenderDisplay, PicturesAndEveryBitmapMadeAfterThemAreDisplayBitmaps) {
     scratch_dir dir;
     render_context *render = render_create(480, 270);
     ASSERT_NE(render, nullptr);
-    audio_ops_set(audio_ops_recording());
-    audio_context *audio = audio_create();
-    ASSERT_TRUE(PHYSFS_init(nullptr));
-    const std::string archive = dir.old_cwd + "/res.big";
-    ASSERT_TRUE(PHYSFS_mount(archive.c_str(), nullptr, 0)) << "the build writes " << archive;
-    al_set_physfs_file_interface();
-    render->font = al_load_ttf_font("font.ttf", 8, 0);
     const int flags = al_get_new_bitmap_flags();
-    assets_load_all(render, audio);
+    audio_context *audio = game_assets_load(render, dir.old_cwd + "/res.big");
+    ASSERT_NE(audio, nullptr);
     EXPECT_EQ(al_get_new_bitmap_flags(), flags);
     ASSERT_EQ(render->bitmap_count, BMP_COUNT);
     int in_memory = 0;
-    for (int i = 0; i < render->bitmap_count; i++) {
-        ASSERT_NE(render->bitmaps[i], nullptr) << BMP_FILES[i];
+    for (int i = 0; i < render->bitmap_count; i++)
         in_memory += !on_display(render->bitmaps[i]);
-    }
     EXPECT_EQ(in_memory, 0);
     EXPECT_TRUE(on_display(render->screen));
     EXPECT_TRUE(on_display(render->effect));
@@ -100,11 +89,7 @@ TEST(RenderDisplay, PicturesAndEveryBitmapMadeAfterThemAreDisplayBitmaps) {
     EXPECT_TRUE(seen.copy_on_display);
 
     photo_copy_reset();
-    render_destroy(render);
-    audio_destroy(audio);
-    audio_ops_set(nullptr);
-    al_set_standard_file_interface();
-    PHYSFS_deinit();
+    game_assets_release(render, audio);
 }
 
 namespace {

@@ -130,38 +130,20 @@ TEST_F(RenderTest, AClearDarknessWithNoLightLeavesTheScreenAsItWas) {
     render->bitmaps[1] = light;
     render->bitmap_count = 2; // destroyed with the context
     using rgba_t = std::array<int, 4>;
+    const color clear = {0, 0, 0, 0};
+    const rgba_t grey = {100, 100, 100, 255}, lit = {40, 40, 40, 0};
     const struct {
         const char *name;
         color darkness;
         state_draw_fn slot;
-        rgba_t lit, elsewhere; // at (5, 5) and (200, 200)
+        rgba_t corner, elsewhere; // at (5, 5), translucent, and (200, 200)
         int lights;
     } cases[] = {
-        {"clear, nothing drawn",
-         {0, 0, 0, 0},
-         lights_none,
-         {100, 100, 100, 128},
-         {100, 100, 100, 255},
-         0},
-        {"clear, a light picture",
-         {0, 0, 0, 0},
-         lights_picture,
-         {40, 40, 40, 0},
-         {100, 100, 100, 255},
-         1},
-        {"clear, the slot's own",
-         {0, 0, 0, 0},
-         lights_noted,
-         {40, 40, 40, 0},
-         {100, 100, 100, 255},
-         1},
-        {"dark, nothing drawn",
-         {0.2f, 0.2f, 0.2f, 0.2f},
-         lights_none,
-         {49, 49, 49, 77},
-         {49, 49, 49, 204},
-         0},
-        {"alpha only", {0, 0, 0, 0.2f}, lights_none, {100, 100, 100, 77}, {100, 100, 100, 204}, 0},
+        {"clear, none", clear, lights_none, {100, 100, 100, 128}, grey, 0},
+        {"clear, a picture", clear, lights_picture, lit, grey, 1},
+        {"clear, its own", clear, lights_noted, lit, grey, 1},
+        {"dark, none", {.2f, .2f, .2f, .2f}, lights_none, {49, 49, 49, 77}, {49, 49, 49, 204}, 0},
+        {"alpha only", {0, 0, 0, .2f}, lights_none, {100, 100, 100, 77}, {100, 100, 100, 204}, 0},
     };
     for (const auto &c : cases) {
         al_set_target_bitmap(render->screen);
@@ -172,7 +154,7 @@ TEST_F(RenderTest, AClearDarknessWithNoLightLeavesTheScreenAsItWas) {
         s->darkness = c.darkness;
         s->lights = c.slot;
         render_draw_lights(s, render);
-        EXPECT_EQ(rgba(render->screen, 5, 5), c.lit) << c.name;
+        EXPECT_EQ(rgba(render->screen, 5, 5), c.corner) << c.name;
         EXPECT_EQ(rgba(render->screen, 200, 200), c.elsewhere) << c.name;
         EXPECT_EQ(render->lights_drawn, c.lights) << c.name;
         EXPECT_EQ(al_get_target_bitmap(), render->screen) << c.name;
