@@ -19,7 +19,7 @@
 #include "screens/services.h"
 
 namespace {
-constexpr double ENTRY_SECONDS = 1.5;
+constexpr float ENTRY_SECONDS = 1.5f;
 constexpr float ENTRY_BOUNCE = 3.0f;       // the jump off the node
 constexpr float ENTRY_FLOAT_ACCEL = 0.01f; // gravity turned upside down, nearly
 constexpr float ENTRY_SHRINK_SECONDS = 1.0f;
