@@ -2,6 +2,8 @@
 
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/state.h"

@@ -11,6 +11,7 @@
 #include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
+#include "actors/shell_walkers.h"
 #include "level/level.h"
 #include "level/sha256.h"
 #include "level/stage_data.h"

@@ -27,9 +27,6 @@ void shooters_reset_clock() {
     note("shooters_reset_clock");
 }
 
-void shell_walker_queue_spawn(game_state *, float, float) {
-    note("shell_walker_queue_spawn");
-}
 int pipe_plant_spawn(game_state *, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction) {
     note("pipe_plant_spawn", {x, y, static_cast<float>(spare), static_cast<float>(shooter),
@@ -57,9 +54,6 @@ int springboard_spawn(game_state *, float, float) {
 }
 void flame_jumper_spawn(game_state *, float, float) {
     note("flame_jumper_spawn");
-}
-void winged_patroller_spawn_hover(game_state *, float, float) {
-    note("winged_patroller_spawn_hover");
 }
 int bulb_hopper_spawn(game_state *, float, float) {
     note("bulb_hopper_spawn");
@@ -116,21 +110,14 @@ void tongue_swallow_frames_set(int32_t frames) {
 }
 
 void smasher_bump(game_state *, int) {}
-void shell_bump(game_state *, int) {}
 void pipe_plant_remove(game_state *state, int index) {
     pool_swap_remove(state->pipe_plants, index);
 }
 void dasher_remove(game_state *state, int index) {
     pool_swap_remove(state->dashers, index);
 }
-void shell_remove(game_state *state, int index) {
-    pool_swap_remove(state->shells, index);
-}
 void flapper_remove(game_state *state, int index) {
     pool_swap_remove(state->flappers, index);
-}
-void shell_walker_remove(game_state *state, int index) {
-    pool_swap_remove(state->shell_walkers, index);
 }
 void walking_bomb_remove(game_state *state, int index) {
     pool_swap_remove(state->walking_bombs, index);
@@ -148,10 +135,6 @@ void lit_bomb_timer_explode(game_state *, int) {}
 void blast_break_brick(game_state *state, int index) {
     brick_break(state, index);
 }
-void shells_hit_kind(game_state *, void (*)(game_state *, int), box *, sprite *, int32_t *count) {
-    if (standin_recorded.shell_hits++ == 0) standin_recorded.shell_hit_count = *count;
-}
-void shells_hit_blocks(game_state *, void (*)(game_state *, int), box *, int32_t *) {}
 void sway_columns_damp(game_state *) {}
 void sway_columns_push_player(game_state *) {}
 void eraser_button_update(game_state *) {}

@@ -18,7 +18,6 @@ struct box;
 void shooters_reset_clock();
 
 // The object operations of the stage files.
-void shell_walker_queue_spawn(game_state *state, float x, float y);
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction);
 void flapper_spawn(game_state *state, float x, float y);
@@ -28,7 +27,6 @@ void climb_cell_add(game_state *state, float x, float y);
 void volley_thrower_queue_spawn(game_state *state, float x, float y);
 int springboard_spawn(game_state *state, float x, float y);
 void flame_jumper_spawn(game_state *state, float x, float y);
-void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
@@ -59,22 +57,15 @@ struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
 void smasher_bump(game_state *state, int index);
-void shell_bump(game_state *state, int index);
 void pipe_plant_remove(game_state *state, int index);
 void dasher_remove(game_state *state, int index);
-void shell_remove(game_state *state, int index);
 void flapper_remove(game_state *state, int index);
-void shell_walker_remove(game_state *state, int index);
 void walking_bomb_remove(game_state *state, int index);
 void lit_bomb_remove(game_state *state, int index);
 void shooter_remove(game_state *state, int index);
 void bullet_remove(game_state *state, int index);
 void lit_bomb_timer_explode(game_state *state, int index);
 void blast_break_brick(game_state *state, int index);
-void shells_hit_kind(game_state *state, void (*remove)(game_state *, int), box *boxes,
-                     sprite *sprites, int32_t *count);
-void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *boxes,
-                       int32_t *count);
 void sway_columns_damp(game_state *state);
 void sway_columns_push_player(game_state *state);
 void eraser_button_update(game_state *state);
@@ -104,9 +95,7 @@ struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
     float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
-    int krobb_stomps[2];     // smasher_stomp, thrown_object_stomp
-    int shell_hits;          // shells_hit_kind calls
-    int32_t shell_hit_count; // the count the first shells_hit_kind call saw
+    int krobb_stomps[2]; // smasher_stomp, thrown_object_stomp
 };
 extern standin_log standin_recorded;
 void standin_log_reset();

@@ -7,6 +7,8 @@
 #include "actors/effects.h"
 #include "actors/item_blocks.h"
 #include "actors/runners.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
 #include "actors/spinners.h"
 #include "core/audio.h"
 #include "core/box.h"
@@ -44,6 +46,10 @@ template <class P> void hazard(game_state *s, int32_t kind, P &p) {
 }
 template <class P> void solids(game_state *s, P &p) {
     zone_add_dynamic_solids(s, p.box, p.count);
+}
+// A stomp line with the usual bounce.
+template <void (*Stomp)(game_state *, int), class P> void stomp(game_state *s, P &p) {
+    level_stomp_check(s, &s->player.box, p.box, player_bounce_stomp, Stomp, &p.count);
 }
 template <class P> void platforms(game_state *s, P &p) {
     zone_add_dynamic_platforms(s, p.box, p.count);
@@ -131,6 +137,8 @@ void level_despawn(game_state *s) {
     despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<shell_walker_remove>(s, s->shell_walkers, w.l, w.t, w.b, w.r);
+    despawn<shell_remove>(s, s->shells, w.l, w.t, w.b, w.r);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
@@ -235,6 +243,7 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_BURN, s->fire_bars);
     hazard(s, DEATH_NORMAL, s->lurkers);
     hazard(s, DEATH_NORMAL, s->ragers);
+    shells_touch_player(s);
 }
 
 void player_stomps(game_state *s) {
@@ -250,6 +259,11 @@ void player_stomps(game_state *s) {
                       &s->chasers.count);
     level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
                       &s->springy_chasers.count);
+    stomp<shell_walker_stomp>(s, s->shell_walkers);
+    // A stomp kicks a resting shell and stops a moving one; it never defeats it.
+    stomp<shell_kick>(s, s->shells);
+    stomp<winged_patroller_stomp>(s, s->winged_patrollers);
+    stomp<winged_circler_stomp>(s, s->winged_circlers);
 }
 
 void player_alive(game_state *s) {
