@@ -13,6 +13,7 @@
 #include "level/photo.h"
 #include "level/signs.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/tiles.h"
 
 namespace {
@@ -66,6 +67,8 @@ void level_draw(game_state *s, render_context *r) {
         sprites_draw(b.sprite, b.box, b.count, o.x, o.y, r);
     }
     al_hold_bitmap_drawing(false);
+
+    if (s->player.tongue_state != TONGUE_IDLE) tongue_draw(s, r, o.x, o.y);
 
     sprites(s->unlock_pickups, o, r);
     sprites(s->small_hoppers, o, r);

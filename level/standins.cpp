@@ -20,7 +20,6 @@ void note(const char *name, std::initializer_list<float> args = {}) {
 
 void standin_log_reset() {
     standin_recorded = {};
-    tongue_counters_clear();
 }
 
 void shooters_reset_clock() {
@@ -92,21 +91,6 @@ void smasher_stomp(game_state *, int) {
 }
 void thrown_object_stomp(game_state *, int) {
     standin_recorded.krobb_stomps[1]++;
-}
-
-namespace {
-int32_t swallow_frames = 0;
-} // namespace
-
-void tongue_step(player *) {}
-void tongue_counters_clear() {
-    swallow_frames = 0;
-}
-int32_t tongue_swallow_frames_get() {
-    return swallow_frames;
-}
-void tongue_swallow_frames_set(int32_t frames) {
-    swallow_frames = frames;
 }
 
 void smasher_bump(game_state *, int) {}

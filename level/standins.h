@@ -3,8 +3,7 @@
 // call before the modules that own them exist. Each records its call so a test can see the build
 // reached it. When a module lands, its entries move out of here.
 //
-// Outlives a state: standin_recorded and the tongue's swallow counter, both
-// cleared by standin_log_reset.
+// Outlives a state: standin_recorded, cleared by standin_log_reset.
 #pragma once
 #include <cstdint>
 
@@ -42,13 +41,6 @@ void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float
 // Krobb's own stomps; each records its index and removes nothing.
 void smasher_stomp(game_state *state, int index);
 void thrown_object_stomp(game_state *state, int index);
-
-// Grenzel's tongue: its step does nothing and its counters are plain values
-// until the tongue lands.
-void tongue_step(player *p);
-void tongue_counters_clear();
-int32_t tongue_swallow_frames_get();
-void tongue_swallow_frames_set(int32_t frames);
 
 // What the common kind update calls of kinds that do not exist yet. The
 // removals are plain swap removals; brick_break records and removes; the

@@ -26,6 +26,7 @@
 #include "level/player_death.h"
 #include "level/player_move.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/zones.h"
 #include "screens/services.h"
 
@@ -266,6 +267,22 @@ void player_stomps(game_state *s) {
     stomp<winged_circler_stomp>(s, s->winged_circlers);
 }
 
+template <void (*Remove)(game_state *, int), class P> void catch_kind(game_state *s, P &p) {
+    tongue_catch(s, p.box, p.sprite, Remove, &p.count);
+}
+
+// The edible kinds, in the order the tongue tries them; the first kind it
+// touches is the only one eaten in the frame.
+void tongue_catches(game_state *s) {
+    if (char_index(s->player.character) != CHAR_GRENZEL) return;
+    catch_kind<chaser_remove>(s, s->chasers);
+    catch_kind<shell_remove>(s, s->shells);
+    catch_kind<shell_walker_remove>(s, s->shell_walkers);
+    catch_kind<winged_patroller_remove>(s, s->winged_patrollers);
+    catch_kind<winged_circler_remove>(s, s->winged_circlers);
+    catch_kind<knife_hopper_remove>(s, s->knife_hoppers);
+}
+
 void player_alive(game_state *s) {
     player *p = &s->player;
     player_stomps(s);
@@ -275,6 +292,7 @@ void player_alive(game_state *s) {
     if (p->wall_kick_timer == 0) player_wall_kick(s, p);
     player_fall_out_step(s);
     char_specials_update(s);
+    tongue_catches(s);
     player_hazards(s);
 }
 } // namespace

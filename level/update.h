@@ -22,7 +22,6 @@
 //   (high), springboards (high), shell walkers, shells, flappers, shooters,
 //   leapers, emitted walkers, burrowers, winged patrollers, winged circlers,
 //   walking bombs, bullets.
-// - character specials: the tongue's catches.
 // - after the hazards: shells_touch_player, unlock_pickups_check.
 // - after the motion list: segment_stacks_move.
 // - crumble blocks (dynamic solids, timers) have no kind at all.

@@ -12,7 +12,6 @@
 #include "core/rand_table.h"
 #include "core/state.h"
 #include "level/player.h"
-#include "level/player_fakes.h"
 #include "level/player_move.h"
 #include "level/update.h"
 #include "screens/pause.h"
