@@ -4,6 +4,7 @@
 #include "actors/effects.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
+#include "actors/water_drops.h"
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/state.h"

@@ -8,8 +8,8 @@
 // tightropes_draw, waypoint_flyers_draw, swing_platforms_draw after the
 // first held run and the tongue; trigger_platforms_draw
 // after the shells; segment_stacks_draw, trick_pipe_draw before tile layers 1
-// and 2; pipe_plants_draw_stems, sway_columns_draw, water_drops_draw,
-// splash_drops_draw, foam_dots_draw after them; crumble blocks and
+// and 2; pipe_plants_draw_stems, sway_columns_draw after them, before the
+// drops; crumble blocks and
 // melt_blocks_draw after the perch blocks.
 #pragma once
 

@@ -133,7 +133,6 @@ void small_hoppers_update(game_state *) {}
 void lit_bombs_update(game_state *) {}
 void leapers_update(game_state *) {}
 void embers_update(game_state *) {}
-void foam_dots_shrink(game_state *) {}
 void flame_particles_update(game_state *) {}
 void waypoint_flyers_update(game_state *) {}
 void trigger_platforms_carry(game_state *) {}

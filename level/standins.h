@@ -72,7 +72,6 @@ void small_hoppers_update(game_state *state);
 void lit_bombs_update(game_state *state);
 void leapers_update(game_state *state);
 void embers_update(game_state *state);
-void foam_dots_shrink(game_state *state);
 void flame_particles_update(game_state *state);
 void waypoint_flyers_update(game_state *state);
 void trigger_platforms_carry(game_state *state);

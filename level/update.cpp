@@ -10,6 +10,7 @@
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
 #include "actors/spinners.h"
+#include "actors/water_drops.h"
 #include "core/audio.h"
 #include "core/box.h"
 #include "core/camera.h"
@@ -143,6 +144,11 @@ void level_despawn(game_state *s) {
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
+    despawn<splash_drops_remove>(s, s->splash_drops, w.l, w.t, w.b, w.r);
+    despawn<water_drops_remove>(s, s->water_drops, w.l, w.t, w.b, w.r);
+    despawn<foam_dots_remove>(s, s->foam_dots, w.l, w.t, w.b, w.r);
+    // A bubble bursts once it has risen above the surface.
+    despawn<bubbles_remove>(s, s->bubbles, w.l, s->liquid_surface.level_y, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
     despawn<ambient_sprite_remove>(s, s->ambient_sprites, w.l, w.t, w.b, w.rl);
     despawn<snowflake_remove>(s, s->snowflakes, w.l, w.t, w.b, w.rl);
