@@ -1,7 +1,11 @@
 #include "level/common_update.h"
 
+#include "actors/bombs.h"
+#include "actors/burrowers.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/flappers.h"
+#include "actors/launchers.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
 #include "actors/water_drops.h"

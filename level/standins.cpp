@@ -22,24 +22,11 @@ void standin_log_reset() {
     standin_recorded = {};
 }
 
-void shooters_reset_clock() {
-    note("shooters_reset_clock");
-}
-
 int pipe_plant_spawn(game_state *, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction) {
     note("pipe_plant_spawn", {x, y, static_cast<float>(spare), static_cast<float>(shooter),
                               static_cast<float>(direction)});
     return -1;
-}
-void flapper_spawn(game_state *, float, float) {
-    note("flapper_spawn");
-}
-void launcher_spawn(game_state *, float, float) {
-    note("launcher_spawn");
-}
-void walking_bomb_spawn(game_state *, float, float) {
-    note("walking_bomb_spawn");
 }
 void climb_cell_add(game_state *, float, float) {
     note("climb_cell_add");
@@ -63,12 +50,6 @@ void fast_runner_queue_spawn(game_state *, float, float) {
 }
 void lurker_queue_spawn(game_state *, float, float) {
     note("lurker_queue_spawn");
-}
-void dasher_spawn(game_state *, float, float) {
-    note("dasher_spawn");
-}
-void faller_queue_spawn_at_player(game_state *, float, float, float) {
-    note("faller_queue_spawn_at_player");
 }
 
 int popup_item_spawn_seeker(game_state *, float x, float y) {
@@ -97,28 +78,6 @@ void smasher_bump(game_state *, int) {}
 void pipe_plant_remove(game_state *state, int index) {
     pool_swap_remove(state->pipe_plants, index);
 }
-void dasher_remove(game_state *state, int index) {
-    pool_swap_remove(state->dashers, index);
-}
-void flapper_remove(game_state *state, int index) {
-    pool_swap_remove(state->flappers, index);
-}
-void walking_bomb_remove(game_state *state, int index) {
-    pool_swap_remove(state->walking_bombs, index);
-}
-void lit_bomb_remove(game_state *state, int index) {
-    pool_swap_remove(state->lit_bombs, index);
-}
-void shooter_remove(game_state *state, int index) {
-    pool_swap_remove(state->shooters, index);
-}
-void bullet_remove(game_state *state, int index) {
-    pool_swap_remove(state->bullets, index);
-}
-void lit_bomb_timer_explode(game_state *, int) {}
-void blast_break_brick(game_state *state, int index) {
-    brick_break(state, index);
-}
 void sway_columns_damp(game_state *) {}
 void sway_columns_push_player(game_state *) {}
 void eraser_button_update(game_state *) {}
@@ -128,10 +87,7 @@ void swing_platforms_update(game_state *) {}
 void sway_columns_slice(game_state *, const box *, int) {}
 void climb_cells_test_player(game_state *) {}
 void pipe_plants_update(game_state *) {}
-void shooters_update_fire(game_state *) {}
 void small_hoppers_update(game_state *) {}
-void lit_bombs_update(game_state *) {}
-void leapers_update(game_state *) {}
 void embers_update(game_state *) {}
 void flame_particles_update(game_state *) {}
 void waypoint_flyers_update(game_state *) {}

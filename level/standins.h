@@ -14,14 +14,9 @@ struct render_context;
 struct player;
 struct box;
 
-void shooters_reset_clock();
-
 // The object operations of the stage files.
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction);
-void flapper_spawn(game_state *state, float x, float y);
-void launcher_spawn(game_state *state, float x, float y);
-void walking_bomb_spawn(game_state *state, float x, float y);
 void climb_cell_add(game_state *state, float x, float y);
 void volley_thrower_queue_spawn(game_state *state, float x, float y);
 int springboard_spawn(game_state *state, float x, float y);
@@ -29,8 +24,6 @@ void flame_jumper_spawn(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
-void dasher_spawn(game_state *state, float x, float y);
-void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // What the item blocks' contents and the perch blocks release.
 int popup_item_spawn_seeker(game_state *state, float x, float y);
@@ -43,21 +36,12 @@ void smasher_stomp(game_state *state, int index);
 void thrown_object_stomp(game_state *state, int index);
 
 // What the common kind update calls of kinds that do not exist yet. The
-// removals are plain swap removals; brick_break records and removes; the
-// shells' hit records the count it was handed; the rest do nothing.
+// removal is a plain swap removal; the rest do nothing.
 struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
 void smasher_bump(game_state *state, int index);
 void pipe_plant_remove(game_state *state, int index);
-void dasher_remove(game_state *state, int index);
-void flapper_remove(game_state *state, int index);
-void walking_bomb_remove(game_state *state, int index);
-void lit_bomb_remove(game_state *state, int index);
-void shooter_remove(game_state *state, int index);
-void bullet_remove(game_state *state, int index);
-void lit_bomb_timer_explode(game_state *state, int index);
-void blast_break_brick(game_state *state, int index);
 void sway_columns_damp(game_state *state);
 void sway_columns_push_player(game_state *state);
 void eraser_button_update(game_state *state);
@@ -67,10 +51,7 @@ void swing_platforms_update(game_state *state);
 void sway_columns_slice(game_state *state, const box *boxes, int count);
 void climb_cells_test_player(game_state *state);
 void pipe_plants_update(game_state *state);
-void shooters_update_fire(game_state *state);
 void small_hoppers_update(game_state *state);
-void lit_bombs_update(game_state *state);
-void leapers_update(game_state *state);
 void embers_update(game_state *state);
 void flame_particles_update(game_state *state);
 void waypoint_flyers_update(game_state *state);

@@ -30,9 +30,10 @@
 struct game_state;
 
 // Margins of the despawn windows around the previous frame's view, pixels.
-constexpr float DESPAWN_MARGIN_SIDE = 64.0f; // left and top
-constexpr float DESPAWN_MARGIN_EDGE = 16.0f; // right and bottom
-constexpr float DESPAWN_MARGIN_WIDE = 32.0f; // the wider top and bottom
+constexpr float DESPAWN_MARGIN_SIDE = 64.0f;  // left and top
+constexpr float DESPAWN_MARGIN_EDGE = 16.0f;  // right and bottom
+constexpr float DESPAWN_MARGIN_WIDE = 32.0f;  // the wider top and bottom
+constexpr float BULLET_DESPAWN_AHEAD = 64.0f; // bullets fly on this far past the right edge
 constexpr int PHOTO_COUNTDOWN_FRAMES = 60;
 constexpr int PHOTO_FLASH_START = -210; // the photographer's y at the start
 constexpr int PHOTO_FLASH_STEP = 25;    // added a frame while below 25
