@@ -2,7 +2,8 @@
 // bitmaps, silent sound, 60 frames a second, a fixed seed and a scripted
 // player who runs right and jumps now and then. Each stage is made by its own
 // factory and set up as the runner would; then thousands of frames are timed,
-// the tick (the level update and the stage's own) apart from the draw. Prints
+// the tick (the level update and the stage's own) apart from the draw; a
+// death restarts the stage and the timing goes on. Prints
 // the median and worst cost of each and the C++ allocations the timed frames
 // made. Run from the build folder, where res.big is.
 #include <allegro5/allegro.h>
@@ -61,7 +62,18 @@ void report(const char *name, costs &c, long allocs) {
     const double draw_worst = *std::max_element(c.draw.begin(), c.draw.end());
     std::printf("%-12s tick median %.4f ms, worst %.4f ms; draw median %.4f ms, worst %.4f ms; "
                 "%d frames, %ld C++ allocations in them\n",
-                name, median(c.tick), tick_worst, median(c.draw), draw_worst, FRAMES, allocs);
+                name, median(c.tick), tick_worst, median(c.draw), draw_worst,
+                static_cast<int>(c.tick.size()), allocs);
+}
+
+// Sets a state up as the runner would and puts it in its main phase.
+void start(game_state *s, int32_t *raw, render_context *render, audio_context *audio) {
+    input_clear(s, raw);
+    input_load_bindings(raw, s);
+    s->fps = 60.0;
+    s->profile.world = 0;
+    if (s->setup) s->setup(s, render, audio);
+    s->phase = PHASE_MAIN;
 }
 
 bool run_stage(const bench_stage &stage, render_context *render, audio_context *audio) {
@@ -69,18 +81,24 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
     if (!s) return false;
     game_srand(1);
     int32_t raw[RAW_INPUT_COUNT] = {};
-    input_clear(s, raw);
-    input_load_bindings(raw, s);
-    s->fps = 60.0;
-    s->profile.world = 0;
-    if (s->setup) s->setup(s, render, audio);
-    s->phase = PHASE_MAIN;
+    start(s, raw, render, audio);
     costs c;
     c.tick.reserve(FRAMES);
     c.draw.reserve(FRAMES);
-    long before = 0;
-    for (int f = 0; f < WARM_FRAMES + FRAMES && s->phase == PHASE_MAIN; f++) {
-        if (f == WARM_FRAMES) before = allocations;
+    long allocs = 0;
+    for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
+        if (s->phase != PHASE_MAIN) {
+            // A death restarts the stage, as the runner would, and the timing
+            // goes on; any other end stops it.
+            const state_factory again = s->player.died ? s->next : nullptr;
+            if (!again) break;
+            if (s->end) s->end(s, render, audio);
+            state_free(s);
+            s = again();
+            if (!s) return false;
+            start(s, raw, render, audio);
+        }
+        const long allocs_before = allocations;
         raw[ALLEGRO_KEY_RIGHT] = raw[ALLEGRO_KEY_Z] = 1;
         raw[ALLEGRO_KEY_X] = stage.jumps && f % JUMP_EVERY < JUMP_EVERY / 3;
         input_tick(s);
@@ -98,9 +116,9 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
         if (f >= WARM_FRAMES) {
             c.tick.push_back(tick_ms);
             c.draw.push_back(draw_ms);
+            allocs += allocations - allocs_before;
         }
     }
-    const long allocs = allocations - before;
     if (s->end) s->end(s, render, audio);
     state_free(s);
     if (c.tick.empty()) {
