@@ -31,18 +31,12 @@ constexpr int BLAST_PUFFS = 64;
 constexpr float BLAST_PUFF_BACK = 10.0f;
 constexpr float BLAST_PUFF_MIN = -1.0f, BLAST_PUFF_SPAN = 2.0f;
 
-template <void (*Fn)(game_state *, int)> void thunk(void *owner, int index) {
-    Fn(static_cast<game_state *>(owner), index);
-}
-
 template <class P>
 void bomb_body(P &p, int i, float x, float y, motion mx, uint8_t period, frame_fn frame) {
     box_make(&p.box[i], x, y, BOMB_SIDE, BOMB_SIDE);
     p.mx[i] = mx;
     motion_set(&p.my[i], 0.0f, GRAVITY, FALL_MAX, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = period;
-    anim_set(&p.sprite[i].anim, frame, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, period, frame, true);
     p.contact[i] = contact_flags_zero();
 }
 } // namespace
@@ -70,7 +64,7 @@ int lit_bomb_spawn(game_state *s, float x, float y) {
     const int i = pool_append(p);
     if (i < 0) return -1;
     bomb_body(p, i, x, y, {0.0f, 0.0f, BOMB_LIMIT, LIT_FRICTION}, 3, frame_lit_bomb);
-    timer_set(&p.fuse_timer[i], FUSE_SECONDS, thunk<lit_bomb_timer_explode>);
+    timer_set(&p.fuse_timer[i], FUSE_SECONDS, index_thunk<lit_bomb_timer_explode>);
     return i;
 }
 
@@ -119,10 +113,8 @@ void blast_spawn(game_state *s, float x, float y) {
     box_make(&p.box[i], x, y + BLAST_DROP, BLAST_SIDE, BLAST_SIDE);
     motion_set(&p.mx[i], 0.0f, 0.0f, 0.0f, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, 0.0f, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = 3;
-    anim_set(&p.sprite[i].anim, frame_blast, true);
-    timer_set(&p.life_timer[i], LIFE_SECONDS, thunk<blast_timer_expire>);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 3, frame_blast, true);
+    timer_set(&p.life_timer[i], LIFE_SECONDS, index_thunk<blast_timer_expire>);
     sound_queue_push(&s->sounds, SND_BOOM, x);
     const ::box b = p.box[i];
     dust_burst(s, &b, 0.0f);

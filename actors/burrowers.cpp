@@ -45,19 +45,6 @@ constexpr float WALKER_START_HEIGHT = 0.5f, WALKER_GROW = 0.05f;
 
 int32_t shooter_clock = SHOOTER_CLOCK_FRAMES;
 
-template <void (*Fn)(game_state *, int)> void thunk(void *owner, int index) {
-    Fn(static_cast<game_state *>(owner), index);
-}
-
-// Walkers of this file: white on the master sheet, looping.
-::sprite walker_sprite(int32_t anchor, uint8_t period, frame_fn frame) {
-    ::sprite spr;
-    sprite_init(&spr, anchor, BMP_MASTER);
-    spr.anim.period = period;
-    anim_set(&spr.anim, frame, true);
-    return spr;
-}
-
 // The three walkers that share one shape: box, motions and a clean contact.
 template <class P>
 int ground_walker(P &p, float x, float y, float w, float h, motion mx, motion my, frame_fn frame) {
@@ -66,7 +53,7 @@ int ground_walker(P &p, float x, float y, float w, float h, motion mx, motion my
     box_make(&p.box[i], x, y, w, h);
     p.mx[i] = mx;
     p.my[i] = my;
-    p.sprite[i] = walker_sprite(ANCHOR_BOTTOM, WALK_PERIOD, frame);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, WALK_PERIOD, frame, true);
     p.contact[i] = contact_flags_zero();
     return i;
 }
@@ -90,7 +77,7 @@ void burrower_spawn(game_state *s, float x, float y) {
                                 {0.0f, 0.0f, BURROWER_LIMIT, 0.0f},
                                 {BURST_SPEED, GRAVITY, FALL_MAX, 0.0f}, frame_burrower);
     if (i < 0) return;
-    timer_set(&s->burrowers.run_timer[i], RUN_CHECK_SECONDS, thunk<burrower_timer_run>);
+    timer_set(&s->burrowers.run_timer[i], RUN_CHECK_SECONDS, index_thunk<burrower_timer_run>);
     dirt_spray(s, x, y);
 }
 
@@ -104,7 +91,7 @@ void burrower_timer_run(game_state *s, int i) {
         p.mx[i].speed = -p.mx[i].max;
         return;
     }
-    timer_set(&p.run_timer[i], RUN_CHECK_SECONDS, thunk<burrower_timer_run>);
+    timer_set(&p.run_timer[i], RUN_CHECK_SECONDS, index_thunk<burrower_timer_run>);
 }
 
 void burrower_stomp(game_state *s, int i) {
@@ -172,8 +159,8 @@ void walker_emitter_spawn(game_state *s, float x, float y, float trigger_x, floa
     p.vx[i] = vx;
     p.trigger_x[i] = trigger_x;
     p.remaining[i] = count;
-    timer_set(&p.emit_timer[i], period_s, thunk<walker_emitter_timer_emit>);
-    timer_set(&p.smoke_timer[i], SMOKE_SECONDS, thunk<walker_emitter_timer_smoke>);
+    timer_set(&p.emit_timer[i], period_s, index_thunk<walker_emitter_timer_emit>);
+    timer_set(&p.smoke_timer[i], SMOKE_SECONDS, index_thunk<walker_emitter_timer_smoke>);
 }
 
 void walker_emitter_timer_emit(game_state *s, int i) {
@@ -185,7 +172,7 @@ void walker_emitter_timer_emit(game_state *s, int i) {
     }
     if (s->camera.view[s->camera.current].x > p.box[i].x - RETIRE_REACH) pool_swap_remove(p, i);
     // After a retirement the emitter moved into the slot restarts its period.
-    timer_set(&p.emit_timer[i], p.period[i], thunk<walker_emitter_timer_emit>);
+    timer_set(&p.emit_timer[i], p.period[i], index_thunk<walker_emitter_timer_emit>);
 }
 
 void walker_emitter_timer_smoke(game_state *s, int i) {
@@ -197,7 +184,7 @@ void walker_emitter_timer_smoke(game_state *s, int i) {
         foam_dot_spawn(s, mouth, SMOKE_DRIFT * p.vx[i], rand_float(SMOKE_Y_MIN, SMOKE_Y_SPAN));
     // One that has sent all its walkers stops smoking; one without end never does.
     if (p.remaining[i] != 0)
-        timer_set(&p.smoke_timer[i], SMOKE_SECONDS, thunk<walker_emitter_timer_smoke>);
+        timer_set(&p.smoke_timer[i], SMOKE_SECONDS, index_thunk<walker_emitter_timer_smoke>);
 }
 
 void emitted_walker_spawn(game_state *s, float x, float y, float vx) {
@@ -207,7 +194,8 @@ void emitted_walker_spawn(game_state *s, float x, float y, float vx) {
     box_make(&p.box[i], x, y, WALKER_SIDE, WALKER_SIDE);
     motion_set(&p.mx[i], vx, 0.0f, WALKER_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, WALKER_SINK, WALKER_LIMIT, 0.0f);
-    p.sprite[i] = walker_sprite(ANCHOR_CENTRE, WALKER_PERIOD, frame_emitted_walker);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, WALKER_PERIOD, frame_emitted_walker,
+                     true);
     p.sprite[i].scale_y = WALKER_START_HEIGHT;
     if (vx > 0.0f) p.sprite[i].flags = 1;
     p.grow_rate[i] = WALKER_GROW;

@@ -26,7 +26,7 @@ constexpr float SLOWING_BAND = 24.0f; // px below the top line it slows from
 constexpr float SLOWING = 0.5f;       // y speed gained a frame there
 constexpr float BELOW_SCREEN = 270.0f;
 constexpr float FALL_START = 1.0f, FALL_PULL = 1.0f;
-constexpr int LEAPER_PERIOD = 3;
+constexpr uint8_t LEAPER_PERIOD = 3;
 constexpr float DRIP_HALF = 4.0f, DRIP_SIDE = 8.0f; // the foam box about its feet
 constexpr int FOAM_PER_FRAME = 5;
 constexpr float FOAM_X_MIN = -1.0f, FOAM_X_SPAN = 2.0f, FOAM_SINK = 2.0f;
@@ -39,18 +39,6 @@ constexpr float FALLER_GRAVITY = 0.2f, FALLER_FALL_MAX = 3.0f;
 constexpr float FALLER_RETURN = 1.0f; // the remembered x is 1 px right of the given
 constexpr float FALLER_EARLY = 32.0f; // px before its trigger a queued one appears
 constexpr float FALLER_GONE_Y = 240.0f;
-
-template <void (*Fn)(game_state *, int)> void thunk(void *owner, int index) {
-    Fn(static_cast<game_state *>(owner), index);
-}
-
-::sprite master_sprite(int32_t anchor, uint8_t period, frame_fn frame, bool loop) {
-    ::sprite spr;
-    sprite_init(&spr, anchor, BMP_MASTER);
-    spr.anim.period = period;
-    anim_set(&spr.anim, frame, loop);
-    return spr;
-}
 
 // Foam about the feet, and now and then a drop or two.
 void drip(game_state *s, const ::box &b) {
@@ -74,21 +62,21 @@ void flapper_spawn(game_state *s, float x, float y) {
     box_make(&p.box[i], x, y, FLAPPER_SIDE, FLAPPER_SIDE);
     motion_set(&p.mx[i], 0.0f, 0.0f, FLY_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, FLY_LIMIT, 0.0f);
-    p.sprite[i] = master_sprite(ANCHOR_CENTRE, 1, frame_flapper, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame_flapper, false);
     p.trigger_x[i] = x - WAKE_REACH;
     p.swing_limit[i] = 0.0f;
     p.swing_rate[i] = 0.0f;
-    timer_set(&p.timer[i], WAIT_SECONDS, thunk<flapper_timer_wait>);
+    timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<flapper_timer_wait>);
 }
 
 void flapper_timer_wait(game_state *s, int i) {
     flapper_pool &p = s->flappers;
     if (!(s->player.box.x2 > p.trigger_x[i])) {
-        timer_set(&p.timer[i], WAIT_SECONDS, thunk<flapper_timer_wait>);
+        timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<flapper_timer_wait>);
         return;
     }
     anim_set(&p.sprite[i].anim, frame_flapper_flap, true);
-    timer_set(&p.timer[i], WAIT_SECONDS, thunk<flapper_timer_flap>);
+    timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<flapper_timer_flap>);
     p.mx[i].speed = FLY_SPEED;
     p.swing_rate[i] = SWING_RATE;
     p.swing_limit[i] = SWING_LIMIT;
@@ -102,7 +90,7 @@ void flapper_timer_flap(game_state *s, int i) {
     else if (player_y < own_y)
         p.my[i].accel = -HEIGHT_PULL;
     sound_queue_push(&s->sounds, SND_FLAP, p.box[i].cx);
-    timer_set(&p.timer[i], FLAP_SECONDS, thunk<flapper_timer_flap>);
+    timer_set(&p.timer[i], FLAP_SECONDS, index_thunk<flapper_timer_flap>);
 }
 
 void flapper_stomp(game_state *s, int i) {
@@ -120,7 +108,7 @@ void leaper_spawn(game_state *s, float x, float trigger_x, float top_y, float re
     box_make(&p.box[i], x, LEAPER_START_Y, LEAPER_SIDE, LEAPER_SIDE);
     motion_set(&p.mx[i], 0.0f, 0.0f, LEAPER_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, LEAPER_LIMIT, 0.0f);
-    p.sprite[i] = master_sprite(ANCHOR_BOTTOM, LEAPER_PERIOD, frame_leaper, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, LEAPER_PERIOD, frame_leaper, true);
     p.rest_timer[i] = {};
     p.top_y[i] = top_y;
     p.trigger_x[i] = trigger_x;
@@ -150,7 +138,7 @@ void leapers_update(game_state *s) {
             my.speed += SLOWING;
             box_refresh(&b);
             if (my.speed == 0.0f)
-                timer_set(&p.rest_timer[i], p.rest_time[i], thunk<leaper_timer_fall>);
+                timer_set(&p.rest_timer[i], p.rest_time[i], index_thunk<leaper_timer_fall>);
         }
         const bool waiting = my.speed == 0.0f && p.rest_timer[i].frames == 0;
         if (!waiting && s->liquid_surface.level_y > b.y2) drip(s, b);
@@ -172,7 +160,7 @@ void faller_spawn(game_state *s, float x, float y) {
     box_make(&p.box[i], x + FALLER_SHIFT, y, FALLER_W, FALLER_H);
     motion_set(&p.mx[i], 0.0f, 0.0f, 0.0f, 0.0f);
     motion_set(&p.my[i], 0.0f, FALLER_GRAVITY, FALLER_FALL_MAX, 0.0f);
-    p.sprite[i] = master_sprite(ANCHOR_BOTTOM, 0, frame_faller, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 0, frame_faller, false);
     p.spawn_x[i] = x + FALLER_RETURN;
     p.spawn_y[i] = y;
 }

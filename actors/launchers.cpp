@@ -38,10 +38,6 @@ constexpr uint8_t HOMING_PERIOD = 3;
 
 constexpr float LOB_LIMIT = 3.0f, LOB_GRAVITY = 0.3f;
 
-template <void (*Fn)(game_state *, int)> void thunk(void *owner, int index) {
-    Fn(static_cast<game_state *>(owner), index);
-}
-
 // The launcher's side of a shot: the bullet, the fire picture, a burst of
 // dust and a cloud of puffs out of the muzzle; the puffs start at puff_x and
 // drift the way the shot goes.
@@ -71,11 +67,9 @@ void launcher_spawn(game_state *s, float x, float y) {
     const int i = pool_append(p);
     if (i < 0) return;
     box_make(&p.box[i], x, y - LAUNCHER_RAISE, LAUNCHER_W, LAUNCHER_H);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = 1;
-    anim_set(&p.sprite[i].anim, frame_launcher, false);
-    timer_set(&p.aim_timer[i], AIM_SECONDS, thunk<launcher_timer_aim>);
-    timer_set(&p.rearm_timer[i], FIRST_READY_SECONDS, thunk<launcher_timer_rearm>);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1, frame_launcher, false);
+    timer_set(&p.aim_timer[i], AIM_SECONDS, index_thunk<launcher_timer_aim>);
+    timer_set(&p.rearm_timer[i], FIRST_READY_SECONDS, index_thunk<launcher_timer_rearm>);
     p.fire_timer[i] = {};
     p.ready[i] = 0;
 }
@@ -87,22 +81,22 @@ void launcher_timer_aim(game_state *s, int i) {
         const float wy = b.y + WATCH_DROP;
         timer_fn side = nullptr;
         if (circles_overlap(pb.cx, pb.cy, pb.w, b.cx - WATCH_REACH, wy, WATCH_RADIUS))
-            side = thunk<launcher_timer_fire_left>;
+            side = index_thunk<launcher_timer_fire_left>;
         else if (circles_overlap(pb.cx, pb.cy, pb.w, b.cx + WATCH_REACH, wy, WATCH_RADIUS))
-            side = thunk<launcher_timer_fire_right>;
+            side = index_thunk<launcher_timer_fire_right>;
         if (side) {
             timer_set(&p.fire_timer[i], FIRE_DELAY_SECONDS, side);
             anim_set(&p.sprite[i].anim, frame_launcher_aim, false);
             p.ready[i] = 0;
         }
     }
-    timer_set(&p.aim_timer[i], AIM_SECONDS, thunk<launcher_timer_aim>);
+    timer_set(&p.aim_timer[i], AIM_SECONDS, index_thunk<launcher_timer_aim>);
 }
 
 void launcher_timer_rearm(game_state *s, int i) {
     launcher_pool &p = s->launchers;
     p.ready[i] = 1;
-    timer_set(&p.rearm_timer[i], REARM_SECONDS, thunk<launcher_timer_rearm>);
+    timer_set(&p.rearm_timer[i], REARM_SECONDS, index_thunk<launcher_timer_rearm>);
 }
 
 void launcher_timer_fire_left(game_state *s, int i) {
@@ -126,9 +120,7 @@ void bullet_spawn(game_state *s, float x, float y, float vx) {
     box_make(&p.box[i], x, y, BULLET_W, BULLET_H);
     motion_set(&p.mx[i], vx, 0.0f, BULLET_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, BULLET_LIMIT, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-    p.sprite[i].anim.period = 1;
-    anim_set(&p.sprite[i].anim, frame_bullet, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame_bullet, false);
     p.sprite[i].scale_x = BULLET_START_WIDTH;
     if (vx > 0.0f) p.sprite[i].flags = 1;
     p.grow_rate[i] = BULLET_GROW;
@@ -150,9 +142,8 @@ void homing_shot_spawn(game_state *s, float x, float y) {
     box_make(&p.box[i], x, y, HOMING_SIDE, HOMING_SIDE);
     motion_set(&p.mx[i], 0.0f, 0.0f, HOMING_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, HOMING_LIMIT, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-    p.sprite[i].anim.period = HOMING_PERIOD;
-    anim_set(&p.sprite[i].anim, frame_homing_shot, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, HOMING_PERIOD, frame_homing_shot,
+                     true);
     aim_shot(s, i);
     homing_shot_timer_steer(s, i);
 }
@@ -160,7 +151,7 @@ void homing_shot_spawn(game_state *s, float x, float y) {
 void homing_shot_timer_steer(game_state *s, int i) {
     homing_shot_pool &p = s->homing_shots;
     if (box_touches_square(p.box[i].cx, p.box[i].cy, HOMING_REACH, &s->player.box)) aim_shot(s, i);
-    timer_set(&p.steer_timer[i], STEER_SECONDS, thunk<homing_shot_timer_steer>);
+    timer_set(&p.steer_timer[i], STEER_SECONDS, index_thunk<homing_shot_timer_steer>);
 }
 
 void homing_shot_remove(game_state *s, int i) {
@@ -175,9 +166,7 @@ int lob_shot_spawn(game_state *s, float x, float y, float w, float h, float vx, 
     box_make(&p.box[i], x, y, w, h);
     motion_set(&p.mx[i], vx, 0.0f, LOB_LIMIT, 0.0f);
     motion_set(&p.my[i], vy, LOB_GRAVITY, LOB_LIMIT, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = 1;
-    anim_set(&p.sprite[i].anim, frame, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1, frame, true);
     p.contact[i] = contact_flags_zero();
     return i;
 }

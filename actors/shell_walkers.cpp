@@ -33,14 +33,8 @@ frame_fn walker_frame(int32_t world) {
     return world >= 0 && world < n ? WALKER_BY_WORLD[world] : frame_shell_walker;
 }
 
-template <void (*Fn)(game_state *, int)> void thunk(void *owner, int index) {
-    Fn(static_cast<game_state *>(owner), index);
-}
-
 void flyer_sprite(::sprite *spr) {
-    sprite_init(spr, ANCHOR_BOTTOM, BMP_MASTER);
-    spr->anim.period = ANIM_PERIOD;
-    anim_set(&spr->anim, frame_winged_flyer, true);
+    sprite_init_anim(spr, ANCHOR_BOTTOM, BMP_MASTER, ANIM_PERIOD, frame_winged_flyer, true);
 }
 
 // Every stomp of this file: the sound, the shell at the top-left corner, then
@@ -61,9 +55,8 @@ void shell_walker_spawn(game_state *s, float x, float y) {
     box_make(&p.box[i], x, y - WALKER_RAISE, WALKER_W, WALKER_H);
     motion_set(&p.mx[i], WALK_SPEED, 0.0f, -WALK_SPEED, 0.0f);
     motion_set(&p.my[i], 0.0f, GRAVITY, FALL_MAX, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = ANIM_PERIOD;
-    anim_set(&p.sprite[i].anim, walker_frame(s->profile.world), true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, ANIM_PERIOD,
+                     walker_frame(s->profile.world), true);
     p.contact[i] = contact_flags_zero();
 }
 
@@ -88,7 +81,7 @@ void winged_patroller_spawn(game_state *s, float x, float y, float ax, float ay,
     motion_set(&p.mx[i], 0.0f, 0.0f, FLY_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, FLY_LIMIT, 0.0f);
     flyer_sprite(&p.sprite[i]);
-    timer_set(&p.steer_timer[i], STEER_SECONDS, thunk<winged_patroller_timer_steer>);
+    timer_set(&p.steer_timer[i], STEER_SECONDS, index_thunk<winged_patroller_timer_steer>);
     p.a_x[i] = ax;
     p.a_y[i] = ay;
     p.b_x[i] = bx;
@@ -110,7 +103,7 @@ void winged_patroller_timer_steer(game_state *s, int i) {
     if (box_touches_square(tx, ty, TARGET_REACH, &b)) p.to_b[i] = p.to_b[i] ? 0 : 1;
     p.mx[i].accel = std::cos(angle) * STEER_SHARE * p.mx[i].max;
     p.my[i].accel = -std::sin(angle) * STEER_SHARE * p.my[i].max;
-    timer_set(&p.steer_timer[i], STEER_SECONDS, thunk<winged_patroller_timer_steer>);
+    timer_set(&p.steer_timer[i], STEER_SECONDS, index_thunk<winged_patroller_timer_steer>);
 }
 
 void winged_patroller_stomp(game_state *s, int i) {
@@ -134,13 +127,13 @@ void winged_circler_spawn(game_state *s, float centre_x, float centre_y, float r
     p.centre_x[i] = centre_x;
     p.centre_y[i] = centre_y;
     p.angular_speed[i] = angular_speed;
-    timer_set(&p.face_timer[i], FACE_SECONDS, thunk<winged_circler_timer_face>);
+    timer_set(&p.face_timer[i], FACE_SECONDS, index_thunk<winged_circler_timer_face>);
 }
 
 void winged_circler_timer_face(game_state *s, int i) {
     winged_circler_pool &p = s->winged_circlers;
     p.sprite[i].flags = p.box[i].cx <= s->player.box.cx ? 1 : 0;
-    timer_set(&p.face_timer[i], FACE_SECONDS, thunk<winged_circler_timer_face>);
+    timer_set(&p.face_timer[i], FACE_SECONDS, index_thunk<winged_circler_timer_face>);
 }
 
 void winged_circler_stomp(game_state *s, int i) {

@@ -52,10 +52,9 @@ void shell_spawn(game_state *s, bool winged, float x, float y) {
     box_make(&p.box[i], x, y, SHELL_W, SHELL_H);
     motion_set(&p.mx[i], 0.0f, 0.0f, SLIDE_SPEED, 0.0f);
     motion_set(&p.my[i], 0.0f, GRAVITY, FALL_MAX, 0.0f);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    p.sprite[i].anim.period = 1;
     // Not looping: a resting shell plays its frames once and lies still.
-    anim_set(&p.sprite[i].anim, winged ? frame_shell_winged : plain_frame(s->profile.world), false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1,
+                     winged ? frame_shell_winged : plain_frame(s->profile.world), false);
     p.contact[i] = contact_flags_zero();
     timer_set(&p.grace_timer[i], GRACE_SECONDS, nullptr);
 }
