@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "level/body.h"
 #include "level/common_update.h"
+#include "level/player_death.h"
 #include "level/player_move.h"
 #include "level/update.h"
 #include "tests/actors/actor_fixture.h"
@@ -131,4 +132,23 @@ TEST_F(Bombs, ABlastLastsASecondThenFadesInPlace) {
     blast_spawn(s, 100, 98);
     level_player_phase(s);
     EXPECT_EQ(s->player.dying, 1) << "a player inside a blast dies";
+}
+
+// A new element takes a slot that an earlier one left: neither that one's box
+// nor its wall counters may carry over into the new one's first frame.
+TEST_F(Bombs, ASpawnIntoALeftSlotStartsWithItsOwnBoxAndClearCounters) {
+    walking_bomb_spawn(s, 100, 100);
+    walking_bomb_spawn(s, 300, 100);
+    s->walking_bombs.contact[1].left = 2;
+    walking_bomb_remove(s, 1); // slot 1 still holds that bomb's columns
+    walking_bomb_spawn(s, 600, 100);
+    const box &b = s->walking_bombs.box[1];
+    EXPECT_FLOAT_EQ(b.x2, 614);
+    EXPECT_FLOAT_EQ(b.cy, 107);
+    EXPECT_EQ(s->walking_bombs.contact[1].left, 0);
+    place_player(296, 100);
+    player_touch_hazards(&s->player, DEATH_NORMAL, s->walking_bombs.box, s->walking_bombs.count);
+    EXPECT_EQ(s->player.dying, 0) << "nothing where the old bomb stood";
+    bodies_bounce_off_walls(s->walking_bombs.contact, s->walking_bombs.mx, s->walking_bombs.count);
+    EXPECT_FLOAT_EQ(s->walking_bombs.mx[1].speed, -0.7f) << "and no wall to turn at";
 }
