@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ static_assert(FLAGS_FIRST + PROFILE_FLAGS == SAVE_NUMBERS);
 constexpr int NUMBER_CHARS_MAX = 12; // "-2147483648,"
 constexpr int SAVE_TEXT_MAX = 1 + SAVE_NUMBERS * NUMBER_CHARS_MAX;
 constexpr int PATH_MAX_CHARS = 1024;
-constexpr const char *TEMP_SUFFIX = ".XXXXXX";
+constexpr const char *TEMP_SUFFIX = ".tmp";
 
 // Every table is stored from its last world, stage and entry down to its
 // first, so the nth number of the file is found by counting down.
@@ -115,7 +116,30 @@ bool write_all(int fd, const char *data, size_t size) {
     return true;
 }
 
-// opened tells a folder that refuses new files from a write that failed.
+// Saves into one folder take turns, also between two copies of the game
+// sharing it, so no save can truncate a temporary that another is about to
+// rename. -1 where the folder cannot be locked; the save then goes ahead
+// unguarded.
+int lock_folder(const char *path) {
+    char folder[PATH_MAX_CHARS];
+    const char *sep = strrchr(path, ALLEGRO_NATIVE_PATH_SEP);
+    const size_t len = sep ? static_cast<size_t>(sep - path) : 0;
+    if (!sep || len == 0 || len >= sizeof folder) return -1;
+    memcpy(folder, path, len);
+    folder[len] = '\0';
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int r;
+    while ((r = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (r == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// Every file has one temporary beside it that each save of it reuses, so a
+// save cut short leaves at most that one behind and the next save takes it
+// over. opened tells a folder that refuses new files from a write that failed.
 bool replace_file(const char *path, const void *data, size_t size, bool *opened) {
     *opened = false;
     char temp[PATH_MAX_CHARS + 8];
@@ -124,27 +148,30 @@ bool replace_file(const char *path, const void *data, size_t size, bool *opened)
         errno = ENAMETOOLONG;
         return false;
     }
-    int fd = mkstemp(temp);
-    if (fd < 0) return false;
-    *opened = true;
-    // mkstemp makes the file private; a replaced file gets what fopen would give.
-    mode_t mask = umask(0);
-    umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 &&
-              write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
+    const int lock = lock_folder(path);
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    bool ok = fd >= 0;
     int e = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
+    if (ok) {
+        *opened = true;
+        // A leftover keeps its old mode; a replaced file gets what fopen would give.
+        mode_t mask = umask(0);
+        umask(mask);
+        ok = fchmod(fd, 0666 & ~mask) == 0 &&
+             write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
         e = errno;
+        if (close(fd) != 0 && ok) {
+            ok = false;
+            e = errno;
+        }
+        if (ok && rename(temp, path) != 0) {
+            ok = false;
+            e = errno;
+        }
+        if (!ok) unlink(temp);
     }
-    if (ok && rename(temp, path) != 0) {
-        ok = false;
-        e = errno;
-    }
-    if (!ok) {
-        unlink(temp);
-        errno = e;
-    }
+    if (lock >= 0) close(lock);
+    if (!ok) errno = e;
     return ok;
 }
 } // namespace
