@@ -137,9 +137,64 @@ int lock_folder(const char *path) {
     return -1;
 }
 
+// Whether path already holds exactly these bytes.
+bool file_holds(const char *path, const void *data, size_t size) {
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const char *want = static_cast<const char *>(data);
+    char chunk[4096];
+    size_t seen = 0;
+    bool same = true;
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = same && n == 0 && seen == size;
+            break;
+        }
+        const size_t got = static_cast<size_t>(n);
+        if (got > size - seen || memcmp(chunk, want + seen, got) != 0) {
+            same = false;
+            break;
+        }
+        seen += got;
+    }
+    close(fd);
+    return same;
+}
+
 // Every file has one temporary beside it that each save of it reuses, so a
 // save cut short leaves at most that one behind and the next save takes it
 // over. opened tells a folder that refuses new files from a write that failed.
+bool write_and_rename(const char *temp, const char *path, const void *data, size_t size,
+                      bool *opened) {
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    *opened = true;
+    // A leftover keeps its old mode; a replaced file gets what fopen would give.
+    mode_t mask = umask(0);
+    umask(mask);
+    bool ok = fchmod(fd, 0666 & ~mask) == 0 &&
+              write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
+    int e = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (ok && rename(temp, path) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok) {
+        unlink(temp);
+        errno = e;
+    }
+    return ok;
+}
+
+// Most saves change nothing (the bindings at every state end, the settings
+// at the quit), and each replacement waits for the disk: a file that already
+// holds the bytes is left as it is, and only a leftover temporary goes.
 bool replace_file(const char *path, const void *data, size_t size, bool *opened) {
     *opened = false;
     char temp[PATH_MAX_CHARS + 8];
@@ -149,29 +204,15 @@ bool replace_file(const char *path, const void *data, size_t size, bool *opened)
         return false;
     }
     const int lock = lock_folder(path);
-    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    bool ok = fd >= 0;
-    int e = errno;
-    if (ok) {
-        *opened = true;
-        // A leftover keeps its old mode; a replaced file gets what fopen would give.
-        mode_t mask = umask(0);
-        umask(mask);
-        ok = fchmod(fd, 0666 & ~mask) == 0 &&
-             write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
-        e = errno;
-        if (close(fd) != 0 && ok) {
-            ok = false;
-            e = errno;
-        }
-        if (ok && rename(temp, path) != 0) {
-            ok = false;
-            e = errno;
-        }
-        if (!ok) unlink(temp);
+    bool ok = true;
+    if (file_holds(path, data, size)) {
+        unlink(temp);
+    } else {
+        ok = write_and_rename(temp, path, data, size, opened);
     }
+    int e = errno;
     if (lock >= 0) close(lock);
-    if (!ok) errno = e;
+    errno = e;
     return ok;
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 #include <atomic>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -323,6 +324,35 @@ TEST_F(SaveTest, LeftoverTemporariesAreTakenOverByTheNextSave) {
     mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(static_cast<unsigned>(std::filesystem::status(slot()).permissions()), 0666u & ~mask);
+}
+
+TEST_F(SaveTest, ASaveThatChangesNothingLeavesTheFileAlone) {
+    const std::string text(5000, 'x'); // more than one read of the comparison
+    struct row {
+        const char *name;
+        std::string before;
+        bool replaced;
+    };
+    const row rows[] = {
+        {"the same bytes", text, false},
+        {"shorter", text.substr(0, 4999), true},
+        {"longer", text + "x", true},
+        {"one byte apart", text.substr(0, 4096) + "y" + text.substr(4097), true},
+        {"empty", "", true},
+    };
+    const std::string path = user("config/controls.dat");
+    for (const row &r : rows) {
+        write_file(path, r.before);
+        write_file(path + ".tmp", "left over");
+        struct stat before_st {};
+        ASSERT_EQ(stat(path.c_str(), &before_st), 0);
+        ASSERT_TRUE(save_replace_file(path.c_str(), text.data(), text.size())) << r.name;
+        struct stat after_st {};
+        ASSERT_EQ(stat(path.c_str(), &after_st), 0);
+        EXPECT_EQ(after_st.st_ino != before_st.st_ino, r.replaced) << r.name;
+        EXPECT_EQ(read_file(path), text) << r.name;
+        EXPECT_FALSE(exists(path + ".tmp")) << r.name;
+    }
 }
 
 TEST_F(SaveTest, SavesKilledAtAnyMomentLeaveTheFileWholeAndOneTemporaryAtMost) {
