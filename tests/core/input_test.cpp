@@ -1,6 +1,9 @@
 #include "core/input.h"
 
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "core/app.h"
@@ -71,6 +74,48 @@ TEST_F(InputTest, WithNoFileTheDefaultKeysAreBound) {
     EXPECT_FALSE(exists(controls()));
     input_save_bindings();
     EXPECT_EQ(read_file(controls()), bytes(DEFAULT_FILE));
+}
+
+TEST_F(InputTest, ReadmeTellsTheDefaultKeys) {
+    std::ifstream in(VORNHALT_SOURCE_DIR "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    const size_t from = readme.find("## Playing");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    // The key names of the section's table, its first column.
+    std::set<std::string> listed;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| ", 0) != 0 || line.rfind("| Key ", 0) == 0) continue;
+        std::istringstream keys(line.substr(2, line.find(" |", 2) - 2));
+        for (std::string key; std::getline(keys >> std::ws, key, ',');)
+            listed.insert(key);
+    }
+    struct row {
+        int action;
+        const char *name;
+        int key;
+    };
+    const row rows[] = {
+        {ACTION_LEFT, "Left", ALLEGRO_KEY_LEFT},
+        {ACTION_RIGHT, "Right", ALLEGRO_KEY_RIGHT},
+        {ACTION_UP, "Up", ALLEGRO_KEY_UP},
+        {ACTION_DOWN, "Down", ALLEGRO_KEY_DOWN},
+        {ACTION_JUMP, "X", ALLEGRO_KEY_X},
+        {ACTION_RUN, "Z", ALLEGRO_KEY_Z},
+        {ACTION_PAUSE, "Enter", ALLEGRO_KEY_ENTER},
+        {ACTION_MENU_CONFIRM, "Enter", ALLEGRO_KEY_ENTER},
+        {ACTION_QUIT, "Escape", ALLEGRO_KEY_ESCAPE},
+        {ACTION_CHANGE_CLOTHES, "C", ALLEGRO_KEY_C},
+        {ACTION_SCREENSHOT, "P", ALLEGRO_KEY_P},
+    };
+    start_state();
+    std::set<std::string> expected;
+    for (const row &r : rows) {
+        EXPECT_EQ(bound(r.action), &raw[r.key]) << r.name;
+        expected.insert(r.name);
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(InputTest, FileBytesBindWhatTheMachineHasAxisOverButtonOverKey) {
