@@ -49,6 +49,13 @@ class InputTest : public UserFolderTest {
         input_load_bindings(raw, state.get());
     }
     int32_t *bound(int action) const { return state->binding[action]; }
+    // Writes the default file with one action's key changed; returns its bytes.
+    std::vector<uint8_t> write_defaults_but(int action, uint8_t key) const {
+        std::vector<uint8_t> file = DEFAULT_FILE;
+        file[3 * action] = key;
+        write_file(controls(), bytes(file));
+        return file;
+    }
 };
 } // namespace
 
@@ -264,9 +271,7 @@ TEST_F(InputTest, ShortFileReplacesOnlyTheActionsItHoldsWhole) {
     EXPECT_EQ(bound(4), nullptr);
 
     // The defaults fill the rest, not what an earlier state read.
-    std::vector<uint8_t> file = DEFAULT_FILE;
-    file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
-    write_file(controls(), bytes(file));
+    write_defaults_but(ACTION_QUIT, ALLEGRO_KEY_Q);
     start_state();
     EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_Q]);
     write_file(controls(), bytes({}));
@@ -275,18 +280,14 @@ TEST_F(InputTest, ShortFileReplacesOnlyTheActionsItHoldsWhole) {
 }
 
 TEST_F(InputTest, ReadOnlyFileStillBinds) {
-    std::vector<uint8_t> file = DEFAULT_FILE;
-    file[3 * ACTION_JUMP] = ALLEGRO_KEY_SPACE;
-    write_file(controls(), bytes(file));
+    write_defaults_but(ACTION_JUMP, ALLEGRO_KEY_SPACE);
     std::filesystem::permissions(controls(), std::filesystem::perms::owner_read);
     start_state();
     EXPECT_EQ(bound(ACTION_JUMP), &raw[ALLEGRO_KEY_SPACE]);
 }
 
 TEST_F(InputTest, FailedWriteLeavesThePreviousFile) {
-    std::vector<uint8_t> file = DEFAULT_FILE;
-    file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
-    write_file(controls(), bytes(file));
+    std::vector<uint8_t> file = write_defaults_but(ACTION_QUIT, ALLEGRO_KEY_Q);
     start_state();
     raw[ALLEGRO_KEY_A] = 1;
     ASSERT_EQ(input_capture_binding(state.get(), ACTION_JUMP), 0);
