@@ -5,6 +5,7 @@
 #include "screens/services.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 game_state *state;
