@@ -1,4 +1,4 @@
-// Frame cost of every stage, headless: the generated pictures as memory
+// Frame cost of every stage and of the heaviest screens, headless: the generated pictures as memory
 // bitmaps, silent sound, 60 frames a second, a fixed seed and a scripted
 // player who runs right and jumps now and then. Each stage is made by its own
 // factory and set up as the runner would; then thousands of frames are timed,
@@ -23,7 +23,9 @@
 #include "core/platform/game_rand.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "screens/credits.h"
 #include "screens/services.h"
+#include "screens/theatre_scenes.h"
 #include "stages/debug_stage.h"
 
 namespace {
@@ -41,6 +43,9 @@ const bench_stage STAGES[] = {
     {"stage 1-1", stage_1_1_new, true},
     {"world map", map_new, false},
     {"debug stage", debug_stage_new, true},
+    // Its 400-frame script ends the timing early: the draw is what it measures.
+    {"scene C", scene_c_new, false},
+    {"completion", ending_completion_new, false},
 };
 
 using steady = std::chrono::steady_clock;
@@ -53,6 +58,7 @@ struct costs {
 };
 
 void report(const char *name, costs &c, long allocs) {
+    const size_t frames = c.tick.size();
     auto median = [](std::vector<double> &v) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
@@ -60,8 +66,8 @@ void report(const char *name, costs &c, long allocs) {
     const double tick_worst = *std::max_element(c.tick.begin(), c.tick.end());
     const double draw_worst = *std::max_element(c.draw.begin(), c.draw.end());
     std::printf("%-12s tick median %.4f ms, worst %.4f ms; draw median %.4f ms, worst %.4f ms; "
-                "%d frames, %ld C++ allocations in them\n",
-                name, median(c.tick), tick_worst, median(c.draw), draw_worst, FRAMES, allocs);
+                "%zu frames, %ld C++ allocations in them\n",
+                name, median(c.tick), tick_worst, median(c.draw), draw_worst, frames, allocs);
 }
 
 bool run_stage(const bench_stage &stage, render_context *render, audio_context *audio) {
@@ -73,6 +79,7 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
     input_load_bindings(raw, s);
     s->fps = 60.0;
     s->profile.world = 0;
+    s->profile.flags[PFLAG_MODE] = PLAY_MODE_RUN; // the scenes' setups save nothing
     if (s->setup) s->setup(s, render, audio);
     s->phase = PHASE_MAIN;
     costs c;

@@ -61,6 +61,10 @@ void flame_jumper_spawn(game_state *, float, float) {
 void winged_patroller_spawn_hover(game_state *, float, float) {
     note("winged_patroller_spawn_hover");
 }
+void winged_patroller_spawn(game_state *, float x, float y, float ax, float ay, float bx,
+                            float by) {
+    note("winged_patroller_spawn", {x, y, ax, ay, bx, by});
+}
 int bulb_hopper_spawn(game_state *, float, float) {
     note("bulb_hopper_spawn");
     return -1;

@@ -29,6 +29,9 @@ void volley_thrower_queue_spawn(game_state *state, float x, float y);
 int springboard_spawn(game_state *state, float x, float y);
 void flame_jumper_spawn(game_state *state, float x, float y);
 void winged_patroller_spawn_hover(game_state *state, float x, float y);
+// Scene C's patroller, steering between (ax, ay) and (bx, by).
+void winged_patroller_spawn(game_state *state, float x, float y, float ax, float ay, float bx,
+                            float by);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);

@@ -239,19 +239,9 @@ void paint_tileset() {
     al_set_blender(op, src, dst);
 }
 
-float character_hue(const char *file) {
-    static const struct {
-        const char *name;
-        float hue;
-    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
-                 {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
-    for (const auto &n : NAMES)
-        if (has(file, n.name)) return n.hue;
-    return -1.0f;
-}
-
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
+    if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (strcmp(file, "tileset.png") == 0) {
         ALLEGRO_BITMAP *bmp = make(TILESET_SIZE, TILESET_SIZE);
         if (bmp) paint_tileset();
@@ -410,6 +400,17 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     return bmp;
 }
 } // namespace
+
+float character_hue(const char *file) {
+    static const struct {
+        const char *name;
+        float hue;
+    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
+                 {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
+    for (const auto &n : NAMES)
+        if (has(file, n.name)) return n.hue;
+    return -1.0f;
+}
 
 std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp) {
     // Compressed PNG never needs more than the raw pixels plus a little.

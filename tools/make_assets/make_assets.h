@@ -45,3 +45,8 @@ bool images_write(std::vector<archive_entry> &out, ALLEGRO_FONT *font);
 // The sprite sheets, painted at the frame table's rectangles; null for a
 // file that is not a sheet.
 ALLEGRO_BITMAP *sheet_paint(const char *file);
+// The letters, the theatre's floor and frame, the ending's scrolling cast and
+// bosses and the glitch tiles; null for any other file.
+ALLEGRO_BITMAP *theatre_picture_paint(const char *file, ALLEGRO_FONT *font);
+// The hue of the character a file name names, -1 when it names none.
+float character_hue(const char *file);
