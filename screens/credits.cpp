@@ -8,7 +8,6 @@
 #include "core/input.h"
 #include "core/profile.h"
 #include "core/render.h"
-#include "core/runner.h"
 #include "core/save.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -188,15 +187,11 @@ game_state *credits_new() {
 }
 
 game_state *ending_completion_new() {
-    game_state *s = state_alloc();
+    game_state *s =
+        state_new_faded(ending_completion_setup, ending_completion_tick, ending_completion_draw);
     if (!s) return nullptr;
     music_desc_credits(&s->music);
-    s->setup = ending_completion_setup;
     s->input[PHASE_MAIN] = ending_completion_input;
-    s->tick[PHASE_MAIN] = ending_completion_tick;
-    s->draw[PHASE_MAIN] = ending_completion_draw;
     s->draw[PHASE_SCRIPTED] = ending_completion_draw;
-    s->draw[PHASE_FADE_IN] = state_draw_fade_in;
-    s->draw[PHASE_FADE_OUT] = state_draw_fade_out;
     return s;
 }

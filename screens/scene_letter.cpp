@@ -6,7 +6,6 @@
 #include "core/audio.h"
 #include "core/easing.h"
 #include "core/render.h"
-#include "core/runner.h"
 #include "core/save.h"
 #include "core/state.h"
 #include "screens/map.h"
@@ -61,14 +60,7 @@ template <int K> void tick_of(game_state *s) {
 
 template <int K> game_state *letter_new() {
     static_assert(K >= 0 && K < SCENE_LETTER_COUNT);
-    game_state *s = state_alloc();
-    if (!s) return nullptr;
-    s->setup = setup_of<K>;
-    s->tick[PHASE_MAIN] = tick_of<K>;
-    s->draw[PHASE_MAIN] = letter_draw;
-    s->draw[PHASE_FADE_IN] = state_draw_fade_in;
-    s->draw[PHASE_FADE_OUT] = state_draw_fade_out;
-    return s;
+    return state_new_faded(setup_of<K>, tick_of<K>, letter_draw);
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "core/audio.h"
 #include "core/easing.h"
 #include "core/render.h"
-#include "core/runner.h"
 #include "core/state.h"
 #include "frames/frames.h"
 #include "screens/map.h"
@@ -215,18 +214,11 @@ void scene_frames_draw(render_context *render) {
     if (f.current >= 0 && f.current < f.count) draw_at(render, f.bitmaps[f.current], 0.0f, 0.0f);
 }
 
-game_state *theatre_scene_new(void (*setup)(game_state *, render_context *, audio_context *),
-                              void (*tick)(game_state *),
-                              void (*draw)(game_state *, render_context *)) {
-    game_state *s = state_alloc();
+game_state *theatre_scene_new(state_setup_fn setup, state_tick_fn tick, state_draw_fn draw) {
+    game_state *s = state_new_faded(setup, tick, draw);
     if (!s) return nullptr;
     music_desc_retro_castle(&s->music);
-    s->setup = setup;
-    s->tick[PHASE_MAIN] = tick;
-    s->draw[PHASE_MAIN] = draw;
     s->draw[PHASE_SCRIPTED] = draw;
-    s->draw[PHASE_FADE_IN] = state_draw_fade_in;
-    s->draw[PHASE_FADE_OUT] = state_draw_fade_out;
     return s;
 }
 

@@ -8,7 +8,6 @@
 #include "core/input.h"
 #include "core/profile.h"
 #include "core/render.h"
-#include "core/runner.h"
 #include "core/save.h"
 #include "core/state.h"
 #include "screens/map.h"
@@ -90,14 +89,7 @@ template <int K> void draw_of(game_state *, render_context *render) {
 
 template <int K> game_state *screen_new() {
     static_assert(K >= 0 && K < UNLOCK_SCREEN_COUNT);
-    game_state *s = state_alloc();
-    if (!s) return nullptr;
-    s->setup = setup_of<K>;
-    s->tick[PHASE_MAIN] = tick_of<K>;
-    s->draw[PHASE_MAIN] = draw_of<K>;
-    s->draw[PHASE_FADE_IN] = state_draw_fade_in;
-    s->draw[PHASE_FADE_OUT] = state_draw_fade_out;
-    return s;
+    return state_new_faded(setup_of<K>, tick_of<K>, draw_of<K>);
 }
 } // namespace
 

@@ -36,6 +36,7 @@
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
+#include "tests/support/frame_clock.h"
 #include "tests/support/scratch_dir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -120,19 +121,6 @@ bool soak_empty(event_source *) {
 }
 const event_source_ops SOAK_EVENTS = {soak_open, soak_start, soak_close, soak_wait, soak_empty};
 
-// Game time: one sixtieth of a second per tick, so the measured frame rate is
-// 60 and the stage clock advances as in play.
-time_t soak_now() {
-    return 1800000000 + run.frames / 60;
-}
-void soak_local(time_t t, tm *out) {
-    gmtime_r(&t, out);
-}
-double soak_seconds() {
-    return static_cast<double>(run.frames) / 60.0;
-}
-const clock_ops SOAK_CLOCK = {soak_now, soak_local, soak_seconds};
-
 long soak_frames() {
     const char *env = getenv("VORNHALT_SOAK_FRAMES");
     long n = env ? strtol(env, nullptr, 10) : DEFAULT_FRAMES;
@@ -185,7 +173,7 @@ struct SoakTest : testing::Test {
             ASSERT_NE(render->bitmaps[i], nullptr) << i;
         warm_glyph_cache(render);
         events_set(&SOAK_EVENTS);
-        clock_set(&SOAK_CLOCK);
+        frame_clock_set(&run.frames);
         run = {};
     }
     void TearDown() override {

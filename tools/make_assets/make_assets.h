@@ -38,6 +38,8 @@ void sounds_write(std::vector<archive_entry> &out, int threads);
 // Every music track, encoded; runs its work on `threads` threads.
 void music_write(std::vector<archive_entry> &out, int threads);
 
+// A clear bitmap of that size, made the drawing target; null on failure.
+ALLEGRO_BITMAP *canvas_new(int w, int h);
 // A PNG of a memory bitmap.
 std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp);
 // Paints and encodes every picture of the bitmap list.

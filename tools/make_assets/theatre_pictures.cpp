@@ -25,17 +25,9 @@ constexpr int GLITCH_SIZE = 256, GLITCH_TILE = 16;
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
 
-ALLEGRO_BITMAP *canvas(int w, int h) {
-    ALLEGRO_BITMAP *bmp = al_create_bitmap(w, h);
-    if (!bmp) return nullptr;
-    al_set_target_bitmap(bmp);
-    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
-    return bmp;
-}
-
 // A sheet of paper with a heading and ruled lines of "writing".
 ALLEGRO_BITMAP *paint_letter(const char *file, ALLEGRO_FONT *font) {
-    ALLEGRO_BITMAP *bmp = canvas(LETTER_W, LETTER_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(LETTER_W, LETTER_H);
     if (!bmp) return nullptr;
     al_draw_filled_rectangle(0, 0, LETTER_W, LETTER_H, al_map_rgb(120, 90, 50));
     al_draw_filled_rectangle(2, 2, LETTER_W - 2, LETTER_H - 2, al_map_rgb(242, 228, 190));
@@ -52,7 +44,7 @@ ALLEGRO_BITMAP *paint_letter(const char *file, ALLEGRO_FONT *font) {
 }
 
 ALLEGRO_BITMAP *paint_marble() {
-    ALLEGRO_BITMAP *bmp = canvas(MARBLE_W, MARBLE_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(MARBLE_W, MARBLE_H);
     if (!bmp) return nullptr;
     al_draw_filled_rectangle(0, 0, MARBLE_W, MARBLE_H, al_map_rgb(215, 210, 220));
     for (int x = 0; x < MARBLE_W; x += 40) {
@@ -65,7 +57,7 @@ ALLEGRO_BITMAP *paint_marble() {
 
 // A gilded border round a clear stage opening; the floor shows below it.
 ALLEGRO_BITMAP *paint_theater_frame() {
-    ALLEGRO_BITMAP *bmp = canvas(FRAME_W, FRAME_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(FRAME_W, FRAME_H);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR gold = al_map_rgb(200, 160, 50), dark = al_map_rgb(120, 85, 20);
     al_draw_filled_rectangle(0, 0, FRAME_W, FRAME_TOP, dark);
@@ -84,7 +76,7 @@ ALLEGRO_BITMAP *paint_theater_frame() {
 ALLEGRO_BITMAP *paint_parade(int w, int h, bool bosses, bool second, ALLEGRO_FONT *font) {
     static const char *const CAST[] = {"pimbor", "dalvet",  "orlavi",  "brimvi",
                                        "krobb",  "skavvit", "grenzel", "hollibar"};
-    ALLEGRO_BITMAP *bmp = canvas(w, h);
+    ALLEGRO_BITMAP *bmp = canvas_new(w, h);
     if (!bmp) return nullptr;
     const int count = bosses ? 9 : 8;
     const float pitch = static_cast<float>(w) / static_cast<float>(count);
@@ -110,7 +102,7 @@ ALLEGRO_BITMAP *paint_parade(int w, int h, bool bosses, bool second, ALLEGRO_FON
 
 // Sixteen by sixteen tiles of coloured static; every tile differs.
 ALLEGRO_BITMAP *paint_glitches() {
-    ALLEGRO_BITMAP *bmp = canvas(GLITCH_SIZE, GLITCH_SIZE);
+    ALLEGRO_BITMAP *bmp = canvas_new(GLITCH_SIZE, GLITCH_SIZE);
     if (!bmp) return nullptr;
     al_lock_bitmap(bmp, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
     for (int y = 0; y < GLITCH_SIZE; y++)
