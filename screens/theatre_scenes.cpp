@@ -12,7 +12,6 @@
 #include "core/state.h"
 #include "core/timer.h"
 #include "frames/frames.h"
-#include "level/standins.h"
 #include "screens/theatre.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "core/save.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "level/standins.h"
 #include "screens/map.h"
 #include "screens/theatre.h"
 #include "tests/screens/screen_fixture.h"
@@ -19,10 +18,6 @@
 namespace {
 class SceneTest : public ScreenTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        standin_log_reset();
-    }
     // Ticks until the scene starts its fade-out; the countdowns at which its
     // sounds were queued.
     std::vector<int32_t> play(game_state *s, const int32_t &countdown) {
@@ -95,11 +90,12 @@ TEST_F(SceneTest, SceneAAlternatesItsPicturesAndBKeepsItsFirstForThreeSeconds) {
 
 TEST_F(SceneTest, SceneCsActorsMoveByTheirMotionsAlone) {
     game_state *s = start(scene_c_new);
-    ASSERT_GE(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "winged_patroller_spawn");
-    const float want[6] = {100, 100, -100, -100, 100, 250};
-    for (int k = 0; k < 6; k++)
-        EXPECT_EQ(standin_recorded.args[0][k], want[k]);
+    winged_patroller_pool &w = s->winged_patrollers;
+    ASSERT_EQ(w.count, 1);
+    EXPECT_EQ(w.a_x[0], -100.0f);
+    EXPECT_EQ(w.a_y[0], -100.0f);
+    EXPECT_EQ(w.b_x[0], 100.0f);
+    EXPECT_EQ(w.b_y[0], 250.0f);
     chaser_pool &ch = s->chasers;
     ASSERT_EQ(ch.count, 2);
     for (int k = 0; k < 2; k++) {
@@ -116,6 +112,8 @@ TEST_F(SceneTest, SceneCsActorsMoveByTheirMotionsAlone) {
     }
     EXPECT_EQ(full[0], 13);
     EXPECT_EQ(full[1], 7);
+    EXPECT_LT(w.box[0].x, 100.0f) << "the patroller steers on its own timer, towards A first";
+    EXPECT_LT(w.box[0].y, 100.0f);
     EXPECT_EQ(ch.box[0].y, 226.0f);
     EXPECT_EQ(ch.mx[0].speed, -3.0f) << "they never turn";
     state_free(s);
