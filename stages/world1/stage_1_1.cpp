@@ -23,6 +23,7 @@
 #include "actors/warp_pipes.h"
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_1_room.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_1_1";

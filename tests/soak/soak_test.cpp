@@ -29,6 +29,7 @@
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_1_room.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
 
@@ -40,7 +41,15 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 // Where a leg of the soak starts; the title reaches the file select and the
 // map by itself when the dice are kind, the stages are entered directly.
-const state_factory ENTRIES[] = {title_new, map_new, stage_1_1_new, stage_1_2_new, debug_stage_new};
+const state_factory ENTRIES[] = {
+    title_new,
+    map_new,
+    stage_1_1_new,
+    stage_1_2_new,
+    debug_stage_new,
+    // The rest of world 1.
+    stage_1_1_room_new,
+};
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
 constexpr long LEG_FRAMES = 1500; // 25 s of play per leg

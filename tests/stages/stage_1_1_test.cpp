@@ -22,6 +22,7 @@
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_1_room.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
@@ -49,18 +50,7 @@ TEST_F(Stage11Test, FactoryFillsExactlyTheWorldOneSlots) {
     EXPECT_EQ(f->draw[PHASE_MAIN], stage_1_1_draw);
     EXPECT_EQ(f->tick[PHASE_MAIN], stage_1_1_tick);
     EXPECT_EQ(f->lights, stage_1_1_lights);
-    EXPECT_EQ(f->input[PHASE_MAIN], level_input);
-    EXPECT_EQ(f->input[PHASE_PAUSED], pause_input);
-    EXPECT_EQ(f->draw[PHASE_PAUSED], pause_draw);
-    EXPECT_EQ(f->draw[PHASE_FADE_IN], state_draw_fade_in);
-    EXPECT_EQ(f->tick[PHASE_PAUSED], pause_tick);
-    EXPECT_EQ(f->end, level_end_capture);
-    EXPECT_EQ(f->input[PHASE_SCRIPTED], nullptr);
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_OUT})
-        EXPECT_EQ(f->draw[p], nullptr) << p;
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_IN, PHASE_FADE_OUT})
-        EXPECT_EQ(f->tick[p], nullptr) << p;
-    EXPECT_EQ(f->next, nullptr);
+    expect_shared_slots(f);
     state_free(f);
 }
 

@@ -13,6 +13,12 @@
 #include "tests/level/level_fixture.h"
 #include "tests/screens/screen_input.h"
 
+// The slots every stage factory fills alike, the stage's own aside.
+void expect_shared_slots(const game_state *state);
+// The grid, zones, tiles per layer, blocks and platforms of a set-up state
+// against the row of stages/data's counts table for its layout.
+void expect_layout_counts(const game_state *state, const char *layout);
+
 class StageTest : public LevelTest {
   protected:
     void TearDown() override;
