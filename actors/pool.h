@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/assets.h"
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/sprite.h"
@@ -57,6 +58,32 @@ template <class F> void for_each_desc(int count, F &&fn) {
 struct game_state;
 template <auto Spawn> void trigger_thunk(void *owner, float x, float y) {
     (void)Spawn(static_cast<game_state *>(owner), x, y);
+}
+
+// A box with only its corner and size: several kinds spawn this way and let
+// the level update's refresh fill in the rest later in the frame.
+inline box box_unrefreshed(float x, float y, float w, float h) {
+    box b = {};
+    b.x = x;
+    b.y = y;
+    b.w = w;
+    b.h = h;
+    return b;
+}
+
+// The usual actor picture: sprite_init on the master sheet, then the period
+// byte and the animation, looping or held on its last frame.
+inline void actor_sprite_init(sprite *s, int32_t anchor, uint8_t period, frame_fn frame,
+                              bool loop) {
+    sprite_init(s, anchor, BMP_MASTER);
+    s->anim.period = period;
+    anim_set(&s->anim, frame, loop);
+}
+
+// Timer and contact callbacks are void(void *, int); the kinds' steps take
+// the state record itself, so each is installed through this thunk.
+template <void (*Fn)(game_state *, int)> void element_thunk(void *owner, int index) {
+    Fn(static_cast<game_state *>(owner), index);
 }
 
 // The two queue wrappers every kind offers. S is game_state; left a template

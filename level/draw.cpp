@@ -2,7 +2,12 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/drifters.h"
+#include "actors/pipe_plants.h"
 #include "actors/spinners.h"
+#include "actors/sway_columns.h"
+#include "actors/trick_pipe.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
@@ -42,6 +47,7 @@ void level_draw(game_state *s, render_context *r) {
     fast_draw_flush(r->fast_draw);
 
     al_hold_bitmap_drawing(true);
+    breaking_windows_draw(s, r);
     sprites(s->world_coins, o, r);
     sprites(s->bridge_switches, o, r);
     player_sprite(s, o, r);
@@ -81,6 +87,8 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->winged_patrollers, o, r);
     sprites(s->winged_circlers, o, r);
     sprites(s->shells, o, r);
+    trigger_platforms_draw(s->trigger_platforms.box, s->trigger_platforms.mx,
+                           s->trigger_platforms.sprite, s->trigger_platforms.count, o.x, o.y, r);
 
     sprites(s->lifts, o, r);
     sprites(s->walking_bombs, o, r);
@@ -96,6 +104,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->ragers, o, r);
     sprites(s->launchers, o, r);
     sprites(s->popup_items, o, r);
+    trick_pipe_draw(s, r, o.x, o.y);
 
     al_hold_bitmap_drawing(true);
     tiles(s, 1, r);
@@ -104,6 +113,8 @@ void level_draw(game_state *s, render_context *r) {
     al_hold_bitmap_drawing(false);
 
     al_hold_bitmap_drawing(true);
+    pipe_plants_draw_stems(s, r);
+    sway_columns_draw(s);
     sprites(s->squash_corpses, o, r);
     sprites(s->defeated_bodies, o, r);
     sprites(s->bricks, o, r);

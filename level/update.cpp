@@ -4,10 +4,16 @@
 #include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/defeated_bodies.h"
+#include "actors/drifters.h"
 #include "actors/effects.h"
+#include "actors/fast_runners.h"
 #include "actors/item_blocks.h"
 #include "actors/runners.h"
+#include "actors/smashers.h"
 #include "actors/spinners.h"
+#include "actors/springboards.h"
+#include "actors/sway_columns.h"
+#include "actors/trigger_platforms.h"
 #include "core/audio.h"
 #include "core/box.h"
 #include "core/camera.h"
@@ -126,12 +132,27 @@ void level_fill_dynamic_zones(game_state *s) {
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
     despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
+    despawn<trap_blade_remove>(s, s->trap_blades, w.l, w.t, w.b, w.r);
+    despawn<small_hopper_remove>(s, s->small_hoppers, w.l, w.t, w.b, w.rl);
     despawn<crusher_remove>(s, s->crushers, w.l, w.t, w.b, w.rl);
     despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
+    despawn<sway_column_remove>(s, s->sway_columns, w.ll - DESPAWN_MARGIN_WIDE, w.t2, w.b2, w.rl);
     despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<drifter_remove>(s, s->drifters, w.l, w.t, w.b, w.rl);
+    despawn<two_hit_walker_remove>(s, s->two_hit_walkers, w.ll, w.t, w.b, w.rl);
+    despawn<volley_thrower_remove>(s, s->volley_throwers, w.l, w.t, w.b, w.r);
+    despawn<lobber_remove>(s, s->lobbers, w.l, w.t, w.b, w.r);
+    despawn<rear_swooper_remove>(s, s->rear_swoopers, 0.0f, w.t, w.b, w.r);
+    despawn<smasher_remove>(s, s->smashers, w.l, w.t, w.b, w.r + SMASHER_AHEAD);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
+    despawn<fast_runner_remove>(s, s->fast_runners, w.l, w.t2, w.b2, w.r);
+    despawn<trigger_platform_remove>(s, s->trigger_platforms, w.l, w.t2, w.b2, w.rl);
+    despawn<thrown_object_remove>(s, s->thrown_objects, 0.0f, w.t2, w.b2, w.rl);
+    despawn<lurker_remove>(s, s->lurkers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<rager_remove>(s, s->ragers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<popup_item_remove>(s, s->popup_items, w.l, w.t, w.b, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
@@ -246,10 +267,14 @@ void player_stomps(game_state *s) {
         level_stomp_check(s, &p->box, s->thrown_objects.box, player_bounce_stomp,
                           thrown_object_stomp, &s->thrown_objects.count);
     }
+    level_stomp_check(s, &p->box, s->two_hit_walkers.box, player_bounce_stomp, two_hit_walker_stomp,
+                      &s->two_hit_walkers.count);
     level_stomp_check(s, &p->box, s->chasers.box, player_bounce_stomp, chaser_stomp,
                       &s->chasers.count);
     level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
                       &s->springy_chasers.count);
+    level_stomp_check(s, &p->box, s->springboards.box, player_bounce_high, springboard_stomp,
+                      &s->springboards.count);
 }
 
 void player_alive(game_state *s) {
