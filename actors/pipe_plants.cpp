@@ -161,6 +161,8 @@ int pipe_plant_spawn(game_state *s, float x, float y, int32_t, int32_t shooter, 
         p.base_x[i] = x + 16.0f;
         p.base_y[i] = y + 16.0f;
     }
+    // A reused slot may still run the steps of the plant that held it.
+    p.pattern_timer[i] = {};
     pipe_plant_reset_stem(s, i);
     p.shooter[i] = shooter;
     p.active[i] = 0;
