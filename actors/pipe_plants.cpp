@@ -116,6 +116,74 @@ void step_inside(game_state *s, pipe_plant_pool &p, int i) {
     next(s, i, TRIGGER_SECONDS, starter);
 }
 
+// How one step of a pattern sets a speed.
+enum speed_rule : uint8_t {
+    KEEP,      // untouched
+    STOP,      // 0
+    STORED,    // the speed of that axis stored at the emergence
+    BACK,      // minus the stored speed
+    TURN,      // negated
+    OUTWARD,   // 2 px a frame out of a sideways pipe: left from a left pipe, else right
+    AT_PLAYER, // 2 px a frame from the base toward the player
+    UP_AGAIN,  // minus the stored y speed for an upward plant, the stored one otherwise
+};
+
+// One step: point 0's x and y speeds, point 1's y speed (its x speed stays 0),
+// then the step that follows and its delay.
+struct pattern_step {
+    speed_rule x0, y0, y1;
+    float seconds;
+    timer_fn next;
+};
+
+// clang-format off
+constexpr pattern_step RISE_1   = {OUTWARD,   STOP,     STOP, 0.5f, element_thunk<pipe_plant_rise_step2>};
+constexpr pattern_step RISE_2   = {TURN,      KEEP,     KEEP, 0.5f, element_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_A_1 = {STORED,    KEEP,     STOP, 0.2f, element_thunk<pipe_plant_side_a_step2>};
+constexpr pattern_step SIDE_A_2 = {STOP,      BACK,     KEEP, 1.0f, element_thunk<pipe_plant_side_a_step3>};
+constexpr pattern_step SIDE_A_3 = {STORED,    STORED,   KEEP, 0.5f, element_thunk<pipe_plant_side_a_step4>};
+constexpr pattern_step SIDE_A_4 = {BACK,      STOP,     KEEP, 0.7f, element_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_B_1 = {STORED,    STOP,     STOP, 0.5f, element_thunk<pipe_plant_side_b_step2>};
+constexpr pattern_step SIDE_B_2 = {BACK,      KEEP,     STOP, 1.0f, element_thunk<pipe_plant_side_b_step3>};
+constexpr pattern_step SIDE_B_3 = {STORED,    KEEP,     STOP, 1.0f, element_thunk<pipe_plant_side_b_step4>};
+constexpr pattern_step SIDE_B_4 = {BACK,      KEEP,     STOP, 0.5f, element_thunk<pipe_plant_side_b_step5>};
+constexpr pattern_step SIDE_B_5 = {STOP,      BACK,     KEEP, 0.3f, element_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_C_1 = {AT_PLAYER, STOP,     STOP, 0.5f, element_thunk<pipe_plant_side_c_step2>};
+constexpr pattern_step SIDE_C_2 = {KEEP,      UP_AGAIN, KEEP, 0.5f, element_thunk<pipe_plant_side_c_step3>};
+constexpr pattern_step SIDE_C_3 = {TURN,      TURN,     KEEP, 1.0f, element_thunk<pipe_plant_side_c_step4>};
+constexpr pattern_step SIDE_C_4 = {STOP,      TURN,     KEEP, 0.7f, element_thunk<pipe_plant_timer_retract>};
+// clang-format on
+
+float ruled(speed_rule rule, float now, float stored, const game_state *s, int i) {
+    const pipe_plant_pool &p = s->pipe_plants;
+    switch (rule) {
+    case STOP:
+        return 0.0f;
+    case STORED:
+        return stored;
+    case BACK:
+        return -stored;
+    case TURN:
+        return -now;
+    case OUTWARD:
+        return p.direction[i] == PIPE_PLANT_LEFT ? -SPEED : SPEED;
+    case AT_PLAYER:
+        return p.base_x[i] > s->player.box.cx ? -SPEED : SPEED;
+    case UP_AGAIN:
+        return p.direction[i] == PIPE_PLANT_UP ? -stored : stored;
+    default:
+        return now;
+    }
+}
+
+void take_step(game_state *s, int i, const pattern_step &step) {
+    pipe_plant_pool &p = s->pipe_plants;
+    p.m0x[i].speed = ruled(step.x0, p.m0x[i].speed, p.stored_vx[i], s, i);
+    p.m0y[i].speed = ruled(step.y0, p.m0y[i].speed, p.stored_vy[i], s, i);
+    p.m1y[i].speed = ruled(step.y1, p.m1y[i].speed, p.stored_vy[i], s, i);
+    next(s, i, step.seconds, step.next);
+}
+
 ALLEGRO_COLOR al_color(const color &c) {
     return al_map_rgba_f(c.r, c.g, c.b, c.a);
 }
@@ -236,98 +304,49 @@ void pipe_plant_timer_bob(game_state *s, int i) {
 }
 
 void pipe_plant_rise_step1(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.direction[i] == PIPE_PLANT_LEFT ? -SPEED : SPEED;
-    p.m0y[i].speed = 0.0f;
-    p.m1y[i].speed = 0.0f;
-    next(s, i, 0.5f, element_thunk<pipe_plant_rise_step2>);
+    take_step(s, i, RISE_1);
 }
 void pipe_plant_rise_step2(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = -p.m0x[i].speed;
-    next(s, i, 0.5f, element_thunk<pipe_plant_timer_retract>);
+    take_step(s, i, RISE_2);
 }
-
 void pipe_plant_side_a_step1(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.stored_vx[i];
-    p.m1y[i].speed = 0.0f;
-    next(s, i, 0.2f, element_thunk<pipe_plant_side_a_step2>);
+    take_step(s, i, SIDE_A_1);
 }
 void pipe_plant_side_a_step2(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = 0.0f;
-    p.m0y[i].speed = -p.stored_vy[i];
-    next(s, i, 1.0f, element_thunk<pipe_plant_side_a_step3>);
+    take_step(s, i, SIDE_A_2);
 }
 void pipe_plant_side_a_step3(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.stored_vx[i];
-    p.m0y[i].speed = p.stored_vy[i];
-    next(s, i, 0.5f, element_thunk<pipe_plant_side_a_step4>);
+    take_step(s, i, SIDE_A_3);
 }
 void pipe_plant_side_a_step4(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0y[i].speed = 0.0f;
-    p.m0x[i].speed = -p.stored_vx[i];
-    next(s, i, 0.7f, element_thunk<pipe_plant_timer_retract>);
+    take_step(s, i, SIDE_A_4);
 }
-
 void pipe_plant_side_b_step1(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.stored_vx[i];
-    p.m0y[i].speed = 0.0f;
-    p.m1y[i].speed = 0.0f;
-    next(s, i, 0.5f, element_thunk<pipe_plant_side_b_step2>);
+    take_step(s, i, SIDE_B_1);
 }
 void pipe_plant_side_b_step2(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m1y[i].speed = 0.0f;
-    p.m0x[i].speed = -p.stored_vx[i];
-    next(s, i, 1.0f, element_thunk<pipe_plant_side_b_step3>);
+    take_step(s, i, SIDE_B_2);
 }
 void pipe_plant_side_b_step3(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.stored_vx[i];
-    p.m1y[i].speed = 0.0f;
-    next(s, i, 1.0f, element_thunk<pipe_plant_side_b_step4>);
+    take_step(s, i, SIDE_B_3);
 }
 void pipe_plant_side_b_step4(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m1y[i].speed = 0.0f;
-    p.m0x[i].speed = -p.stored_vx[i];
-    next(s, i, 0.5f, element_thunk<pipe_plant_side_b_step5>);
+    take_step(s, i, SIDE_B_4);
 }
 void pipe_plant_side_b_step5(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = 0.0f;
-    p.m0y[i].speed = -p.stored_vy[i];
-    next(s, i, 0.3f, element_thunk<pipe_plant_timer_retract>);
+    take_step(s, i, SIDE_B_5);
 }
-
 void pipe_plant_side_c_step1(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = p.base_x[i] > s->player.box.cx ? -SPEED : SPEED;
-    p.m0y[i].speed = 0.0f;
-    p.m1y[i].speed = 0.0f;
-    next(s, i, 0.5f, element_thunk<pipe_plant_side_c_step2>);
+    take_step(s, i, SIDE_C_1);
 }
 void pipe_plant_side_c_step2(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0y[i].speed = p.direction[i] == PIPE_PLANT_UP ? -p.stored_vy[i] : p.stored_vy[i];
-    next(s, i, 0.5f, element_thunk<pipe_plant_side_c_step3>);
+    take_step(s, i, SIDE_C_2);
 }
 void pipe_plant_side_c_step3(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = -p.m0x[i].speed;
-    p.m0y[i].speed = -p.m0y[i].speed;
-    next(s, i, 1.0f, element_thunk<pipe_plant_side_c_step4>);
+    take_step(s, i, SIDE_C_3);
 }
 void pipe_plant_side_c_step4(game_state *s, int i) {
-    pipe_plant_pool &p = s->pipe_plants;
-    p.m0x[i].speed = 0.0f;
-    p.m0y[i].speed = -p.m0y[i].speed;
-    next(s, i, 0.7f, element_thunk<pipe_plant_timer_retract>);
+    take_step(s, i, SIDE_C_4);
 }
 
 void pipe_plant_timer_retract(game_state *s, int i) {

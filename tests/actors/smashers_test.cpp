@@ -116,6 +116,7 @@ TEST_F(SmashersInLevel, OnlyKrobbStompsThemAndWalksThroughThemUnharmed) {
         {CHAR_PIMBOR, RIG_FLOOR_Y - 16, true, false},
         {CHAR_KROBB, RIG_FLOOR_Y - 16, false, false},
     };
+    game_state *copy = new game_state{};
     for (const row &r : rows) {
         SCOPED_TRACE(r.character);
         SCOPED_TRACE(r.player_y);
@@ -125,9 +126,7 @@ TEST_F(SmashersInLevel, OnlyKrobbStompsThemAndWalksThroughThemUnharmed) {
         rig_place_view(rig);
         smasher_spawn(s, 200, RIG_FLOOR_Y - 22, 0, 0, frame_smasher_down);
         thrown_object_spawn(s, 200, RIG_FLOOR_Y - 22, 0, 0, 22, 5000, frame_thrown_object, -1);
-        player expected = s->player;
-        game_state *copy = new game_state{};
-        copy->player = expected;
+        copy->player = s->player;
         player_bounce_stomp(copy);
         level_update(s);
         EXPECT_EQ(s->player.dying, r.dies ? 1 : 0);
@@ -138,8 +137,8 @@ TEST_F(SmashersInLevel, OnlyKrobbStompsThemAndWalksThroughThemUnharmed) {
             EXPECT_EQ(s->player.impulse_frames, copy->player.impulse_frames - 1)
                 << "the bounce of 1.2, one frame of it spent";
         }
-        delete copy;
     }
+    delete copy;
 }
 
 TEST_F(Smashers, AThrownObjectHangsUntilThePlayerPassesItsLaunchX) {
