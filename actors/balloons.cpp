@@ -1,5 +1,6 @@
 #include "actors/balloons.h"
 
+#include "actors/water_drops.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -39,9 +40,7 @@ void balloon_pop(game_state *s, int i) {
     for (int k = 0; k < DROPS; k++) {
         const float x = rand_float(b.x, b.w);
         const float y = rand_float(b.y, b.h);
-        // GAP (actors II): splash_drop_spawn(s, x, y).
-        (void)x;
-        (void)y;
+        splash_drop_spawn(s, x, y); // a full pool takes no drop; the balloon pops anyway
     }
     sound_queue_push(&s->sounds, SND_BALLOON, b.cx);
     pool_swap_remove(p, i);

@@ -113,7 +113,7 @@ void drifter_spawn(game_state *s, float x, float y, const body_kind &k) {
     if (i < 0) return;
     p.sprite[i].anim.frame = rand_range(0, DRIFTER_FIRST_FRAMES);
     p.wobble_rate[i] = -WOBBLE_RATE;
-    timer_set(&p.wobble_timer[i], WOBBLE_SECONDS, element_thunk<drifter_timer_wobble>);
+    timer_set(&p.wobble_timer[i], WOBBLE_SECONDS, index_thunk<drifter_timer_wobble>);
 }
 
 void rager_aim(game_state *s, int i) {
@@ -143,7 +143,7 @@ void drifter_queue_spawn_right(game_state *s, float x, float y) {
 void drifter_timer_wobble(game_state *s, int i) {
     drifter_pool &p = s->drifters;
     p.wobble_rate[i] = p.wobble_rate[i] < 0.0f ? WOBBLE_RATE : -WOBBLE_RATE;
-    timer_set(&p.wobble_timer[i], WOBBLE_SECONDS, element_thunk<drifter_timer_wobble>);
+    timer_set(&p.wobble_timer[i], WOBBLE_SECONDS, index_thunk<drifter_timer_wobble>);
 }
 
 void drifter_remove(game_state *s, int i) {
@@ -154,7 +154,7 @@ void volley_thrower_spawn(game_state *s, float x, float y) {
     volley_thrower_pool &p = s->volley_throwers;
     const int i = body_spawn(p, x, y - VOLLEY_RAISE, VOLLEY_THROWER, frame_volley_thrower, true);
     if (i < 0) return;
-    timer_set(&p.timer[i], WATCH_SECONDS, element_thunk<volley_thrower_timer_watch>);
+    timer_set(&p.timer[i], WATCH_SECONDS, index_thunk<volley_thrower_timer_watch>);
 }
 
 void volley_thrower_queue_spawn(game_state *s, float x, float y) {
@@ -173,7 +173,7 @@ void volley_thrower_timer_watch(game_state *s, int i) {
         volley_thrower_remove(s, i);
     }
     // The slot now holds the thrower moved into it, if any; its watch restarts.
-    timer_set(&p.timer[i], WATCH_SECONDS, element_thunk<volley_thrower_timer_watch>);
+    timer_set(&p.timer[i], WATCH_SECONDS, index_thunk<volley_thrower_timer_watch>);
 }
 
 void volley_thrower_remove(game_state *s, int i) {
@@ -184,7 +184,7 @@ void lobber_spawn(game_state *s, float x, float y) {
     lobber_pool &p = s->lobbers;
     const int i = body_spawn(p, x, y, LOBBER, frame_lobber, false);
     if (i < 0) return;
-    timer_set(&p.timer[i], LOBBER_FIRST_SECONDS, element_thunk<lobber_timer_throw>);
+    timer_set(&p.timer[i], LOBBER_FIRST_SECONDS, index_thunk<lobber_timer_throw>);
 }
 
 void lobber_timer_throw(game_state *s, int i) {
@@ -193,13 +193,13 @@ void lobber_timer_throw(game_state *s, int i) {
     thrown_object_spawn(s, p.box[i].cx, p.box[i].y, THROW_VX, LOBBER_THROW_VY, THROW_SIZE,
                         LAUNCH_AT_ONCE, thrown_picture(s), SND_PKWR_THROW);
     anim_set(&p.sprite[i].anim, frame_lobber_throw, true);
-    timer_set(&p.timer[i], LOBBER_THROW_SECONDS, element_thunk<lobber_timer_reload>);
+    timer_set(&p.timer[i], LOBBER_THROW_SECONDS, index_thunk<lobber_timer_reload>);
 }
 
 void lobber_timer_reload(game_state *s, int i) {
     lobber_pool &p = s->lobbers;
     anim_set(&p.sprite[i].anim, frame_lobber_reload, true);
-    timer_set(&p.timer[i], LOBBER_RELOAD_SECONDS, element_thunk<lobber_timer_throw>);
+    timer_set(&p.timer[i], LOBBER_RELOAD_SECONDS, index_thunk<lobber_timer_throw>);
 }
 
 void lobber_remove(game_state *s, int i) {
@@ -227,7 +227,7 @@ void lurker_spawn(game_state *s, float x, float y) {
     lurker_pool &p = s->lurkers;
     const int i = body_spawn(p, x, y, LURKER, frame_lurker, true);
     if (i < 0) return;
-    timer_set(&p.timer[i], WATCH_SECONDS, element_thunk<lurker_timer_watch>);
+    timer_set(&p.timer[i], WATCH_SECONDS, index_thunk<lurker_timer_watch>);
 }
 
 void lurker_queue_spawn(game_state *s, float x, float y) {
@@ -243,7 +243,7 @@ void lurker_timer_watch(game_state *s, int i) {
         lurker_remove(s, i);
         return;
     }
-    timer_set(&p.timer[i], WATCH_SECONDS, element_thunk<lurker_timer_watch>);
+    timer_set(&p.timer[i], WATCH_SECONDS, index_thunk<lurker_timer_watch>);
 }
 
 void lurker_remove(game_state *s, int i) {
@@ -255,12 +255,12 @@ void rager_spawn(game_state *s, float x, float y) {
     const int i = body_spawn(p, x, y, RAGER, frame_rager, true);
     if (i < 0) return;
     rager_aim(s, i);
-    timer_set(&p.timer[i], RAGER_TURN_SECONDS, element_thunk<rager_timer_turn>);
+    timer_set(&p.timer[i], RAGER_TURN_SECONDS, index_thunk<rager_timer_turn>);
 }
 
 void rager_timer_turn(game_state *s, int i) {
     rager_aim(s, i);
-    timer_set(&s->ragers.timer[i], RAGER_TURN_SECONDS, element_thunk<rager_timer_turn>);
+    timer_set(&s->ragers.timer[i], RAGER_TURN_SECONDS, index_thunk<rager_timer_turn>);
 }
 
 void rager_remove(game_state *s, int i) {
@@ -273,7 +273,7 @@ void rear_swooper_spawn(game_state *s, float x, float y) {
     if (i < 0) return;
     p.swing_rate[i] = SWOOPER_SWING_RATE;
     p.swing_limit[i] = SWOOPER_SWING_LIMIT;
-    timer_set(&p.timer[i], SWOOPER_BOB_SECONDS, element_thunk<rear_swooper_timer_bob>);
+    timer_set(&p.timer[i], SWOOPER_BOB_SECONDS, index_thunk<rear_swooper_timer_bob>);
 }
 
 void rear_swooper_queue_spawn(game_state *s, float x, float y) {
@@ -283,17 +283,17 @@ void rear_swooper_queue_spawn(game_state *s, float x, float y) {
 void rear_swooper_timer_bob(game_state *s, int i) {
     rear_swooper_pool &p = s->rear_swoopers;
     if (p.box[i].x2 > s->player.box.x - SWOOPER_PAST) {
-        timer_set(&p.timer[i], SWOOPER_TURN_SECONDS, element_thunk<rear_swooper_timer_turn>);
+        timer_set(&p.timer[i], SWOOPER_TURN_SECONDS, index_thunk<rear_swooper_timer_turn>);
         return;
     }
     p.my[i].accel = -p.my[i].accel;
-    timer_set(&p.timer[i], SWOOPER_BOB_SECONDS, element_thunk<rear_swooper_timer_bob>);
+    timer_set(&p.timer[i], SWOOPER_BOB_SECONDS, index_thunk<rear_swooper_timer_bob>);
 }
 
 void rear_swooper_timer_turn(game_state *s, int i) {
     rear_swooper_pool &p = s->rear_swoopers;
     anim_set(&p.sprite[i].anim, frame_rear_swooper_turn, false);
-    timer_set(&p.timer[i], SWOOPER_THROW_SECONDS, element_thunk<rear_swooper_timer_throw>);
+    timer_set(&p.timer[i], SWOOPER_THROW_SECONDS, index_thunk<rear_swooper_timer_throw>);
 }
 
 void rear_swooper_timer_throw(game_state *s, int i) {
@@ -314,7 +314,7 @@ void two_hit_walker_spawn(game_state *s, float x, float y) {
     if (i < 0) return;
     p.look_counter = static_cast<int32_t>((look + 1) % TWO_HIT_LOOK_COUNT);
     p.recover_timer[i] = {};
-    timer_set(&p.touch_timer[i], TOUCH_FIRST_SECONDS, element_thunk<two_hit_walker_timer_touch>);
+    timer_set(&p.touch_timer[i], TOUCH_FIRST_SECONDS, index_thunk<two_hit_walker_timer_touch>);
     p.hit_once[i] = 0;
     p.harmful[i] = 1;
     p.squash_rate[i] = 0.0f;
@@ -332,7 +332,7 @@ void two_hit_walker_timer_touch(game_state *s, int i) {
     if (p.harmful[i] && !pl.dying &&
         box_touches_square(p.box[i].cx, p.box[i].cy, TWO_HIT_REACH, &pl.box))
         player_die(&pl, DEATH_NORMAL);
-    timer_set(&p.touch_timer[i], TOUCH_SECONDS, element_thunk<two_hit_walker_timer_touch>);
+    timer_set(&p.touch_timer[i], TOUCH_SECONDS, index_thunk<two_hit_walker_timer_touch>);
 }
 
 void two_hit_walker_stomp(game_state *s, int i) {
@@ -342,7 +342,7 @@ void two_hit_walker_stomp(game_state *s, int i) {
         defeated_body_from(s, p.box[i], p.sprite[i], two_hit_walker_remove, i);
         return;
     }
-    timer_set(&p.recover_timer[i], RECOVER_SECONDS, element_thunk<two_hit_walker_timer_recover>);
+    timer_set(&p.recover_timer[i], RECOVER_SECONDS, index_thunk<two_hit_walker_timer_recover>);
     p.mx[i].speed *= 2.0f;
     p.sprite[i].anim.period = STOMPED_PERIOD;
     p.squash_rate[i] = STOMPED_SQUASH;
@@ -362,15 +362,14 @@ void breaking_window_spawn(game_state *s, float x, float y) {
     breaking_window_pool &p = s->breaking_windows;
     const int i = body_spawn(p, x, y, WINDOW, frame_window, false);
     if (i < 0) return;
-    timer_set(&p.break_timer[i], BREAK_POLL_SECONDS, element_thunk<breaking_window_timer_break>);
+    timer_set(&p.break_timer[i], BREAK_POLL_SECONDS, index_thunk<breaking_window_timer_break>);
 }
 
 void breaking_window_timer_break(game_state *s, int i) {
     breaking_window_pool &p = s->breaking_windows;
     const ::box b = p.box[i];
     if (!(s->player.box.x2 > b.x)) {
-        timer_set(&p.break_timer[i], BREAK_POLL_SECONDS,
-                  element_thunk<breaking_window_timer_break>);
+        timer_set(&p.break_timer[i], BREAK_POLL_SECONDS, index_thunk<breaking_window_timer_break>);
         return;
     }
     pipe_plant_spawn(s, b.cx - PLANT_LEFT_OF_CENTRE, b.y2 - PLANT_ABOVE_BOTTOM, 0, PLANT_SHOOTS,

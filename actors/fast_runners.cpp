@@ -47,7 +47,7 @@ void fast_runner_spawn(game_state *s, float x, float y) {
     motion_set(&p.my[i], 0.0f, RUNNER_GRAVITY, RUNNER_FALL, 0.0f);
     actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, 1, frame_fast_runner, true);
     p.contact[i] = contact_flags_zero();
-    timer_set(&p.step_timer[i], RUNNER_STEP_SECONDS, element_thunk<fast_runner_timer_step>);
+    timer_set(&p.step_timer[i], RUNNER_STEP_SECONDS, index_thunk<fast_runner_timer_step>);
 }
 
 void fast_runner_queue_spawn(game_state *s, float x, float y) {
@@ -68,7 +68,7 @@ void fast_runner_timer_step(game_state *s, int i) {
     } else {
         anim_set(&p.sprite[i].anim, frame_fast_runner, false);
     }
-    timer_set(&p.step_timer[i], RUNNER_STEP_SECONDS, element_thunk<fast_runner_timer_step>);
+    timer_set(&p.step_timer[i], RUNNER_STEP_SECONDS, index_thunk<fast_runner_timer_step>);
 }
 
 void fast_runner_remove(game_state *s, int i) {
@@ -86,7 +86,7 @@ void popper_spawn(game_state *s, float x, float y, float gravity, float strength
     if (gravity < 0.0f) p.sprite[i].flags = UPSIDE_DOWN;
     p.rest_y[i] = y;
     p.strength[i] = strength;
-    timer_set(&p.flip_timer[i], POPPER_FIRST_SECONDS, element_thunk<popper_timer_flip>);
+    timer_set(&p.flip_timer[i], POPPER_FIRST_SECONDS, index_thunk<popper_timer_flip>);
 }
 
 void popper_timer_flip(game_state *s, int i) {
@@ -94,7 +94,7 @@ void popper_timer_flip(game_state *s, int i) {
     const float gravity = p.my[i].accel;
     if (gravity > 0.0f) p.my[i].speed = -p.strength[i];
     if (gravity < 0.0f) p.my[i].speed = p.strength[i];
-    timer_set(&p.flip_timer[i], POPPER_EVERY_SECONDS, element_thunk<popper_timer_flip>);
+    timer_set(&p.flip_timer[i], POPPER_EVERY_SECONDS, index_thunk<popper_timer_flip>);
 }
 
 void poppers_update(game_state *s) {
@@ -163,7 +163,7 @@ int popup_item_spawn_seeker(game_state *s, float x, float y) {
     motion_set(&p.my[i], POPUP_HOP, POPUP_GRAVITY, POPUP_FALL, 0.0f);
     actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, 1, frame_popup_seeker, false);
     p.contact[i] = contact_flags_zero();
-    timer_set(&p.drift_timer[i], POPUP_FIRST_SECONDS, element_thunk<popup_item_timer_seek>);
+    timer_set(&p.drift_timer[i], POPUP_FIRST_SECONDS, index_thunk<popup_item_timer_seek>);
     return i;
 }
 
@@ -172,20 +172,20 @@ int popup_item_spawn_fleer(game_state *s, float x, float y) {
     if (i < 0) return -1;
     popup_item_pool &p = s->popup_items;
     anim_set(&p.sprite[i].anim, frame_popup_fleer, false);
-    timer_set(&p.drift_timer[i], POPUP_FIRST_SECONDS, element_thunk<popup_item_timer_flee>);
+    timer_set(&p.drift_timer[i], POPUP_FIRST_SECONDS, index_thunk<popup_item_timer_flee>);
     return i;
 }
 
 void popup_item_timer_seek(game_state *s, int i) {
     drift(s, i, 1.0f);
     timer_set(&s->popup_items.drift_timer[i], POPUP_EVERY_SECONDS,
-              element_thunk<popup_item_timer_seek>);
+              index_thunk<popup_item_timer_seek>);
 }
 
 void popup_item_timer_flee(game_state *s, int i) {
     drift(s, i, -1.0f);
     timer_set(&s->popup_items.drift_timer[i], POPUP_EVERY_SECONDS,
-              element_thunk<popup_item_timer_flee>);
+              index_thunk<popup_item_timer_flee>);
 }
 
 void popup_item_remove(game_state *s, int i) {

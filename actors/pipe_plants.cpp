@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "actors/water_drops.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/render.h"
@@ -60,7 +61,7 @@ void place_head(pipe_plant_pool &p, int i) {
 
 template <step_fn First> void start(game_state *s, int i) {
     pipe_plant_emerge(s, i);
-    next(s, i, EMERGE_SECONDS, element_thunk<First>);
+    next(s, i, EMERGE_SECONDS, index_thunk<First>);
 }
 
 // The moving plant: stem, spit, shrink or bite, and the upright head's turn.
@@ -77,9 +78,7 @@ void step_out(game_state *s, pipe_plant_pool &p, int i) {
     if (p.may_shoot[i] && head.x2 > view.x && spr.anim.frame == SPIT_FRAME &&
         rand_range(0, SPIT_ONE_IN) == 0) {
         const float drift = rand_float(SPIT_DRIFT_MIN, SPIT_DRIFT_SPAN);
-        // GAP (actors II): water_drop_spawn(s, head.cx, head.cy, SPIT_RISE, drift).
-        (void)drift;
-        (void)SPIT_RISE;
+        water_drop_spawn(s, head.cx, head.cy, SPIT_RISE, drift);
         sound_queue_push(&s->sounds, SND_PLANT, head.cx);
     }
     if (spr.scale_x > SHRINK_TO && spr.scale_x < 1.0f) {
@@ -104,15 +103,15 @@ void step_inside(game_state *s, pipe_plant_pool &p, int i) {
     anim_set(&p.sprite[i].anim, head_frame(s, frame_pipe_plant), true);
     void (*starter)(void *, int);
     if (p.shooter[i])
-        starter = element_thunk<pipe_plant_start_bob>;
+        starter = index_thunk<pipe_plant_start_bob>;
     else if (!upright(p.direction[i]))
-        starter = element_thunk<pipe_plant_start_rise>;
+        starter = index_thunk<pipe_plant_start_rise>;
     else if (pb.cy >= p.base_y[i])
-        starter = element_thunk<pipe_plant_start_side_a>;
+        starter = index_thunk<pipe_plant_start_side_a>;
     else if (pb.cx >= p.base_x[i] - SIDE_REACH)
-        starter = element_thunk<pipe_plant_start_side_b>;
+        starter = index_thunk<pipe_plant_start_side_b>;
     else
-        starter = element_thunk<pipe_plant_start_side_c>;
+        starter = index_thunk<pipe_plant_start_side_c>;
     next(s, i, TRIGGER_SECONDS, starter);
 }
 
@@ -137,21 +136,21 @@ struct pattern_step {
 };
 
 // clang-format off
-constexpr pattern_step RISE_1   = {OUTWARD,   STOP,     STOP, 0.5f, element_thunk<pipe_plant_rise_step2>};
-constexpr pattern_step RISE_2   = {TURN,      KEEP,     KEEP, 0.5f, element_thunk<pipe_plant_timer_retract>};
-constexpr pattern_step SIDE_A_1 = {STORED,    KEEP,     STOP, 0.2f, element_thunk<pipe_plant_side_a_step2>};
-constexpr pattern_step SIDE_A_2 = {STOP,      BACK,     KEEP, 1.0f, element_thunk<pipe_plant_side_a_step3>};
-constexpr pattern_step SIDE_A_3 = {STORED,    STORED,   KEEP, 0.5f, element_thunk<pipe_plant_side_a_step4>};
-constexpr pattern_step SIDE_A_4 = {BACK,      STOP,     KEEP, 0.7f, element_thunk<pipe_plant_timer_retract>};
-constexpr pattern_step SIDE_B_1 = {STORED,    STOP,     STOP, 0.5f, element_thunk<pipe_plant_side_b_step2>};
-constexpr pattern_step SIDE_B_2 = {BACK,      KEEP,     STOP, 1.0f, element_thunk<pipe_plant_side_b_step3>};
-constexpr pattern_step SIDE_B_3 = {STORED,    KEEP,     STOP, 1.0f, element_thunk<pipe_plant_side_b_step4>};
-constexpr pattern_step SIDE_B_4 = {BACK,      KEEP,     STOP, 0.5f, element_thunk<pipe_plant_side_b_step5>};
-constexpr pattern_step SIDE_B_5 = {STOP,      BACK,     KEEP, 0.3f, element_thunk<pipe_plant_timer_retract>};
-constexpr pattern_step SIDE_C_1 = {AT_PLAYER, STOP,     STOP, 0.5f, element_thunk<pipe_plant_side_c_step2>};
-constexpr pattern_step SIDE_C_2 = {KEEP,      UP_AGAIN, KEEP, 0.5f, element_thunk<pipe_plant_side_c_step3>};
-constexpr pattern_step SIDE_C_3 = {TURN,      TURN,     KEEP, 1.0f, element_thunk<pipe_plant_side_c_step4>};
-constexpr pattern_step SIDE_C_4 = {STOP,      TURN,     KEEP, 0.7f, element_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step RISE_1   = {OUTWARD,   STOP,     STOP, 0.5f, index_thunk<pipe_plant_rise_step2>};
+constexpr pattern_step RISE_2   = {TURN,      KEEP,     KEEP, 0.5f, index_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_A_1 = {STORED,    KEEP,     STOP, 0.2f, index_thunk<pipe_plant_side_a_step2>};
+constexpr pattern_step SIDE_A_2 = {STOP,      BACK,     KEEP, 1.0f, index_thunk<pipe_plant_side_a_step3>};
+constexpr pattern_step SIDE_A_3 = {STORED,    STORED,   KEEP, 0.5f, index_thunk<pipe_plant_side_a_step4>};
+constexpr pattern_step SIDE_A_4 = {BACK,      STOP,     KEEP, 0.7f, index_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_B_1 = {STORED,    STOP,     STOP, 0.5f, index_thunk<pipe_plant_side_b_step2>};
+constexpr pattern_step SIDE_B_2 = {BACK,      KEEP,     STOP, 1.0f, index_thunk<pipe_plant_side_b_step3>};
+constexpr pattern_step SIDE_B_3 = {STORED,    KEEP,     STOP, 1.0f, index_thunk<pipe_plant_side_b_step4>};
+constexpr pattern_step SIDE_B_4 = {BACK,      KEEP,     STOP, 0.5f, index_thunk<pipe_plant_side_b_step5>};
+constexpr pattern_step SIDE_B_5 = {STOP,      BACK,     KEEP, 0.3f, index_thunk<pipe_plant_timer_retract>};
+constexpr pattern_step SIDE_C_1 = {AT_PLAYER, STOP,     STOP, 0.5f, index_thunk<pipe_plant_side_c_step2>};
+constexpr pattern_step SIDE_C_2 = {KEEP,      UP_AGAIN, KEEP, 0.5f, index_thunk<pipe_plant_side_c_step3>};
+constexpr pattern_step SIDE_C_3 = {TURN,      TURN,     KEEP, 1.0f, index_thunk<pipe_plant_side_c_step4>};
+constexpr pattern_step SIDE_C_4 = {STOP,      TURN,     KEEP, 0.7f, index_thunk<pipe_plant_timer_retract>};
 // clang-format on
 
 float ruled(speed_rule rule, float now, float stored, const game_state *s, int i) {
@@ -300,7 +299,7 @@ void pipe_plant_timer_bob(game_state *s, int i) {
     p.m0x[i].speed = first ? -SPEED : -p.m0x[i].speed;
     p.m0y[i].speed = 0.0f;
     p.m1y[i].speed = 0.0f;
-    next(s, i, first ? 0.5f : 1.0f, element_thunk<pipe_plant_timer_bob>);
+    next(s, i, first ? 0.5f : 1.0f, index_thunk<pipe_plant_timer_bob>);
 }
 
 void pipe_plant_rise_step1(game_state *s, int i) {
@@ -360,7 +359,7 @@ void pipe_plant_timer_retract(game_state *s, int i) {
         const float rest = d == PIPE_PLANT_UP     ? REST_UP_SECONDS
                            : d == PIPE_PLANT_DOWN ? REST_DOWN_SECONDS
                                                   : REST_SIDE_SECONDS;
-        next(s, i, rest, element_thunk<pipe_plant_timer_rest>);
+        next(s, i, rest, index_thunk<pipe_plant_timer_rest>);
     }
     p.sprite[i].scale_x = p.sprite[i].scale_y = SHRINK_FROM;
 }
@@ -405,5 +404,5 @@ void pipe_plant_reset_stem(game_state *s, int i) {
     }
     p.sprite[i].scale_x = p.sprite[i].scale_y = 1.0f;
     p.may_shoot[i] = 0;
-    timer_set(&p.arm_timer[i], ARM_SECONDS, element_thunk<pipe_plant_timer_arm_shot>);
+    timer_set(&p.arm_timer[i], ARM_SECONDS, index_thunk<pipe_plant_timer_arm_shot>);
 }

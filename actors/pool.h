@@ -80,9 +80,9 @@ inline void actor_sprite_init(sprite *s, int32_t anchor, uint8_t period, frame_f
     anim_set(&s->anim, frame, loop);
 }
 
-// Timer and contact callbacks are void(void *, int); the kinds' steps take
-// the state record itself, so each is installed through this thunk.
-template <void (*Fn)(game_state *, int)> void element_thunk(void *owner, int index) {
+// The (void *, int) callback of timers, contacts and despawns, for a kind's
+// (game_state *, int) operation.
+template <void (*Fn)(game_state *, int)> void index_thunk(void *owner, int index) {
     Fn(static_cast<game_state *>(owner), index);
 }
 

@@ -126,7 +126,7 @@ int thrown_object_spawn(game_state *s, float x, float y, float vx, float vy, flo
     actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, 1, frame, true);
     p.launch_x[i] = launch_x;
     p.spin[i] = 0.0f;
-    timer_set(&p.launch_timer[i], LAUNCH_POLL_SECONDS, element_thunk<thrown_object_timer_launch>);
+    timer_set(&p.launch_timer[i], LAUNCH_POLL_SECONDS, index_thunk<thrown_object_timer_launch>);
     p.sound[i] = sound;
     p.vx[i] = vx;
     p.vy[i] = vy;
@@ -144,8 +144,7 @@ void thrown_object_timer_launch(game_state *s, int i) {
         return;
     }
     if (!s->player.dying)
-        timer_set(&p.launch_timer[i], LAUNCH_POLL_SECONDS,
-                  element_thunk<thrown_object_timer_launch>);
+        timer_set(&p.launch_timer[i], LAUNCH_POLL_SECONDS, index_thunk<thrown_object_timer_launch>);
 }
 
 void thrown_object_stomp(game_state *s, int i) {

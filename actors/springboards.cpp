@@ -41,7 +41,7 @@ void springboard_stomp(game_state *s, int i) {
     pb.y = p.box[i].y - pb.h - LANDING_GAP;
     box_refresh(&pb);
     sound_queue_push(&s->sounds, SND_BOING, p.box[i].cx);
-    timer_set(&p.timer[i], DIP_SECONDS, element_thunk<springboard_timer_rest>);
+    timer_set(&p.timer[i], DIP_SECONDS, index_thunk<springboard_timer_rest>);
 }
 
 void springboard_timer_rest(game_state *s, int i) {

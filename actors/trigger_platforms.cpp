@@ -55,7 +55,7 @@ int platform_spawn(game_state *s, float x, float y, float trigger_x, float speed
     actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, 1, frame, false);
     p.trigger_x[i] = trigger_x;
     p.fall_x[i] = TRIGGER_PLATFORM_NO_FALL;
-    timer_set(&p.timer[i], WAIT_SECONDS, element_thunk<trigger_platform_timer_wait>);
+    timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<trigger_platform_timer_wait>);
     p.start_vx[i] = start.vx;
     p.start_vy[i] = start.vy;
     return i;
@@ -129,7 +129,7 @@ void trigger_platform_spawn_falling(game_state *s, float x, float y, float trigg
 void trigger_platform_timer_wait(game_state *s, int i) {
     trigger_platform_pool &p = s->trigger_platforms;
     if (!(s->player.box.x2 > p.trigger_x[i])) {
-        timer_set(&p.timer[i], WAIT_SECONDS, element_thunk<trigger_platform_timer_wait>);
+        timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<trigger_platform_timer_wait>);
         return;
     }
     p.mx[i].speed = p.start_vx[i];

@@ -9,6 +9,7 @@
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
 #include "core/render.h"
@@ -18,6 +19,7 @@
 #include "level/photo.h"
 #include "level/signs.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/tiles.h"
 
 namespace {
@@ -73,6 +75,8 @@ void level_draw(game_state *s, render_context *r) {
     }
     al_hold_bitmap_drawing(false);
 
+    if (s->player.tongue_state != TONGUE_IDLE) tongue_draw(s, r, o.x, o.y);
+
     sprites(s->unlock_pickups, o, r);
     sprites(s->small_hoppers, o, r);
     sprites(s->runners, o, r);
@@ -115,6 +119,10 @@ void level_draw(game_state *s, render_context *r) {
     al_hold_bitmap_drawing(true);
     pipe_plants_draw_stems(s, r);
     sway_columns_draw(s);
+    water_drops_draw(s->water_drops.box, s->water_drops.radius, s->water_drops.mx,
+                     s->water_drops.my, o.x, o.y, s->water_drops.count);
+    splash_drops_draw(s->splash_drops.box, s->splash_drops.radius, o.x, o.y, s->splash_drops.count);
+    foam_dots_draw(s->foam_dots.box, s->foam_dots.radius, o.x, o.y, s->foam_dots.count);
     sprites(s->squash_corpses, o, r);
     sprites(s->defeated_bodies, o, r);
     sprites(s->bricks, o, r);

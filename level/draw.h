@@ -4,11 +4,10 @@
 // the game's depth model; nothing else sorts sprites.
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
-// go: tongue_draw (while the tongue is out), bulb_hoppers_draw,
-// tightropes_draw, waypoint_flyers_draw, swing_platforms_draw after the first
-// held run; segment_stacks_draw before trick_pipe_draw; water_drops_draw,
-// splash_drops_draw, foam_dots_draw after sway_columns_draw; crumble blocks
-// and melt_blocks_draw after the perch blocks.
+// go: bulb_hoppers_draw, tightropes_draw, waypoint_flyers_draw,
+// swing_platforms_draw after the first held run and the tongue;
+// segment_stacks_draw before trick_pipe_draw; crumble blocks and
+// melt_blocks_draw after the perch blocks.
 #pragma once
 
 struct game_state;

@@ -3,8 +3,8 @@
 // call before the modules that own them exist. Each records its call so a test can see the build
 // reached it. When a module lands, its entries move out of here.
 //
-// Outlives a state: standin_recorded, the tongue's swallow counter and the
-// thrower boss's defeated flag, all cleared by standin_log_reset.
+// Outlives a state: standin_recorded and the thrower boss's defeated flag,
+// both cleared by standin_log_reset.
 #pragma once
 #include <cstdint>
 
@@ -15,60 +15,24 @@ struct render_context;
 struct player;
 struct box;
 
-void shooters_reset_clock();
-
 // The object operations of the stage files.
-void shell_walker_queue_spawn(game_state *state, float x, float y);
-void flapper_spawn(game_state *state, float x, float y);
-void launcher_spawn(game_state *state, float x, float y);
-void walking_bomb_spawn(game_state *state, float x, float y);
 void flame_jumper_spawn(game_state *state, float x, float y);
-void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
-void dasher_spawn(game_state *state, float x, float y);
-void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // The thrower boss's defeated flag, which the boss gate waits for: 0 unless
 // a test sets it.
 int boss_thrower_is_defeated();
 void standin_boss_thrower_defeated_set(int defeated);
 
-// Grenzel's tongue: its step does nothing and its counters are plain values
-// until the tongue lands.
-void tongue_step(player *p);
-void tongue_counters_clear();
-int32_t tongue_swallow_frames_get();
-void tongue_swallow_frames_set(int32_t frames);
-
-// What the common kind update calls of kinds that do not exist yet. The
-// removals are plain swap removals; brick_break records and removes; the
-// shells' hit records the count it was handed; the rest do nothing.
+// What the common kind update calls of kinds that do not exist yet; each
+// does nothing.
 struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
-void shell_bump(game_state *state, int index);
-void dasher_remove(game_state *state, int index);
-void shell_remove(game_state *state, int index);
-void flapper_remove(game_state *state, int index);
-void shell_walker_remove(game_state *state, int index);
-void walking_bomb_remove(game_state *state, int index);
-void lit_bomb_remove(game_state *state, int index);
-void shooter_remove(game_state *state, int index);
-void bullet_remove(game_state *state, int index);
-void lit_bomb_timer_explode(game_state *state, int index);
-void blast_break_brick(game_state *state, int index);
-void shells_hit_kind(game_state *state, void (*remove)(game_state *, int), box *boxes,
-                     sprite *sprites, int32_t *count);
-void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *boxes,
-                       int32_t *count);
 void eraser_button_update(game_state *state);
 void tightropes_update(game_state *state);
 void swing_platforms_update(game_state *state);
-void shooters_update_fire(game_state *state);
-void lit_bombs_update(game_state *state);
-void leapers_update(game_state *state);
 void embers_update(game_state *state);
-void foam_dots_shrink(game_state *state);
 void flame_particles_update(game_state *state);
 void waypoint_flyers_update(game_state *state);
 void lifts_follow_level(game_state *state);
@@ -80,8 +44,6 @@ struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
     float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
-    int shell_hits;          // shells_hit_kind calls
-    int32_t shell_hit_count; // the count the first shells_hit_kind call saw
 };
 extern standin_log standin_recorded;
 void standin_log_reset();

@@ -1,5 +1,6 @@
 #include "actors/balloons.h"
 
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "tests/actors/actor_fixture.h"
@@ -46,4 +47,27 @@ TEST_F(Balloons, EveryBalloonTheLivingPlayerTouchesPopsInThatFrame) {
     ASSERT_EQ(sounds_of(SND_BALLOON), 3);
     EXPECT_FLOAT_EQ(s->sounds.xs[0], 122) << "the last one first, at its centre";
     EXPECT_EQ(s->player.motion_y.speed, 0.0f) << "nothing else happens to the player";
+}
+
+TEST_F(Balloons, APopBurstsIntoEightDropsFromInsideItFewerWhenTheirPoolIsFull) {
+    for (int free_drops : {SPLASH_DROP_MAX, 5, 0}) {
+        SCOPED_TRACE(free_drops);
+        s->balloons.count = 0;
+        s->sounds.count = 0;
+        s->splash_drops.count = SPLASH_DROP_MAX - free_drops;
+        const int before = s->splash_drops.count;
+        balloon_spawn(s, 200, 100);
+        boxes_refresh(s->balloons.box, 1);
+        balloon_pop(s, 0);
+        EXPECT_EQ(s->balloons.count, 0) << "popped all the same";
+        EXPECT_EQ(sounds_of(SND_BALLOON), 1);
+        const splash_drop_pool &d = s->splash_drops;
+        ASSERT_EQ(d.count - before, free_drops < 8 ? free_drops : 8);
+        for (int k = before; k < d.count; k++) {
+            EXPECT_GE(d.box[k].x, 200);
+            EXPECT_LE(d.box[k].x, 214);
+            EXPECT_GE(d.box[k].y, 100);
+            EXPECT_LE(d.box[k].y, 116);
+        }
+    }
 }

@@ -209,7 +209,7 @@ TEST_F(FastRunners, EqualCentresKeepTheAimAndRemovalKeepsEachItemsDrift) {
     popup_item_remove(s, 0);
     ASSERT_EQ(p.count, 1);
     EXPECT_FLOAT_EQ(p.box[0].x, 300);
-    EXPECT_EQ(p.drift_timer[0].fn, element_thunk<popup_item_timer_flee>) << "still a fleer";
+    EXPECT_EQ(p.drift_timer[0].fn, index_thunk<popup_item_timer_flee>) << "still a fleer";
     EXPECT_EQ(p.sprite[0].anim.getter, frame_popup_fleer);
     p.count = POPUP_ITEM_MAX;
     EXPECT_EQ(popup_item_spawn_seeker(s, 0, 0), -1);

@@ -52,10 +52,10 @@ void expect_popup(game_state *s, frame_fn frame, void (*drift)(void *, int)) {
     EXPECT_EQ(p.drift_timer[0].fn, drift);
 }
 void expect_seeker(game_state *s) {
-    expect_popup(s, frame_popup_seeker, element_thunk<popup_item_timer_seek>);
+    expect_popup(s, frame_popup_seeker, index_thunk<popup_item_timer_seek>);
 }
 void expect_fleer(game_state *s) {
-    expect_popup(s, frame_popup_fleer, element_thunk<popup_item_timer_flee>);
+    expect_popup(s, frame_popup_fleer, index_thunk<popup_item_timer_flee>);
 }
 void expect_smasher(game_state *s) {
     // Queued on the player's list at the block's x, 5 px left of the block.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "level/goal.h"
@@ -45,7 +46,7 @@ class PipePlantsInLevel : public ActorLevelTest {
 };
 
 template <void (*Fn)(game_state *, int)> step at() {
-    return element_thunk<Fn>;
+    return index_thunk<Fn>;
 }
 
 using PipePlants = ActorTest;
@@ -341,6 +342,44 @@ TEST_F(PipePlants, ItSpitsOneFrameInFiveAtTheOpenMouthFrame) {
     }
 }
 
+TEST_F(PipePlants, ASpitDropRisesFromTheHeadAndAFullDropPoolStillSounds) {
+    pipe_plant_spawn(s, 100, 200, 0, 0, PIPE_PLANT_UP);
+    pipe_plant_pool &p = s->pipe_plants;
+    p.active[0] = 1;
+    p.may_shoot[0] = 1;
+    const water_drop_pool &d = s->water_drops;
+    for (int f = 0; f < 300; f++) {
+        p.sprite[0].anim.frame = 3;
+        const int before = d.count;
+        s->sounds.count = 0;
+        pipe_plants_update(s);
+        ASSERT_EQ(d.count - before, sounds_of(SND_PLANT)) << "a sound with every drop";
+    }
+    ASSERT_GT(d.count, 20);
+    EXPECT_FLOAT_EQ(d.box[0].x, 116) << "from the head's centre";
+    float lo = 1, hi = -1;
+    for (int k = 0; k < d.count; k++) {
+        EXPECT_FLOAT_EQ(d.my[k].speed, -1) << "upward at 1 px a frame";
+        lo = std::min(lo, d.mx[k].speed);
+        hi = std::max(hi, d.mx[k].speed);
+    }
+    EXPECT_GE(lo, -1);
+    EXPECT_LE(hi, 1);
+    EXPECT_LT(lo, -0.5f) << "both ways";
+    EXPECT_GT(hi, 0.5f);
+    s->water_drops.count = WATER_DROP_MAX;
+    s->sounds.count = 0;
+    int spits = 0;
+    for (int f = 0; f < 100; f++) {
+        p.sprite[0].anim.frame = 3;
+        s->sounds.count = 0;
+        pipe_plants_update(s);
+        spits += sounds_of(SND_PLANT);
+    }
+    EXPECT_GT(spits, 0);
+    EXPECT_EQ(s->water_drops.count, WATER_DROP_MAX);
+}
+
 TEST_F(PipePlants, UprightHeadsTurnAlongTheStemOnlyWhileMovingSideways) {
     pipe_plant_spawn(s, 100, 200, 0, 0, PIPE_PLANT_UP);
     pipe_plant_pool &p = s->pipe_plants;
@@ -376,7 +415,7 @@ TEST_F(PipePlantsInLevel, APlantRetractingOffTheLeftEdgeStaysOutSinking) {
 TEST_F(PipePlants, RemovalMovesTheLastPlantWithItsTimersAndPoints) {
     pipe_plant_spawn(s, 100, 200, 0, 0, PIPE_PLANT_UP);
     pipe_plant_spawn(s, 300, 200, 0, 1, PIPE_PLANT_LEFT);
-    s->pipe_plants.pattern_timer[1] = {9, element_thunk<pipe_plant_timer_rest>};
+    s->pipe_plants.pattern_timer[1] = {9, index_thunk<pipe_plant_timer_rest>};
     pipe_plant_remove(s, 0);
     const pipe_plant_pool &p = s->pipe_plants;
     ASSERT_EQ(p.count, 1);

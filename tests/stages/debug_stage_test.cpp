@@ -5,6 +5,8 @@
 #include <allegro5/allegro.h>
 
 #include "core/input.h"
+#include "frames/frames.h"
+#include "level/tongue.h"
 #include "core/state.h"
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
@@ -44,9 +46,6 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
         {"poppers", d->poppers.count, 1},
         {"small hoppers", d->small_hoppers.count, 1},
         {"drifters", d->drifters.count, 1},
-        {"volley throwers", d->volley_throwers.count, 1},
-        {"lobbers", d->lobbers.count, 1},
-        {"trap blades", d->trap_blades.count, 1},
         {"lurkers", d->lurkers.count, 1},
         {"ragers", d->ragers.count, 1},
         {"two-hit walkers", d->two_hit_walkers.count, 1},
@@ -62,14 +61,44 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
     };
     for (const auto &p : placed)
         EXPECT_EQ(p.count, p.want) << p.kind;
-    // Queued: the smasher on the player's list, the runner and the swooper on
-    // the view's; the item block holds the seeker.
-    EXPECT_GE(d->player_triggers.count, 1);
-    EXPECT_GE(d->view_triggers.count, 2);
+    // Queued: the smasher and the blade on the player's list, the runner, the
+    // thrower and the swooper on the view's; the item block holds the seeker.
+    EXPECT_EQ(d->volley_throwers.count + d->trap_blades.count, 0);
     triggers_fire(d, &d->player_triggers, 4000);
     triggers_fire(d, &d->view_triggers, 4000);
     EXPECT_EQ(d->smashers.count, 1);
+    EXPECT_EQ(d->trap_blades.count, 1);
     EXPECT_EQ(d->fast_runners.count, 1);
+    EXPECT_EQ(d->volley_throwers.count, 1);
     EXPECT_EQ(d->rear_swoopers.count, 1);
     state_free(d);
+}
+
+// Grenzel walks right with run held: the tongue keeps shooting out, takes
+// the resting shell it meets first and brings it back to be swallowed.
+TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
+    game_state *d = debug_stage_new();
+    ASSERT_NE(d, nullptr);
+    d->profile.character = CHAR_GRENZEL;
+    d->setup(d, render, audio);
+    d->fps = 60.0;
+    d->phase = PHASE_MAIN;
+    al_set_target_bitmap(render->screen);
+    ASSERT_EQ(d->shells.count, 1);
+    EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
+    frame(d, render); // as the runner ticks once before the fade-in
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    d->binding[ACTION_RUN] = &held;
+    int caught = -1, swallowed = -1;
+    for (int f = 0; f < 600 && swallowed < 0 && !d->player.dying; f++) {
+        frame(d, render, f % 10 == 0 || caught >= 0);
+        if (caught < 0 && d->player.tongue_holding) caught = f;
+        if (caught >= 0 && d->player.sprite.anim.getter == frame_grenzel_swallow) swallowed = f;
+    }
+    ASSERT_GE(caught, 0) << "the tongue took something";
+    EXPECT_EQ(d->shells.count, 0) << "the shell";
+    EXPECT_GT(swallowed, caught) << "and the swallowing picture followed";
+    state_free(d);
+    tongue_counters_clear();
 }
