@@ -1,6 +1,7 @@
 #include "actors/balloons.h"
 
 #include "actors/water_drops.h"
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -20,7 +21,8 @@ int balloon_spawn(game_state *s, float x, float y) {
     p.box[i] = box_unrefreshed(x, y, BALLOON_W, BALLOON_H);
     motion_set(&p.mx[i], 0.0f, 0.0f, 1.0f, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, 1.0f, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, BALLOON_PERIOD, frame_springboard, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, BALLOON_PERIOD, frame_springboard,
+                     true);
     p.sprite[i].anim.frame = rand_range(0, FIRST_FRAMES);
     return i;
 }

@@ -2,6 +2,7 @@
 
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
 #include "frames/frames.h"

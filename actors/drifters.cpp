@@ -7,6 +7,7 @@
 #include "actors/effects.h"
 #include "actors/pipe_plants.h"
 #include "actors/smashers.h"
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -31,7 +32,7 @@ int body_spawn(P &p, float x, float y, const body_kind &k, frame_fn frame, bool 
     box_make(&p.box[i], x, y, k.w, k.h);
     p.mx[i] = k.mx;
     p.my[i] = k.my;
-    actor_sprite_init(&p.sprite[i], k.anchor, k.period, frame, loop);
+    sprite_init_anim(&p.sprite[i], k.anchor, BMP_MASTER, k.period, frame, loop);
     if constexpr (requires { p.contact; }) p.contact[i] = contact_flags_zero();
     return i;
 }
@@ -211,7 +212,7 @@ void trap_blade_spawn(game_state *s, float x, float y) {
     const int i = pool_append(p);
     if (i < 0) return;
     box_make(&p.box[i], x + BLADE_X, y + BLADE_Y, BLADE_W, BLADE_H);
-    actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, 1, frame_trap_blade, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1, frame_trap_blade, false);
     sound_queue_push(&s->sounds, SND_KNIFE, p.box[i].cx);
 }
 

@@ -1,5 +1,6 @@
 #include "actors/fast_runners.h"
 
+#include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
 
@@ -45,7 +46,7 @@ void fast_runner_spawn(game_state *s, float x, float y) {
     p.box[i] = box_unrefreshed(x, y, RUNNER_W, RUNNER_H);
     motion_set(&p.mx[i], -RUNNER_SPEED, 0.0f, RUNNER_SPEED, 0.0f);
     motion_set(&p.my[i], 0.0f, RUNNER_GRAVITY, RUNNER_FALL, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, 1, frame_fast_runner, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1, frame_fast_runner, true);
     p.contact[i] = contact_flags_zero();
     timer_set(&p.step_timer[i], RUNNER_STEP_SECONDS, index_thunk<fast_runner_timer_step>);
 }
@@ -82,7 +83,7 @@ void popper_spawn(game_state *s, float x, float y, float gravity, float strength
     box_make(&p.box[i], x, y, POPPER_W, POPPER_H);
     motion_set(&p.mx[i], 0.0f, 0.0f, POPPER_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, gravity, POPPER_LIMIT, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, POPPER_PERIOD, frame_popper, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, POPPER_PERIOD, frame_popper, true);
     if (gravity < 0.0f) p.sprite[i].flags = UPSIDE_DOWN;
     p.rest_y[i] = y;
     p.strength[i] = strength;
@@ -120,7 +121,8 @@ void small_hopper_spawn(game_state *s, float x, float y, int32_t strength) {
     const int i = pool_append(p);
     if (i < 0) return;
     box_make(&p.box[i], x, y, HOPPER_SIZE, HOPPER_SIZE);
-    actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, HOPPER_PERIOD, frame_small_hopper, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, HOPPER_PERIOD, frame_small_hopper,
+                     true);
     motion_set(&p.mx[i], 0.0f, 0.0f, HOPPER_SIDE_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, HOPPER_GRAVITY, HOPPER_FALL, 0.0f);
     p.contact[i] = contact_flags_zero();
@@ -161,7 +163,7 @@ int popup_item_spawn_seeker(game_state *s, float x, float y) {
     p.box[i] = box_unrefreshed(x, y, POPUP_SIZE, POPUP_SIZE);
     motion_set(&p.mx[i], 0.0f, 0.0f, POPUP_DRIFT_LIMIT, 0.0f);
     motion_set(&p.my[i], POPUP_HOP, POPUP_GRAVITY, POPUP_FALL, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_BOTTOM, 1, frame_popup_seeker, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 1, frame_popup_seeker, false);
     p.contact[i] = contact_flags_zero();
     timer_set(&p.drift_timer[i], POPUP_FIRST_SECONDS, index_thunk<popup_item_timer_seek>);
     return i;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "actors/water_drops.h"
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/render.h"

@@ -9,7 +9,6 @@
 #pragma once
 #include <cstdint>
 
-#include "core/assets.h"
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/sprite.h"
@@ -69,15 +68,6 @@ inline box box_unrefreshed(float x, float y, float w, float h) {
     b.w = w;
     b.h = h;
     return b;
-}
-
-// The usual actor picture: sprite_init on the master sheet, then the period
-// byte and the animation, looping or held on its last frame.
-inline void actor_sprite_init(sprite *s, int32_t anchor, uint8_t period, frame_fn frame,
-                              bool loop) {
-    sprite_init(s, anchor, BMP_MASTER);
-    s->anim.period = period;
-    anim_set(&s->anim, frame, loop);
 }
 
 // The (void *, int) callback of timers, contacts and despawns, for a kind's

@@ -1,6 +1,7 @@
 #include "actors/smashers.h"
 
 #include "actors/defeated_bodies.h"
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/state.h"
@@ -26,7 +27,7 @@ int smasher_spawn(game_state *s, float x, float y, float vx, float vy, frame_fn 
     p.box[i] = box_unrefreshed(x, y, SMASHER_SIZE, SMASHER_SIZE);
     motion_set(&p.mx[i], vx, 0.0f, SMASHER_SPEED, 0.0f);
     motion_set(&p.my[i], vy, 0.0f, SMASHER_SPEED, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, 1, frame, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame, true);
     p.contact[i] = contact_flags_zero();
     return i;
 }
@@ -123,7 +124,7 @@ int thrown_object_spawn(game_state *s, float x, float y, float vx, float vy, flo
     p.box[i] = box_unrefreshed(x, y, size, size);
     motion_set(&p.mx[i], 0.0f, 0.0f, THROWN_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, THROWN_LIMIT, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, 1, frame, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame, true);
     p.launch_x[i] = launch_x;
     p.spin[i] = 0.0f;
     timer_set(&p.launch_timer[i], LAUNCH_POLL_SECONDS, index_thunk<thrown_object_timer_launch>);

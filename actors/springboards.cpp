@@ -1,5 +1,6 @@
 #include "actors/springboards.h"
 
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -24,7 +25,8 @@ int springboard_spawn(game_state *s, float x, float y) {
     p.top[i] = box_unrefreshed(x, y + TOP_DROP, BOARD_W, TOP_H);
     motion_set(&p.mx[i], 0.0f, 0.0f, 1.0f, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, 1.0f, 0.0f);
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, BOARD_PERIOD, frame_springboard, true);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, BOARD_PERIOD, frame_springboard,
+                     true);
     p.sprite[i].anim.frame = rand_range(0, FIRST_FRAMES);
     p.timer[i] = {};
     p.squash_rate[i] = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"

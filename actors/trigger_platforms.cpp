@@ -3,6 +3,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <cmath>
 
+#include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
 #include "level/zones.h"
@@ -52,7 +53,7 @@ int platform_spawn(game_state *s, float x, float y, float trigger_x, float speed
     motion_set(&p.mx[i], 0.0f, 0.0f, speed, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, speed, 0.0f);
     p.sound[i] = SILENT;
-    actor_sprite_init(&p.sprite[i], ANCHOR_CENTRE, 1, frame, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame, false);
     p.trigger_x[i] = trigger_x;
     p.fall_x[i] = TRIGGER_PLATFORM_NO_FALL;
     timer_set(&p.timer[i], WAIT_SECONDS, index_thunk<trigger_platform_timer_wait>);
