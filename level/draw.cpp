@@ -67,6 +67,10 @@ void level_draw(game_state *s, render_context *r) {
     }
     al_hold_bitmap_drawing(false);
 
+    bulb_hoppers_draw(s);
+    tightropes_draw(s);
+    waypoint_flyers_draw(s);
+    swing_platforms_draw(s, o.x, o.y, r);
     sprites(s->unlock_pickups, o, r);
     sprites(s->small_hoppers, o, r);
     sprites(s->runners, o, r);
@@ -96,6 +100,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->ragers, o, r);
     sprites(s->launchers, o, r);
     sprites(s->popup_items, o, r);
+    segment_stacks_draw(s, r, o.x, o.y);
 
     al_hold_bitmap_drawing(true);
     tiles(s, 1, r);
@@ -110,6 +115,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->balloons, o, r);
     sprites(s->springboards, o, r);
     sprites(s->perch_blocks, o, r);
+    melt_blocks_draw(s);
     sprites(s->item_blocks, o, r);
     sprites_draw(s->item_blocks.overlay, s->item_blocks.box, s->item_blocks.count, o.x, o.y, r);
     sprites(s->used_blocks, o, r);

@@ -5,12 +5,11 @@
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
 // go: breaking_windows_draw before the world coins; tongue_draw (while the
-// tongue is out), bulb_hoppers_draw, tightropes_draw, waypoint_flyers_draw,
-// swing_platforms_draw after the first held run; trigger_platforms_draw
-// after the shells; segment_stacks_draw, trick_pipe_draw before tile layers 1
-// and 2; pipe_plants_draw_stems, sway_columns_draw, water_drops_draw,
-// splash_drops_draw, foam_dots_draw after them; crumble blocks and
-// melt_blocks_draw after the perch blocks.
+// tongue is out) after the first held run, before the bulb hoppers;
+// trigger_platforms_draw after the shells; trick_pipe_draw after the segment
+// stacks, before tile layers 1 and 2; pipe_plants_draw_stems,
+// sway_columns_draw, water_drops_draw, splash_drops_draw, foam_dots_draw
+// after them; crumble blocks after the perch blocks, before the melt blocks.
 #pragma once
 
 struct game_state;

@@ -55,15 +55,8 @@ int springboard_spawn(game_state *, float, float) {
     note("springboard_spawn");
     return -1;
 }
-void flame_jumper_spawn(game_state *, float, float) {
-    note("flame_jumper_spawn");
-}
 void winged_patroller_spawn_hover(game_state *, float, float) {
     note("winged_patroller_spawn_hover");
-}
-int bulb_hopper_spawn(game_state *, float, float) {
-    note("bulb_hopper_spawn");
-    return -1;
 }
 void fast_runner_queue_spawn(game_state *, float, float) {
     note("fast_runner_queue_spawn");
@@ -91,6 +84,13 @@ void smasher_queue_spawn_at_player_down(game_state *, float x, float y, float tr
 }
 void trap_blade_queue_spawn_at_player(game_state *, float x, float y, float trigger_x) {
     note("trap_blade_queue_spawn_at_player", {x, y, trigger_x});
+}
+
+void water_drop_spawn(game_state *, float x, float y, float y_speed, float x_speed) {
+    note("water_drop_spawn", {x, y, y_speed, x_speed});
+}
+void tongue_set_caught_sprite(const sprite *) {
+    note("tongue_set_caught_sprite");
 }
 
 void smasher_stomp(game_state *, int) {
@@ -156,8 +156,6 @@ void sway_columns_damp(game_state *) {}
 void sway_columns_push_player(game_state *) {}
 void eraser_button_update(game_state *) {}
 void poppers_update(game_state *) {}
-void tightropes_update(game_state *) {}
-void swing_platforms_update(game_state *) {}
 void sway_columns_slice(game_state *, const box *, int) {}
 void climb_cells_test_player(game_state *) {}
 void pipe_plants_update(game_state *) {}
@@ -165,12 +163,7 @@ void shooters_update_fire(game_state *) {}
 void small_hoppers_update(game_state *) {}
 void lit_bombs_update(game_state *) {}
 void leapers_update(game_state *) {}
-void embers_update(game_state *) {}
 void foam_dots_shrink(game_state *) {}
-void flame_particles_update(game_state *) {}
-void waypoint_flyers_update(game_state *) {}
 void trigger_platforms_carry(game_state *) {}
-void lifts_follow_level(game_state *) {}
-void lifts_carry_player(game_state *) {}
 void bridge_switches_update(game_state *) {}
 void balloons_update(game_state *) {}

@@ -27,9 +27,7 @@ void walking_bomb_spawn(game_state *state, float x, float y);
 void climb_cell_add(game_state *state, float x, float y);
 void volley_thrower_queue_spawn(game_state *state, float x, float y);
 int springboard_spawn(game_state *state, float x, float y);
-void flame_jumper_spawn(game_state *state, float x, float y);
 void winged_patroller_spawn_hover(game_state *state, float x, float y);
-int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
 void dasher_spawn(game_state *state, float x, float y);
@@ -40,6 +38,11 @@ int popup_item_spawn_seeker(game_state *state, float x, float y);
 int popup_item_spawn_fleer(game_state *state, float x, float y);
 void smasher_queue_spawn_at_player_down(game_state *state, float x, float y, float trigger_x);
 void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
+
+// What the melt blocks drip and what the segment stacks hand the tongue;
+// both only record their call.
+void water_drop_spawn(game_state *state, float x, float y, float y_speed, float x_speed);
+void tongue_set_caught_sprite(const sprite *caught);
 
 // Krobb's own stomps; each records its index and removes nothing.
 void smasher_stomp(game_state *state, int index);
@@ -79,8 +82,6 @@ void sway_columns_damp(game_state *state);
 void sway_columns_push_player(game_state *state);
 void eraser_button_update(game_state *state);
 void poppers_update(game_state *state);
-void tightropes_update(game_state *state);
-void swing_platforms_update(game_state *state);
 void sway_columns_slice(game_state *state, const box *boxes, int count);
 void climb_cells_test_player(game_state *state);
 void pipe_plants_update(game_state *state);
@@ -88,13 +89,8 @@ void shooters_update_fire(game_state *state);
 void small_hoppers_update(game_state *state);
 void lit_bombs_update(game_state *state);
 void leapers_update(game_state *state);
-void embers_update(game_state *state);
 void foam_dots_shrink(game_state *state);
-void flame_particles_update(game_state *state);
-void waypoint_flyers_update(game_state *state);
 void trigger_platforms_carry(game_state *state);
-void lifts_follow_level(game_state *state);
-void lifts_carry_player(game_state *state);
 void bridge_switches_update(game_state *state);
 void balloons_update(game_state *state);
 

@@ -28,6 +28,8 @@
 #include "screens/services.h"
 
 namespace {
+constexpr float LIFT_DESPAWN_LEFT = -128.0f; // lifts drift right; only one far behind goes
+
 // Every pool names its columns the same way, so one line per kind reads as
 // the kind's name and nothing else.
 template <class P> void move(P &p, double dt) {
@@ -132,6 +134,8 @@ void level_despawn(game_state *s) {
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
+    despawn<flame_jumper_remove>(s, s->flame_jumpers, w.l, w.t2, w.b2, w.rl);
+    despawn<lift_remove>(s, s->lifts, LIFT_DESPAWN_LEFT, w.t2, w.b2, w.r);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
@@ -235,6 +239,7 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_BURN, s->fire_bars);
     hazard(s, DEATH_NORMAL, s->lurkers);
     hazard(s, DEATH_NORMAL, s->ragers);
+    unlock_pickups_check(s);
 }
 
 void player_stomps(game_state *s) {
@@ -346,6 +351,7 @@ void level_apply_motion(game_state *s) {
     move(s->bubbles, dt);
     move(s->embers, dt);
     move(s->sparkles, dt);
+    segment_stacks_move(s);
 }
 
 void level_refresh_boxes(game_state *s) {

@@ -11,8 +11,8 @@
 //   [spinners], [springy chasers], [knife hoppers], shell walkers, shells,
 //   homing shots, burrowers, shooters, bullets (right R + 64), drifters,
 //   two-hit walkers (left LL), volley throwers, lobbers, rear swoopers (left
-//   0), smashers (right R + 512), flappers, [runners], fast runners, flame
-//   jumpers, leapers, trigger platforms, lifts (left -128), thrown objects,
+//   0), smashers (right R + 512), flappers, [runners], fast runners, [flame
+//   jumpers], leapers, trigger platforms, [lifts (left -128)], thrown objects,
 //   lurkers, ragers, emitted walkers (left 0), walking bombs, pop-up items,
 //   lob shots (left 0), [defeated bodies], [brick debris], splash drops,
 //   water drops, foam dots, bubbles (top the liquid's level), [effect
@@ -23,8 +23,7 @@
 //   leapers, emitted walkers, burrowers, winged patrollers, winged circlers,
 //   walking bombs, bullets.
 // - character specials: the tongue's catches.
-// - after the hazards: shells_touch_player, unlock_pickups_check.
-// - after the motion list: segment_stacks_move.
+// - after the hazards: shells_touch_player, before unlock_pickups_check.
 // - crumble blocks (dynamic solids, timers) have no kind at all.
 #pragma once
 
