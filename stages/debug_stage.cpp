@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/actor_eggplant_garlic.h"
+#include "actors/actor_exit_door.h"
 #include "actors/actor_npc.h"
 #include "actors/bricks.h"
 #include "actors/chasers.h"
@@ -11,6 +13,7 @@
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
+#include "core/rand_table.h"
 #include "core/runner.h"
 #include "core/sprite.h"
 #include "core/state.h"
@@ -28,7 +31,10 @@ constexpr const char *DEBUG_LAYOUT = "stage_1_1";
 constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
 constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
-constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground at the start
+constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground from x 32 to 2048
+constexpr int EMBERS_PER_FRAME = 3;
+constexpr float EMBER_STRIP_Y = 265.0f, EMBER_STRIP_H = 20.0f; // along the view's bottom
+constexpr float EMBER_WIND_MIN = -0.1f, EMBER_WIND_SPAN = 0.2f;
 
 // One of each kind the stages stand on, along the first screens, so a walk
 // to the right meets them all.
@@ -51,6 +57,41 @@ void place_kinds(game_state *s) {
     fire_bar_spawn(s, 1140, f - 90, 5, 0.03f);
     decoy_wall_add(s, 1220, f - 48, 32, 48, BMP_DECOY_BRICK_WALL);
     actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
+    unlock_pickup_spawn_world1(s, 176, f - 30);
+    swing_platform_spawn(s, 1300, 100, 0.03f, 60);
+    tightrope_spawn(s, 1400, f - 60, 1480);
+    tightrope_spawn_fragile(s, 1500, f - 60, 1580);
+    melt_block_spawn(s, 1620, f - 48, 32, 0.5f);
+    flame_jumper_spawn(s, 1680, 120);
+    bulb_hopper_spawn(s, 1740, f - 16);
+    bulb_hopper_spawn(s, 1770, f - 16);
+    segment_stack_spawn(s, 1830, f - 14, 0.05f, 3, 1800, 1880);
+    waypoint_flyer_spawn(s, 120, 8, 124, 8, 124, 11, 120, 11);
+    actor_exit_door_spawn(1980, f - 33, 1900);
+    actor_eggplant_spawn(s, 2000, f - 70);
+    actor_garlic_spawn(s, 2020, f - 70);
+}
+
+// The stage-only actors, and embers rising along the bottom of the view as
+// in the castle that burns.
+void stage_actors_update(game_state *s) {
+    actor_npc_update(s);
+    actor_exit_door_update(s);
+    actor_eggplant_update(s);
+    actor_garlic_update(s);
+    const box &view = s->camera.view[0];
+    box strip;
+    box_make(&strip, view.x, EMBER_STRIP_Y, view.w, EMBER_STRIP_H);
+    for (int i = 0; i < EMBERS_PER_FRAME; i++)
+        ember_spawn_in_box(s, strip, rand_float(EMBER_WIND_MIN, EMBER_WIND_SPAN));
+}
+
+void stage_actors_draw(game_state *s, render_context *render) {
+    const float ox = s->camera.offset_x[0], oy = s->camera.offset_y[0];
+    actor_exit_door_draw(s, render);
+    actor_eggplant_draw(render, ox, oy);
+    actor_garlic_draw(render, ox, oy);
+    actor_npc_draw(s, render);
 }
 
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
@@ -67,13 +108,13 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
 
 void debug_stage_tick(game_state *s) {
     level_update(s);
-    actor_npc_update(s);
+    stage_actors_update(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
     level_draw(s, render);
-    actor_npc_draw(s, render);
+    stage_actors_draw(s, render);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "core/assets.h"
 #include "core/input.h"
 #include "core/state.h"
 #include "level/standins.h"
@@ -28,5 +29,33 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
         frame(d, render, true);
     EXPECT_GT(d->camera.view[0].x, 0.0f) << "the camera follows the player right";
     EXPECT_LE(d->signs.alpha[0], 0.0f + 1e-6f);
+    state_free(d);
+}
+
+TEST_F(LevelTest, DebugStagePlayerTakesTheWorldPickupAndSeesItsBanner) {
+    game_state *d = debug_stage_new();
+    ASSERT_NE(d, nullptr);
+    d->setup(d, render, audio);
+    d->fps = 60.0;
+    d->phase = PHASE_MAIN;
+    al_set_target_bitmap(render->screen);
+    ASSERT_EQ(d->unlock_pickups.count, 1) << "world 1's secret is not found yet";
+    ASSERT_EQ(d->profile.flags[PFLAG_SECRET], 0);
+    const float pickup_x = d->unlock_pickups.box[0].cx;
+    int32_t right = 0, left = 0;
+    d->binding[ACTION_RIGHT] = &right;
+    d->binding[ACTION_LEFT] = &left;
+    int sounds = 0, f = 0;
+    // Walk under the hopping pickup and wait there for it to come down.
+    for (; f < 600 && d->unlock_pickups.count > 0; f++) {
+        right = d->player.box.cx < pickup_x - 3;
+        left = d->player.box.cx > pickup_x + 3;
+        sounds += frame(d, render, true);
+    }
+    ASSERT_EQ(d->unlock_pickups.count, 0) << "taken within " << f << " frames";
+    EXPECT_EQ(d->profile.flags[PFLAG_SECRET], 1) << "flag 15 in the profile copy";
+    EXPECT_EQ(d->banner_bitmap, BMP_WORLD1_UNLOCKED_MSG);
+    EXPECT_GT(d->banner_timer, 195) << "the banner has just started";
+    EXPECT_GT(sounds, 0);
     state_free(d);
 }
