@@ -44,37 +44,32 @@ float wobble_turn(float &wobble, float &rate, float width) {
     return SQUASH * wobble * wobble;
 }
 
-void spline(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-            ALLEGRO_COLOR c, float thickness) {
-    float pts[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
-    al_draw_spline(pts, c, thickness);
-}
-
-// Six leaves curving up from the foot, each a dark stroke under a light one,
-// and the foot's circles below.
+// Six leaves curve up from the foot to tips spread by the wobble; each is a
+// dark stroke, and then a light one over it, in the order of the table.
 void draw_bulb(float X, float B, float T, float W, float Q, float L, const bulb_colours &k) {
     struct leaf {
-        float x0, y0, x3, y3; // foot side and tip
+        float x0, y0; // the foot end
+        float rise;   // the two middle points stand rise and 2 rise above it
+        float x3, y3; // the tip
     };
-    const leaf a = {X, B, X - W - Q, T + L}, b = {X, B, X + W + Q, T + L};
-    const leaf c = {X - 2, B - 2, X - W, T + 2 + L}, d = {X + 2, B - 2, X + W, T + 2 + L};
-    const leaf e = {X - 3, B - 3, X - W, T + 4 + L}, f = {X + 3, B - 3, X + W, T + 4 + L};
-    auto leaf_at = [&](const leaf &l, float d1, float d2, ALLEGRO_COLOR col, float t) {
-        spline(l.x0, l.y0, l.x0, l.y0 - d1, l.x0, l.y0 - d2, l.x3, l.y3, col, t);
+    const leaf a = {X, B, 2, X - W - Q, T + L}, b = {X, B, 2, X + W + Q, T + L};
+    const leaf c = {X - 2, B - 2, 1, X - W, T + 2 + L}, d = {X + 2, B - 2, 1, X + W, T + 2 + L};
+    const leaf e = {X - 3, B - 3, 1, X - W, T + 4 + L}, f = {X + 3, B - 3, 1, X + W, T + 4 + L};
+    struct stroke {
+        const leaf &l;
+        const ALLEGRO_COLOR &colour;
+        float thickness;
     };
-    // a and b rise 2 and 4 from the foot; c to f 1 and 2.
-    leaf_at(f, 1, 2, k.black, 5);
-    leaf_at(d, 1, 2, k.black, 4);
-    leaf_at(a, 2, 4, k.black, 3);
-    leaf_at(b, 2, 4, k.black, 3);
-    leaf_at(c, 1, 2, k.black, 4);
-    leaf_at(e, 1, 2, k.black, 5);
-    leaf_at(f, 1, 2, k.grey, 3);
-    leaf_at(d, 1, 2, k.white, 2);
-    leaf_at(a, 2, 4, k.white, 1);
-    leaf_at(b, 2, 4, k.white, 1);
-    leaf_at(c, 1, 2, k.white, 2);
-    leaf_at(e, 1, 2, k.white, 3);
+    const stroke strokes[] = {
+        {f, k.black, 5}, {d, k.black, 4}, {a, k.black, 3}, {b, k.black, 3},
+        {c, k.black, 4}, {e, k.black, 5}, {f, k.grey, 3},  {d, k.white, 2},
+        {a, k.white, 1}, {b, k.white, 1}, {c, k.white, 2}, {e, k.white, 3},
+    };
+    for (const stroke &s : strokes) {
+        const leaf &l = s.l;
+        float pts[8] = {l.x0, l.y0, l.x0, l.y0 - l.rise, l.x0, l.y0 - 2 * l.rise, l.x3, l.y3};
+        al_draw_spline(pts, s.colour, s.thickness);
+    }
     al_draw_filled_circle(X + 2 + 0.3f * W, B - 5, 1, k.black);
     al_draw_filled_circle(X + 2 + 0.3f * W, B - 4, 1, k.black);
     al_draw_filled_circle(X - 3, B + 1, 2, k.black);

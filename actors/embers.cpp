@@ -55,24 +55,17 @@ int ember_spawn_in_box(game_state *s, ::box b, float ax) {
     if (i < 0) return -1;
     const float x = rand_float(b.x, b.w);
     const float y = rand_float(b.y, b.h);
-    p.box[i] = {};
-    p.box[i].x = x;
-    p.box[i].y = y;
-    p.box[i].w = EMBER_SIZE;
-    p.box[i].h = EMBER_SIZE;
+    p.box[i] = {x, y, EMBER_SIZE, EMBER_SIZE, 0, 0, 0, 0}; // refreshed with the others
     motion_set(&p.mx[i], rand_float(DRIFT_MIN, DRIFT_SPAN), ax, DRIFT_LIMIT, 0.0f);
     motion_set(&p.my[i], 0.0f, RISE, RISE_LIMIT, 0.0f);
     p.fade[i] = {};
     p.fade[i].rate = rand_float(RATE_MIN, RATE_SPAN);
     p.fade[i].spin = rand_float(SPIN_MIN, SPIN_SPAN);
     p.fade[i].grow = SHRINK;
-    // Clear until the strip's first step tints it.
     ::sprite &spr = p.sprite[i];
-    spr = {};
+    sprite_init(&spr, ANCHOR_CENTRE, BMP_MASTER);
+    spr.tint = {}; // clear until the strip's first step tints it
     spr.anim.period = 1;
-    spr.bitmap = BMP_MASTER;
-    spr.scale_x = spr.scale_y = 1.0f;
-    spr.anchor = ANCHOR_CENTRE;
     anim_set(&spr.anim, frame_dust, false);
     return i;
 }
@@ -90,11 +83,7 @@ void melt_block_spawn(game_state *s, float x, float y, float width, float period
     melt_block_pool &p = s->melt_blocks;
     const int i = pool_append(p);
     if (i < 0) return;
-    p.box[i] = {};
-    p.box[i].x = x;
-    p.box[i].y = y;
-    p.box[i].w = width;
-    p.box[i].h = MELT_H;
+    p.box[i] = {x, y, width, MELT_H, 0, 0, 0, 0}; // refreshed with the others
     timer_set(&p.timer[i], MELT_FIRST, melt_step);
     p.period[i] = period;
 }

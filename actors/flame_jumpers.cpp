@@ -83,12 +83,7 @@ void flame_jumper_spawn(game_state *s, float x, float peak_y) {
     if (p.count > JUMPER_FULL) return;
     const int i = pool_append(p);
     if (i < 0) return;
-    // Left unrefreshed until the level's refresh, as every spawn of the frame.
-    p.box[i] = {};
-    p.box[i].x = x;
-    p.box[i].y = FLOOR_Y;
-    p.box[i].w = JUMPER_SIZE;
-    p.box[i].h = JUMPER_SIZE;
+    p.box[i] = {x, FLOOR_Y, JUMPER_SIZE, JUMPER_SIZE, 0, 0, 0, 0}; // refreshed with the others
     p.peak_y[i] = peak_y;
     motion_set(&p.mx[i], 0.0f, 0.0f, SPEED_LIMIT, 0.0f);
     motion_set(&p.my[i], LEAP_SPEED, 0.0f, SPEED_LIMIT, 0.0f);

@@ -173,7 +173,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_EQ(actor_eggplant_peek().shown, 1);
     // The hand-drawn kinds show in the picture.
     ALLEGRO_BITMAP *shot = render->screen;
-    EXPECT_TRUE(any_colour(shot, 0, 200, 60, 240, 48, 99, 42)) << "a hopper's green foot";
+    EXPECT_TRUE(any_colour(shot, 0, 210, 60, 245, 244, 240, 242)) << "a hopper's pale leaves";
     EXPECT_TRUE(any_colour(shot, 0, 100, 100, 170, 224, 26, 14)) << "the flyer's red spots";
     EXPECT_TRUE(any_colour(shot, 260, 110, 320, 125, 255, 255, 255)) << "a rope's white core";
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
