@@ -222,3 +222,26 @@ TEST(LevelUpdate, CommonUpdateClearsTheGroundAndTheGoalIsTestedLast) {
     EXPECT_EQ(s->phase, PHASE_SCRIPTED);
     rig_free(r);
 }
+
+TEST(LevelUpdate, PickupsAreTakenAfterTheHazardsAndStacksMoveAfterEverythingElse) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    update_frame(r, 0); // the player lands
+    const box &p = s->player.box;
+    // A knife hopper and a pickup on the player: the death comes first, and a
+    // dying player's pickup is still taken in the same hazard step.
+    unlock_pickup_spawn_world1(s, p.x, p.y);
+    knife_hopper_spawn(s, p.x, p.y);
+    level_player_phase(s);
+    EXPECT_EQ(s->player.dying, 1);
+    EXPECT_EQ(s->unlock_pickups.count, 0);
+    EXPECT_EQ(s->profile.flags[PFLAG_SECRET], 1);
+    unlock_pickup_spawn_world2(s, p.x, p.y);
+    level_player_phase(s);
+    EXPECT_EQ(s->unlock_pickups.count, 1) << "from the next frame on it takes nothing";
+
+    segment_stack_spawn(s, 600, RIG_FLOOR_Y - 14, 1.0f, 2, 0, 2000);
+    level_apply_motion(s);
+    EXPECT_FLOAT_EQ(s->segment_stacks.pieces[0].box[2].x, 600.6f) << "slid with its acceleration";
+    rig_free(r);
+}
