@@ -28,9 +28,7 @@ struct bulb_colours {
     ALLEGRO_COLOR black, white, grey, green;
 };
 
-void check_thunk(void *owner, int index) {
-    bulb_hopper_timer_check(static_cast<game_state *>(owner), index);
-}
+constexpr timer_fn CHECK = index_thunk<bulb_hopper_timer_check>;
 
 // The wobble's step before the hopper is drawn: it turns at the box width
 // and at 1; the squash term grows with its square.
@@ -91,7 +89,7 @@ int bulb_hopper_spawn(game_state *s, float x, float y) {
     p.contact[i] = contact_flags_zero();
     p.wobble[i] = rand_float(WOBBLE_MIN, WOBBLE_SPAN);
     p.wobble_rate[i] = rand_float(RATE_MIN, RATE_SPAN);
-    timer_set(&p.check_timer[i], FIRST_CHECK, check_thunk);
+    timer_set(&p.check_timer[i], FIRST_CHECK, CHECK);
     return i;
 }
 
@@ -103,7 +101,7 @@ void bulb_hopper_timer_check(game_state *s, int i) {
     box column;
     box_make(&column, b.x, 0.0f, b.w, COLUMN_H);
     if (p.contact[i].ground != 0 && box_overlaps(&pl.box, &column)) p.my[i].speed = JUMP_SPEED;
-    timer_set(&p.check_timer[i], CHECK_EVERY, check_thunk);
+    timer_set(&p.check_timer[i], CHECK_EVERY, CHECK);
 }
 
 void bulb_hoppers_draw(game_state *s) {

@@ -7,7 +7,6 @@
 #include "core/rand_table.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "level/standins.h"
 
 namespace {
 constexpr int EMBER_FULL = EMBER_MAX - 1; // a count above this refuses the spawn
@@ -38,13 +37,6 @@ constexpr float DROP_VY_MIN = 0.0f, DROP_VY_SPAN = 3.0f;
 constexpr float DROP_VX_MIN = -0.5f, DROP_VX_SPAN = 1.0f;
 constexpr float FILL_RADIUS = 2.0f, RIM_RADIUS = 3.0f, RIM_THICKNESS = 2.0f;
 
-void ember_end(void *owner, int index) {
-    ember_remove(static_cast<game_state *>(owner), index);
-}
-
-void melt_step(void *owner, int index) {
-    melt_block_timer(static_cast<game_state *>(owner), index);
-}
 } // namespace
 
 int ember_spawn_in_box(game_state *s, ::box b, float ax) {
@@ -63,16 +55,15 @@ int ember_spawn_in_box(game_state *s, ::box b, float ax) {
     p.fade[i].spin = rand_float(SPIN_MIN, SPIN_SPAN);
     p.fade[i].grow = SHRINK;
     ::sprite &spr = p.sprite[i];
-    sprite_init(&spr, ANCHOR_CENTRE, BMP_MASTER);
+    sprite_init_anim(&spr, ANCHOR_CENTRE, BMP_MASTER, 1, frame_dust, false);
     spr.tint = {}; // clear until the strip's first step tints it
-    spr.anim.period = 1;
-    anim_set(&spr.anim, frame_dust, false);
     return i;
 }
 
 void embers_update(game_state *s) {
     ember_pool &p = s->embers;
-    color_fades_run(s, EMBER_END_STAGE, p.count, ember_end, EMBER_COLOURS, p.fade, p.sprite);
+    color_fades_run(s, EMBER_END_STAGE, p.count, index_thunk<ember_remove>, EMBER_COLOURS, p.fade,
+                    p.sprite);
 }
 
 void ember_remove(game_state *s, int i) {
@@ -84,7 +75,7 @@ void melt_block_spawn(game_state *s, float x, float y, float width, float period
     const int i = pool_append(p);
     if (i < 0) return;
     p.box[i] = {x, y, width, MELT_H, 0, 0, 0, 0}; // refreshed with the others
-    timer_set(&p.timer[i], MELT_FIRST, melt_step);
+    timer_set(&p.timer[i], MELT_FIRST, index_thunk<melt_block_timer>);
     p.period[i] = period;
 }
 
@@ -105,7 +96,7 @@ void melt_block_timer(game_state *s, int i) {
             pool_swap_remove(p, i);
         }
     }
-    if (i < p.count) timer_set(&p.timer[i], p.period[i], melt_step);
+    if (i < p.count) timer_set(&p.timer[i], p.period[i], index_thunk<melt_block_timer>);
 }
 
 void melt_blocks_draw(game_state *s) {

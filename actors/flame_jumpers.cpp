@@ -37,21 +37,12 @@ constexpr color SPARK_COLOURS[SPARK_END_STAGE + 1] = {
     {0.0f, 0.0f, 0.0f, 0.0f},
 };
 
-void step_thunk(void *owner, int index) {
-    flame_jumper_timer_step(static_cast<game_state *>(owner), index);
-}
-void relaunch_thunk(void *owner, int index) {
-    flame_jumper_timer_relaunch(static_cast<game_state *>(owner), index);
-}
-void spark_end(void *owner, int index) {
-    flame_particle_remove(static_cast<game_state *>(owner), index);
-}
+constexpr timer_fn STEP = index_thunk<flame_jumper_timer_step>;
+constexpr timer_fn RELAUNCH = index_thunk<flame_jumper_timer_relaunch>;
 
 void jumper_sprite(::sprite *s, color tint, frame_fn frame, bool loop) {
-    sprite_init(s, ANCHOR_CENTRE, BMP_MASTER);
+    sprite_init_anim(s, ANCHOR_CENTRE, BMP_MASTER, 1, frame, loop);
     s->tint = tint;
-    s->anim.period = 1;
-    anim_set(&s->anim, frame, loop);
 }
 
 // The random values are drawn for every spark, so a full pool does not
@@ -68,8 +59,7 @@ void shed_sparks(game_state *s, const box &b) {
         box_make(&p.box[i], px, py, SPARK_SIZE, SPARK_SIZE);
         motion_set(&p.mx[i], v, 0.0f, std::fabs(v), 0.0f);
         motion_set(&p.my[i], a, 0.0f, std::fabs(a), 0.0f);
-        sprite_init(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-        anim_set(&p.sprite[i].anim, frame_flame_particle, false);
+        sprite_init_anim(&p.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 0, frame_flame_particle, false);
         p.fade[i] = {};
         p.fade[i].rate = SPARK_RATE;
         p.fade[i].spin = rand_float(SPARK_SPIN_MIN, SPARK_SPIN_SPAN);
@@ -90,7 +80,7 @@ void flame_jumper_spawn(game_state *s, float x, float peak_y) {
     jumper_sprite(&p.sprite[i], BODY_TINT, frame_flame_jumper, true);
     jumper_sprite(&p.glow[i], GLOW_TINT, frame_flame_jumper_glow, false);
     p.light[i] = BMP_INVERTED_BIGLIGHT;
-    timer_set(&p.step_timer[i], STEP_SECONDS, step_thunk);
+    timer_set(&p.step_timer[i], STEP_SECONDS, STEP);
 }
 
 void flame_jumper_queue_spawn(game_state *s, float x, float peak_y, float trigger_x) {
@@ -108,11 +98,11 @@ void flame_jumper_timer_step(game_state *s, int i) {
     if (b.y > FLOOR_Y && my.speed > 0.0f) {
         my.speed = 0.0f;
         my.accel = 0.0f;
-        timer_set(&p.step_timer[i], REST_SECONDS, relaunch_thunk);
+        timer_set(&p.step_timer[i], REST_SECONDS, RELAUNCH);
         return;
     }
     shed_sparks(s, b);
-    timer_set(&p.step_timer[i], STEP_SECONDS, step_thunk);
+    timer_set(&p.step_timer[i], STEP_SECONDS, STEP);
 }
 
 void flame_jumper_timer_relaunch(game_state *s, int i) {
@@ -122,7 +112,7 @@ void flame_jumper_timer_relaunch(game_state *s, int i) {
     p.my[i].speed = LEAP_SPEED;
     p.sprite[i].flags = 0;
     if (b.x < view.x2 && b.x2 > view.x) sound_queue_push(&s->sounds, SND_FLAME, b.cx);
-    timer_set(&p.step_timer[i], STEP_SECONDS, step_thunk);
+    timer_set(&p.step_timer[i], STEP_SECONDS, STEP);
 }
 
 void flame_jumper_remove(game_state *s, int i) {
@@ -131,7 +121,8 @@ void flame_jumper_remove(game_state *s, int i) {
 
 void flame_particles_update(game_state *s) {
     flame_particle_pool &p = s->flame_particles;
-    color_fades_run(s, SPARK_END_STAGE, p.count, spark_end, SPARK_COLOURS, p.fade, p.sprite);
+    color_fades_run(s, SPARK_END_STAGE, p.count, index_thunk<flame_particle_remove>, SPARK_COLOURS,
+                    p.fade, p.sprite);
 }
 
 void flame_particle_remove(game_state *s, int i) {

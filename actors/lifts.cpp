@@ -103,8 +103,7 @@ void lift_spawn(game_state *s, float x, float y) {
     const int i = pool_append(p);
     if (i < 0) return;
     box_make(&p.box[i], x, y, LIFT_W, LIFT_H);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    anim_set(&p.sprite[i].anim, frame_lift, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 0, frame_lift, false);
     motion_set(&p.mx[i], LIFT_DRIFT, 0.0f, LIFT_DRIFT, 0.0f);
     motion_set(&p.my[i], 0.0f, 0.0f, 0.0f, 0.0f);
     p.swing_rate[i] = LIFT_SWING_RATE;
@@ -154,8 +153,7 @@ void swing_platform_spawn(game_state *s, float pivot_x, float pivot_y, float ang
     const int i = pool_append(p);
     if (i < 0) return;
     box_make(&p.box[i], pivot_x, pivot_y, SWING_W, SWING_H);
-    sprite_init(&p.sprite[i], ANCHOR_TOP, BMP_MASTER);
-    anim_set(&p.sprite[i].anim, frame_swing_platform, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_TOP, BMP_MASTER, 0, frame_swing_platform, false);
     p.angle[i] = 0.0f;
     p.radius[i] = radius;
     p.angular_speed[i] = angular_speed;

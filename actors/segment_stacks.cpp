@@ -10,7 +10,7 @@
 #include "frames/frames.h"
 #include "level/characters.h"
 #include "level/player_death.h"
-#include "level/standins.h"
+#include "level/tongue.h"
 
 namespace {
 constexpr float PIECE = 14.0f; // pixels, both sides
@@ -24,9 +24,7 @@ const frame_fn HEADS[] = {frame_segment_head_0, frame_segment_head_1, frame_segm
                           frame_segment_head_3};
 constexpr int HEAD_COUNT = sizeof HEADS / sizeof HEADS[0];
 
-void check_thunk(void *owner, int index) {
-    segment_stack_timer_check(static_cast<game_state *>(owner), index);
-}
+constexpr timer_fn CHECK = index_thunk<segment_stack_timer_check>;
 
 // Piece k against every killer box of count, the killers read afresh after
 // each removal, so the piece moved into slot k meets the ones still to come.
@@ -54,7 +52,7 @@ void tongue_bites(game_state *s, int g) {
         if (!box_touches_square(piece.cx, piece.cy, PIECE_RADIUS, &pl.tongue_box)) continue;
         pl.tongue_holding = 1;
         pl.tongue_state = TONGUE_BACK;
-        tongue_set_caught_sprite(&p.pieces[g].sprite[k]);
+        tongue_set_caught_sprite(p.pieces[g].sprite[k]);
         segment_stack_remove_segment(s, g, k, false);
     }
 }
@@ -84,7 +82,7 @@ int segment_stack_spawn(game_state *s, float x, float y, float ax, int segments,
     p.sway_1[g] = p.sway_2[g] = 0.0f;
     p.sway_rate_1[g] = -SWAY_RATE;
     p.sway_rate_2[g] = SWAY_RATE;
-    timer_set(&p.check_timer[g], CHECK_SECONDS, check_thunk);
+    timer_set(&p.check_timer[g], CHECK_SECONDS, CHECK);
     for (int n = 0; n < segments && p.piece_count[g] < SEGMENT_STACK_SEGMENTS_MAX; n++) {
         const int last = p.piece_count[g] - 1;
         for (int k = 0; k <= last; k++) {
@@ -94,8 +92,7 @@ int segment_stack_spawn(game_state *s, float x, float y, float ax, int segments,
         }
         const int add = p.piece_count[g]++;
         box_make(&pc.box[add], pc.box[last].x, pc.box[last].y2, PIECE, PIECE);
-        sprite_init(&pc.sprite[add], ANCHOR_BOTTOM, BMP_MASTER);
-        anim_set(&pc.sprite[add].anim, frame_segment_body, false);
+        sprite_init_anim(&pc.sprite[add], ANCHOR_BOTTOM, BMP_MASTER, 0, frame_segment_body, false);
         pc.rest_bottom[add] = pc.box[add].y2;
     }
     anim_set(&pc.sprite[0].anim, HEADS[rand_range(0, HEAD_COUNT)], false);
@@ -115,7 +112,7 @@ void segment_stack_timer_check(game_state *s, int g) {
     const shell_pool &shells = s->shells;
     knock_off(s, g, shells.box, shells.count, [&](int j) { return shells.mx[j].speed != 0.0f; });
     tongue_bites(s, g);
-    timer_set(&p.check_timer[g], CHECK_SECONDS, check_thunk);
+    timer_set(&p.check_timer[g], CHECK_SECONDS, CHECK);
 }
 
 void segment_stack_remove_segment(game_state *s, int g, int k, bool leave_body) {

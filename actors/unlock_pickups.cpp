@@ -24,8 +24,7 @@ int unlock_pickup_spawn(game_state *s, int32_t bitmap, int32_t flag_index, float
     const int i = pool_append(p);
     if (i < 0) return -1;
     box_make(&p.box[i], x, y, PICKUP_SIZE, PICKUP_SIZE);
-    sprite_init(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    anim_set(&p.sprite[i].anim, frame_unlock_pickup, false);
+    sprite_init_anim(&p.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, 0, frame_unlock_pickup, false);
     motion_set(&p.mx[i], 0.0f, 0.0f, SPEED_LIMIT, 0.0f);
     motion_set(&p.my[i], POP_SPEED, GRAVITY, SPEED_LIMIT, 0.0f);
     // A slot left by a collected pickup keeps its counters and squash.

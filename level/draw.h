@@ -4,12 +4,11 @@
 // the game's depth model; nothing else sorts sprites.
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
-// go: breaking_windows_draw before the world coins; tongue_draw (while the
-// tongue is out) after the first held run, before the bulb hoppers;
-// trigger_platforms_draw after the shells; trick_pipe_draw after the segment
-// stacks, before tile layers 1 and 2; pipe_plants_draw_stems,
-// sway_columns_draw, water_drops_draw, splash_drops_draw, foam_dots_draw
-// after them; crumble blocks after the perch blocks, before the melt blocks.
+// go: breaking_windows_draw before the world coins; trigger_platforms_draw
+// after the shells; trick_pipe_draw after the segment stacks, before tile
+// layers 1 and 2; pipe_plants_draw_stems, sway_columns_draw after them,
+// before the drops; crumble blocks after the perch blocks, before the melt
+// blocks.
 #pragma once
 
 struct game_state;

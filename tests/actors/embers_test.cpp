@@ -3,7 +3,6 @@
 #include <allegro5/allegro.h>
 
 #include "frames/frames.h"
-#include "level/standins.h"
 #include "tests/actors/actor_fixture.h"
 #include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
@@ -11,10 +10,6 @@
 namespace {
 class Embers : public ActorTest {
   protected:
-    void SetUp() override {
-        ActorTest::SetUp();
-        standin_log_reset();
-    }
     box strip(float x, float y, float w, float h) {
         box b;
         box_make(&b, x, y, w, h);
@@ -23,10 +18,10 @@ class Embers : public ActorTest {
     // Timer ticks until block 0 next melts (drips or goes), at most limit.
     int ticks_to_next_step(int limit = 200) {
         melt_block_pool &p = s->melt_blocks;
-        const int drops = standin_recorded.count, count = p.count;
+        const int drops = s->water_drops.count, count = p.count;
         for (int t = 1; t <= limit; t++) {
             timers_tick(s, p.timer, p.count);
-            if (standin_recorded.count != drops || p.count != count) return t;
+            if (s->water_drops.count != drops || p.count != count) return t;
         }
         return -1;
     }
@@ -104,28 +99,27 @@ TEST_F(Embers, ASixteenPixelBlockInViewDripsTwentyEightTimesAndGoesAtTheTwentyNi
     EXPECT_EQ(ticks_to_next_step(), 5) << "the first step 0.1 s after the spawn";
     for (int step = 2; step <= 28; step++)
         ASSERT_EQ(ticks_to_next_step(), 29) << "then every 0.5 s";
-    EXPECT_EQ(standin_recorded.count, 28);
+    EXPECT_EQ(s->water_drops.count, 28);
     EXPECT_FLOAT_EQ(p.box[0].w, 2.0f) << "16 - 28 x 0.5 is exactly 2";
     EXPECT_FLOAT_EQ(p.box[0].x, 107.0f) << "it shrank toward its centre";
     EXPECT_EQ(ticks_to_next_step(), 29);
     EXPECT_EQ(p.count, 0);
-    EXPECT_EQ(standin_recorded.count, 28) << "no drop with the removal";
+    EXPECT_EQ(s->water_drops.count, 28) << "no drop with the removal";
 }
 
 TEST_F(Embers, EachDropFallsFromTheNarrowedBlocksBottom) {
     melt_block_spawn(s, 100, 150, 16, 0.5f);
     box_refresh(&s->melt_blocks.box[0]);
     melt_block_timer(s, 0);
-    ASSERT_EQ(standin_recorded.count, 1);
-    ASSERT_STREQ(standin_recorded.calls[0], "water_drop_spawn");
-    const float *a = standin_recorded.args[0];
-    EXPECT_GE(a[0], 100.25f - 3);
-    EXPECT_LE(a[0], 100.25f + 15.5f - 3);
-    EXPECT_FLOAT_EQ(a[1], 166) << "the block's bottom";
-    EXPECT_GE(a[2], 0.0f);
-    EXPECT_LE(a[2], 3.0f);
-    EXPECT_GE(a[3], -0.5f);
-    EXPECT_LE(a[3], 0.5f);
+    const water_drop_pool &d = s->water_drops;
+    ASSERT_EQ(d.count, 1);
+    EXPECT_GE(d.box[0].x, 100.25f - 3);
+    EXPECT_LE(d.box[0].x, 100.25f + 15.5f - 3);
+    EXPECT_FLOAT_EQ(d.box[0].y, 166) << "the block's bottom";
+    EXPECT_GE(d.my[0].speed, 0.0f);
+    EXPECT_LE(d.my[0].speed, 3.0f);
+    EXPECT_GE(d.mx[0].speed, -0.5f);
+    EXPECT_LE(d.mx[0].speed, 0.5f);
 }
 
 TEST_F(Embers, BlocksAheadOfTheViewWaitAndThoseBehindItMelt) {
@@ -142,13 +136,13 @@ TEST_F(Embers, BlocksAheadOfTheViewWaitAndThoseBehindItMelt) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.what);
-        standin_log_reset();
+        s->water_drops.count = 0;
         s->melt_blocks.count = 0;
         box_make(&s->camera.view[0], r.view_x, 0, 480, 270);
         melt_block_spawn(s, r.block_x, 150, 16, 0.5f);
         melt_block_timer(s, 0);
         EXPECT_EQ(s->melt_blocks.box[0].w, r.melts ? 15.5f : 16.0f);
-        EXPECT_EQ(standin_recorded.count, r.melts ? 1 : 0);
+        EXPECT_EQ(s->water_drops.count, r.melts ? 1 : 0);
         EXPECT_EQ(s->melt_blocks.timer[0].frames, 30) << "re-armed either way";
     }
 }

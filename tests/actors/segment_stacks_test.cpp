@@ -7,7 +7,7 @@
 #include "core/assets.h"
 #include "core/platform/game_rand.h"
 #include "frames/frames.h"
-#include "level/standins.h"
+#include "level/tongue.h"
 #include "tests/actors/actor_fixture.h"
 #include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
@@ -15,9 +15,9 @@
 namespace {
 class SegmentStacks : public ActorTest {
   protected:
-    void SetUp() override {
-        ActorTest::SetUp();
-        standin_log_reset();
+    void TearDown() override {
+        tongue_counters_clear();
+        ActorTest::TearDown();
     }
     // A still stack of five pieces standing at (200, 200): head y 144,
     // bottom piece y 200, base 214.
@@ -200,9 +200,32 @@ TEST_F(SegmentStacks, TheTongueTakesOnePieceAnExtension) {
     EXPECT_EQ(pl.tongue_holding, 1);
     EXPECT_EQ(pl.tongue_state, TONGUE_BACK);
     EXPECT_EQ(s->defeated_bodies.count, 0) << "an eaten piece leaves no body";
-    ASSERT_EQ(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "tongue_set_caught_sprite");
     EXPECT_FLOAT_EQ(pieces().box[1].y, 200) << "piece 1 went; the bottom took its slot";
+}
+
+TEST_F(SegmentStacks, TheEatenPieceRidesBackOnTheTongue) {
+    render_context *render = fixture_render_create();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP *sheet = al_create_bitmap(1024, 1024);
+    al_set_target_bitmap(sheet);
+    al_clear_to_color(al_map_rgb(255, 255, 255));
+    render->bitmaps[BMP_MASTER] = sheet;
+    five();
+    s->segment_stacks.pieces[0].sprite[2].tint = {0, 1, 0, 1}; // the middle piece, green
+    player &pl = s->player;
+    pl.character = CHAR_GRENZEL;
+    pl.tongue_state = TONGUE_OUT;
+    box_make(&pl.tongue_box, 212, 184, 6, 4); // at the middle piece only
+    segment_stack_timer_check(s, 0);
+    ASSERT_EQ(pl.tongue_holding, 1);
+    ALLEGRO_BITMAP *b = render->screen;
+    al_set_target_bitmap(b);
+    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+    tongue_draw(s, render, 0, 0);
+    EXPECT_TRUE(pixel_is(b, 215, 176, 0, 255, 0)) << "its picture on the tip";
+    render->bitmaps[BMP_MASTER] = nullptr;
+    al_destroy_bitmap(sheet);
+    fixture_render_destroy(render);
 }
 
 TEST_F(SegmentStacks, TheColumnBendsAlongItsCurveAndShortStacksDrawWithoutOne) {

@@ -10,6 +10,7 @@
 #include "level/photo.h"
 #include "level/player.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "screens/services.h"
 #include "tests/level/player_harness.h"
 
@@ -243,5 +244,22 @@ TEST(LevelUpdate, PickupsAreTakenAfterTheHazardsAndStacksMoveAfterEverythingElse
     segment_stack_spawn(s, 600, RIG_FLOOR_Y - 14, 1.0f, 2, 0, 2000);
     level_apply_motion(s);
     EXPECT_FLOAT_EQ(s->segment_stacks.pieces[0].box[2].x, 600.6f) << "slid with its acceleration";
+    rig_free(r);
+}
+
+TEST(LevelUpdate, TheTongueEatsAFlameJumperBeforeItCanBurn) {
+    player_rig *r = update_rig(CHAR_GRENZEL);
+    game_state *s = r->state;
+    update_frame(r, 0);
+    player &p = s->player;
+    p.tongue_state = TONGUE_OUT;
+    box_make(&p.tongue_box, p.box.x2 + 10, p.box.y + 4, 6, 4);
+    flame_jumper_spawn(s, p.box.x2 + 6, 100);
+    box_make(&s->flame_jumpers.box[0], p.box.x2 - 2, p.box.y, 14, 14); // on the tip and the body
+    level_player_phase(s);
+    EXPECT_EQ(s->flame_jumpers.count, 0);
+    EXPECT_EQ(p.tongue_holding, 1);
+    EXPECT_EQ(p.dying, 0);
+    tongue_counters_clear();
     rig_free(r);
 }
