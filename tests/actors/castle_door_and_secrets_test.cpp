@@ -23,15 +23,6 @@ class ExitDoor : public ActorTest {
 };
 
 class SecretFoods : public ActorTest {};
-
-// A bitmap of one colour, for the pictures a draw test needs.
-ALLEGRO_BITMAP *solid(int w, int h, ALLEGRO_COLOR c) {
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    ALLEGRO_BITMAP *b = al_create_bitmap(w, h);
-    al_set_target_bitmap(b);
-    al_clear_to_color(c);
-    return b;
-}
 } // namespace
 
 TEST_F(ExitDoor, TheSpawnResetsAClosedDoorAndItsTwoBoxes) {
@@ -65,8 +56,8 @@ TEST_F(ExitDoor, ItOpensOnlyWhileThePlayerIsBeyondTheTriggerAndNeverCloses) {
 
 TEST_F(ExitDoor, TheLeafShrinksToEdgeOnAndSwingsMirroredPastItsHinge) {
     render_context *render = fixture_render_create();
-    ALLEGRO_BITMAP *open = solid(26, 33, al_map_rgb(20, 20, 20));
-    ALLEGRO_BITMAP *leaf = solid(26, 33, al_map_rgb(150, 90, 40));
+    ALLEGRO_BITMAP *open = solid_bitmap(26, 33, al_map_rgb(20, 20, 20));
+    ALLEGRO_BITMAP *leaf = solid_bitmap(26, 33, al_map_rgb(150, 90, 40));
     render->bitmaps[BMP_DOOR_OPEN] = open;
     render->bitmaps[BMP_DOOR_SHUT] = leaf;
     ALLEGRO_BITMAP *b = render->screen;
@@ -158,8 +149,8 @@ TEST_F(SecretFoods, AFoodReachedWithinTenPixelsIsFoundOnceAndSetsItsFlag) {
 
 TEST_F(SecretFoods, AShownFoodIsDrawnAtItsBoxAndAFoundOneNotAtAll) {
     render_context *render = fixture_render_create();
-    ALLEGRO_BITMAP *egg = solid(16, 16, al_map_rgb(120, 40, 160));
-    ALLEGRO_BITMAP *garlic = solid(16, 16, al_map_rgb(240, 240, 220));
+    ALLEGRO_BITMAP *egg = solid_bitmap(16, 16, al_map_rgb(120, 40, 160));
+    ALLEGRO_BITMAP *garlic = solid_bitmap(16, 16, al_map_rgb(240, 240, 220));
     render->bitmaps[BMP_EGGPLANT] = egg;
     render->bitmaps[BMP_GARLIC] = garlic;
     ALLEGRO_BITMAP *b = render->screen;

@@ -1,5 +1,6 @@
 // Looks at what a draw left on a memory bitmap: the hand-drawn kinds are
-// tested by the pixels they ink rather than by their calls.
+// tested by the pixels they ink rather than by their calls. Also the plain
+// pictures such a draw needs.
 #pragma once
 #include <allegro5/allegro.h>
 
@@ -20,4 +21,14 @@ inline bool pixel_is(ALLEGRO_BITMAP *b, int x, int y, int r, int g, int bl) {
     al_unmap_rgba(al_get_pixel(b, x, y), &pr, &pg, &pb, &pa);
     auto near = [](int a, int c) { return a - c <= 2 && c - a <= 2; };
     return pa > 250 && near(pr, r) && near(pg, g) && near(pb, bl);
+}
+
+// A memory bitmap of one colour, for a picture or a sheet a draw needs; the
+// caller destroys it.
+inline ALLEGRO_BITMAP *solid_bitmap(int w, int h, ALLEGRO_COLOR c) {
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP *b = al_create_bitmap(w, h);
+    al_set_target_bitmap(b);
+    al_clear_to_color(c);
+    return b;
 }

@@ -205,10 +205,7 @@ TEST_F(SegmentStacks, TheTongueTakesOnePieceAnExtension) {
 
 TEST_F(SegmentStacks, TheEatenPieceRidesBackOnTheTongue) {
     render_context *render = fixture_render_create();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    ALLEGRO_BITMAP *sheet = al_create_bitmap(1024, 1024);
-    al_set_target_bitmap(sheet);
-    al_clear_to_color(al_map_rgb(255, 255, 255));
+    ALLEGRO_BITMAP *sheet = solid_bitmap(1024, 1024, al_map_rgb(255, 255, 255));
     render->bitmaps[BMP_MASTER] = sheet;
     five();
     s->segment_stacks.pieces[0].sprite[2].tint = {0, 1, 0, 1}; // the middle piece, green
@@ -230,10 +227,7 @@ TEST_F(SegmentStacks, TheEatenPieceRidesBackOnTheTongue) {
 
 TEST_F(SegmentStacks, TheColumnBendsAlongItsCurveAndShortStacksDrawWithoutOne) {
     render_context *render = fixture_render_create();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    ALLEGRO_BITMAP *sheet = al_create_bitmap(1024, 1024);
-    al_set_target_bitmap(sheet);
-    al_clear_to_color(al_map_rgb(255, 255, 255));
+    ALLEGRO_BITMAP *sheet = solid_bitmap(1024, 1024, al_map_rgb(255, 255, 255));
     render->bitmaps[BMP_MASTER] = sheet;
     ALLEGRO_BITMAP *b = render->screen;
     al_set_target_bitmap(b);

@@ -12,13 +12,24 @@
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
-TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+namespace {
+// The debug stage set up as the runner sets it up, playing as character.
+game_state *debug_stage_started(render_context *render, audio_context *audio,
+                                int32_t character = CHAR_PIMBOR) {
     game_state *d = debug_stage_new();
-    ASSERT_NE(d, nullptr);
+    if (!d) return nullptr;
+    d->profile.character = character;
     d->setup(d, render, audio);
     d->fps = 60.0;
     d->phase = PHASE_MAIN;
     al_set_target_bitmap(render->screen);
+    return d;
+}
+} // namespace
+
+TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
     EXPECT_GT(d->zone_count, 0);
     EXPECT_EQ(d->signs.count, 1);
     EXPECT_GT(d->darkness.a, 0.0f);
@@ -37,13 +48,8 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
 // Grenzel walks right with run held: the tongue keeps shooting out, takes
 // the resting shell it meets first and brings it back to be swallowed.
 TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
-    game_state *d = debug_stage_new();
+    game_state *d = debug_stage_started(render, audio, CHAR_GRENZEL);
     ASSERT_NE(d, nullptr);
-    d->profile.character = CHAR_GRENZEL;
-    d->setup(d, render, audio);
-    d->fps = 60.0;
-    d->phase = PHASE_MAIN;
-    al_set_target_bitmap(render->screen);
     ASSERT_EQ(d->shells.count, 1);
     EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
     frame(d, render); // as the runner ticks once before the fade-in
@@ -64,12 +70,8 @@ TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
 }
 
 TEST_F(LevelTest, DebugStagePlayerTakesTheWorldPickupAndSeesItsBanner) {
-    game_state *d = debug_stage_new();
+    game_state *d = debug_stage_started(render, audio);
     ASSERT_NE(d, nullptr);
-    d->setup(d, render, audio);
-    d->fps = 60.0;
-    d->phase = PHASE_MAIN;
-    al_set_target_bitmap(render->screen);
     ASSERT_EQ(d->unlock_pickups.count, 1) << "world 1's secret is not found yet";
     ASSERT_EQ(d->profile.flags[PFLAG_SECRET], 0);
     const float pickup_x = d->unlock_pickups.box[0].cx;
