@@ -25,14 +25,6 @@ void standin_log_reset() {
     boss_thrower_defeated = 0;
 }
 
-void flame_jumper_spawn(game_state *, float, float) {
-    note("flame_jumper_spawn");
-}
-int bulb_hopper_spawn(game_state *, float, float) {
-    note("bulb_hopper_spawn");
-    return -1;
-}
-
 int boss_thrower_is_defeated() {
     return boss_thrower_defeated;
 }
@@ -41,10 +33,3 @@ void standin_boss_thrower_defeated_set(int defeated) {
 }
 
 void eraser_button_update(game_state *) {}
-void tightropes_update(game_state *) {}
-void swing_platforms_update(game_state *) {}
-void embers_update(game_state *) {}
-void flame_particles_update(game_state *) {}
-void waypoint_flyers_update(game_state *) {}
-void lifts_follow_level(game_state *) {}
-void lifts_carry_player(game_state *) {}
