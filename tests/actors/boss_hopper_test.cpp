@@ -1,0 +1,48 @@
+#include "actors/boss_hopper.h"
+
+#include "frames/frames.h"
+#include "tests/actors/boss_room.h"
+
+namespace {
+class Hopper : public BossRoom {
+  protected:
+    void SetUp() override {
+        BossRoom::SetUp();
+        boss_hopper_spawn(s, 300, 150);
+    }
+    void update() { boss_hopper_update(s); }
+    const boss_hopper_statics &h() const { return boss_hopper_peek(); }
+};
+} // namespace
+
+TEST_F(Hopper, HopsAndThrowsOnItsClocks) {
+    const int n = 800;
+    auto hops = rearm_ticks(
+        n, [&] { update(); }, [&] { return h().hop_timer.frames; });
+    EXPECT_EQ(hops, timer_chain(59, 59, n));
+    boss_hopper_spawn(s, 300, 150);
+    auto throws = rearm_ticks(
+        n, [&] { update(); }, [&] { return h().throw_timer.frames; });
+    EXPECT_EQ(throws, timer_chain(29, 179, n));
+}
+
+TEST_F(Hopper, HopsSlowlyFromTheFloorAndShowsItsLanding) {
+    float top = 1e9f;
+    bool landed = false;
+    for (int f = 0; f < 600; f++) {
+        update();
+        if (h().contact.ground != 0) landed = true;
+        if (landed) top = std::min(top, h().box.y);
+    }
+    EXPECT_TRUE(landed);
+    // y speed -1 under gravity 0.03 (0.018 a frame): about 28 px up.
+    EXPECT_LT(top, BOSS_ROOM_FLOOR_Y - 40.0f - 20.0f);
+    EXPECT_GT(top, BOSS_ROOM_FLOOR_Y - 40.0f - 40.0f);
+    EXPECT_FLOAT_EQ(h().box.x, 300.0f);
+}
+
+TEST_F(Hopper, KillsOnTouch) {
+    place_player(310, 160);
+    update();
+    EXPECT_EQ(s->player.dying, 1);
+}
