@@ -158,7 +158,10 @@ void draw_drops(const lava_drop_list &d, float ox) {
             const float y = d.y[i];
             const float k = y * (y > DROP_SPLASH_Y ? DROP_WIDEN_SPLASHED : DROP_WIDEN_FALLING);
             const float h = p.h_per_y * y + p.h_base;
-            al_draw_filled_ellipse(ox + d.x[i], y, h + p.pad + k, 2.0f * h + p.pad, c);
+            const float rx = h + p.pad + k, ry = 2.0f * h + p.pad;
+            // A drop just out of the spout is too small for its inner flame:
+            // that radius comes out negative, and there is nothing to draw.
+            if (rx > 0.0f && ry > 0.0f) al_draw_filled_ellipse(ox + d.x[i], y, rx, ry, c);
         }
     }
 }

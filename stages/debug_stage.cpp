@@ -21,6 +21,7 @@
 #include "level/signs.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
+#include "stages/debug_bosses.h"
 
 namespace {
 constexpr const char *DEBUG_LAYOUT = "stage_1_1";
@@ -63,17 +64,21 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     ambient_sprite_spawn(s, frame_coin, COIN_X, FIGURE_Y);
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
     place_kinds(s);
+    debug_bosses_setup(s);
 }
 
 void debug_stage_tick(game_state *s) {
     level_update(s);
     actor_npc_update(s);
+    debug_bosses_tick(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
+    debug_bosses_draw_back(s, render);
     level_draw(s, render);
     actor_npc_draw(s, render);
+    debug_bosses_draw_front(s, render);
 }
 } // namespace
 

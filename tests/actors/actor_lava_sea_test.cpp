@@ -349,3 +349,23 @@ TEST_F(LavaSea, DrawsTheSurfaceAndTheGlowOnlyWhenItLoaded) {
     EXPECT_NEAR(surface.r, 178 / 255.0f, 0.02f);
     fixture_render_destroy(render);
 }
+
+TEST_F(LavaSea, ADropJustOutOfItsSpoutDrawsWithoutItsInnerFlame) {
+    // At y -20 the inner flame's x radius is 0.04 y + 1 + 0.02 y = -0.2: the
+    // primitives refuse a negative radius, so that ellipse is left out.
+    render_context *render = fixture_render_create();
+    actor_lava_sea_add_spout(200, 100.0f);
+    lava_drop_list &d = sea().spouts.drops[0];
+    d.count = 1;
+    d.x[0] = 208;
+    d.y[0] = -20;
+    d.vx[0] = 0;
+    al_set_target_bitmap(render->screen);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    actor_lava_sea_draw(s, render);
+    d.y[0] = 100; // in the air the four flames all show
+    actor_lava_sea_draw(s, render);
+    const ALLEGRO_COLOR flame = al_get_pixel(render->screen, 208, 100);
+    EXPECT_GT(flame.r, 0.3f);
+    fixture_render_destroy(render);
+}
