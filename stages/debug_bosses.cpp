@@ -90,17 +90,21 @@ void debug_bosses_tick(game_state *s) {
 void debug_bosses_draw_back(game_state *s, render_context *render) {
     actor_far_giant_draw(s, render);
     actor_far_shot_draw(s, render);
+    boss_wall_smasher_draw(s, render);
 }
 
 void debug_bosses_draw_front(game_state *s, render_context *render) {
+    boss_pouncer_draw(s, render);
+    boss_lobber_draw(s, render);
+    boss_vine_plant_draw(s, render);
+    debug_bosses_draw_placed(s, render);
+}
+
+void debug_bosses_draw_placed(game_state *s, render_context *render) {
     actor_poof_trap_draw(s, render);
     actor_burst_monster_draw(s, render);
     actor_devourer_draw(s, render);
     actor_leaping_giant_draw(s, render);
-    boss_wall_smasher_draw(s, render);
-    boss_pouncer_draw(s, render);
-    boss_lobber_draw(s, render);
-    boss_vine_plant_draw(s, render);
     boss_sky_dropper_draw(s, render);
     boss_patroller_draw(s, render);
     boss_hopper_draw(s, render);

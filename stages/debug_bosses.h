@@ -12,7 +12,11 @@ struct render_context;
 void debug_bosses_setup(game_state *state);
 // Their updates, after the level update.
 void debug_bosses_tick(game_state *state);
-// The far giants and their shots, behind the level.
+// The far giants and their shots, and the wall smasher, behind the level.
 void debug_bosses_draw_back(game_state *state, render_context *render);
-// Everything else and then the lava sea, in front of the level.
+// In front of the level: the castle bosses that stand at fixed places, then
+// debug_bosses_draw_placed.
 void debug_bosses_draw_front(game_state *state, render_context *render);
+// The ones placed wherever their stage puts them, then the lava sea on top;
+// the actors showcase draws them too.
+void debug_bosses_draw_placed(game_state *state, render_context *render);

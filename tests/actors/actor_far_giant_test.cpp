@@ -76,11 +76,8 @@ TEST_F(FarGiants, QueueOnThePlayerAndIgnoreAFullPool) {
 
 TEST_F(FarGiants, DrawAtOnePercentOfTheCameraScroll) {
     render_context *render = fixture_render_create();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    ALLEGRO_BITMAP *sheet = al_create_bitmap(1024, 1024);
-    al_set_target_bitmap(sheet);
-    al_clear_to_color(al_map_rgb(255, 255, 255));
-    render->bitmaps[BMP_MASTER] = sheet;
+    ALLEGRO_BITMAP *sheet =
+        fixture_picture(render, BMP_MASTER, 1024, 1024, al_map_rgb(255, 255, 255));
     actor_far_giant_spawn(s, 200, 150);
     actor_far_giant_update(s);
     s->camera.offset_x[0] = -1000.0f; // the stage scrolled 1000 px: the giant moves 10

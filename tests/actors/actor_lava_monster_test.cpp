@@ -109,14 +109,8 @@ TEST_F(LavaMonster, DrawsItsColumnAndSkipsAPictureThatFailedToLoad) {
     update(); // rising at (300, 254)
     for (const bool loaded : {false, true}) {
         SCOPED_TRACE(loaded ? "with its picture" : "picture missing");
-        ALLEGRO_BITMAP *picture = nullptr;
-        if (loaded) {
-            al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-            picture = al_create_bitmap(20, 16);
-            al_set_target_bitmap(picture);
-            al_clear_to_color(al_map_rgb(0, 0, 255));
-            render->bitmaps[BMP_MAGMOR] = picture;
-        }
+        ALLEGRO_BITMAP *picture =
+            loaded ? fixture_picture(render, BMP_MAGMOR, 20, 16, al_map_rgb(0, 0, 255)) : nullptr;
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         actor_lava_monster_draw(render, -100.0f);

@@ -322,14 +322,9 @@ TEST_F(LavaSea, DrawsTheSurfaceAndTheGlowOnlyWhenItLoaded) {
         update();
     for (const bool loaded : {false, true}) {
         SCOPED_TRACE(loaded ? "glow loaded" : "glow missing");
-        ALLEGRO_BITMAP *glow = nullptr;
-        if (loaded) {
-            al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-            glow = al_create_bitmap(480, 30);
-            al_set_target_bitmap(glow);
-            al_clear_to_color(al_map_rgb(0, 0, 255));
-            render->bitmaps[BMP_FIRE_GLOW] = glow;
-        }
+        ALLEGRO_BITMAP *glow =
+            loaded ? fixture_picture(render, BMP_FIRE_GLOW, 480, 30, al_map_rgb(0, 0, 255))
+                   : nullptr;
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(0, 0, 0));
         render_begin(render);

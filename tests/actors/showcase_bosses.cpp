@@ -17,6 +17,7 @@
 #include "actors/boss_vine_plant.h"
 #include "actors/boss_wall_smasher.h"
 #include "core/state.h"
+#include "stages/debug_bosses.h"
 
 namespace {
 constexpr float FLOOR_Y = 240.0f;
@@ -46,7 +47,8 @@ template <class F> void with_view_at(game_state *s, float x, float y, float sx, 
 constexpr float LOBBER_X = 2944.0f, LOBBER_SCREEN_X = 380.0f;
 constexpr float VINE_X = 2896.0f, VINE_SCREEN_X = 150.0f, VINE_SCREEN_Y = -60.0f;
 constexpr float POUNCER_X = 3136.0f, POUNCER_Y = 192.0f, POUNCER_SCREEN_X = 260.0f;
-constexpr float WALL_SMASHER_X = -400.0f, WALL_SMASHER_SCREEN_X = 380.0f;
+// Woken at once by the player 250 px past it, it marches into the picture's left side.
+constexpr float WALL_SMASHER_X = -285.0f;
 } // namespace
 
 void showcase_bosses_place(game_state *s) {
@@ -101,28 +103,11 @@ void showcase_bosses_tick(game_state *s, int frame) {
     actor_lava_sea_update(s);
 }
 
-void showcase_bosses_draw_back(game_state *s, render_context *render) {
-    actor_far_giant_draw(s, render);
-    actor_far_shot_draw(s, render);
-    const float smasher_x = boss_wall_smasher_peek().box.x;
-    with_view_at(s, smasher_x, 0, WALL_SMASHER_SCREEN_X, 0,
-                 [&] { boss_wall_smasher_draw(s, render); });
-}
-
 void showcase_bosses_draw_front(game_state *s, render_context *render) {
-    actor_poof_trap_draw(s, render);
-    actor_burst_monster_draw(s, render);
-    actor_devourer_draw(s, render);
-    actor_leaping_giant_draw(s, render);
     with_view_at(s, POUNCER_X, POUNCER_Y, POUNCER_SCREEN_X, 0,
                  [&] { boss_pouncer_draw(s, render); });
     with_view_at(s, LOBBER_X, 0, LOBBER_SCREEN_X, 0, [&] { boss_lobber_draw(s, render); });
     with_view_at(s, VINE_X, 0, VINE_SCREEN_X, VINE_SCREEN_Y,
                  [&] { boss_vine_plant_draw(s, render); });
-    boss_sky_dropper_draw(s, render);
-    boss_patroller_draw(s, render);
-    boss_hopper_draw(s, render);
-    boss_thrower_draw(s, render);
-    actor_lava_monster_draw(render, s->camera.offset_x[0]);
-    actor_lava_sea_draw(s, render);
+    debug_bosses_draw_placed(s, render);
 }

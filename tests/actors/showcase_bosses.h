@@ -13,7 +13,6 @@ constexpr int SHOWCASE_BOSS_BITMAPS[] = {BMP_BOSSES, BMP_FIRE_GLOW, BMP_MAGMOR};
 void showcase_bosses_place(game_state *state);
 // Their updates in showcase frame number frame, after the level update.
 void showcase_bosses_tick(game_state *state, int frame);
-// The wall smasher and the far giants behind the level; the rest and the lava
-// sea in front of it.
-void showcase_bosses_draw_back(game_state *state, render_context *render);
+// In front of the level: the castle bosses of fixed places through shifted
+// views, then the rest as the debug stage draws them.
 void showcase_bosses_draw_front(game_state *state, render_context *render);

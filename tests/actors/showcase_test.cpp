@@ -21,6 +21,7 @@
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
+#include "stages/debug_bosses.h"
 #include "tests/actors/showcase_bosses.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
@@ -101,7 +102,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         al_clear_to_color(al_map_rgb(92, 148, 252));
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
-        showcase_bosses_draw_back(s, render);
+        debug_bosses_draw_back(s, render);
         level_draw(s, render);
         actor_npc_draw(s, render);
         showcase_bosses_draw_front(s, render);
