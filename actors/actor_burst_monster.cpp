@@ -1,7 +1,7 @@
 #include "actors/actor_burst_monster.h"
 
 #include "actors/effects.h"
-#include "actors/timer_thunks.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
@@ -74,16 +74,14 @@ void monster_step(game_state *s) {
 void actor_burst_monster_spawn(game_state *, float x, float y) {
     burst = {};
     box_make(&burst.figure_box, x, y, FIGURE_W, FIGURE_H);
-    sprite_init(&burst.figure_sprite, ANCHOR_BOTTOM, BMP_MASTER);
-    burst.figure_sprite.anim.period = PERIOD;
-    anim_set(&burst.figure_sprite.anim, frame_launcher, false);
+    sprite_init_anim(&burst.figure_sprite, ANCHOR_BOTTOM, BMP_MASTER, PERIOD, frame_launcher,
+                     false);
     burst.wobble_rate = WOBBLE_STEP;
     box_make(&burst.monster_box, x - MONSTER_LEFT, y - MONSTER_UP, MONSTER_W, MONSTER_H);
     motion_set(&burst.monster_mx, 0.0f, MONSTER_ACCEL, MONSTER_LIMIT, 0.0f);
-    sprite_init(&burst.monster_sprite, ANCHOR_BOTTOM, BMP_BOSSES);
-    burst.monster_sprite.anim.period = PERIOD;
+    sprite_init_anim(&burst.monster_sprite, ANCHOR_BOTTOM, BMP_BOSSES, PERIOD, frame_burst_monster,
+                     false);
     burst.monster_sprite.scale_x = burst.monster_sprite.scale_y = MONSTER_SCALE;
-    anim_set(&burst.monster_sprite.anim, frame_burst_monster, false);
 }
 
 void actor_burst_monster_update(game_state *s) {

@@ -1,6 +1,7 @@
 #include "actors/actor_devourer.h"
 
 #include "actors/bricks.h"
+#include "actors/shell_walkers.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -30,9 +31,8 @@ void actor_devourer_spawn() {
     devourer.box = {HIDDEN_XY, HIDDEN_XY, DEVOURER_W, DEVOURER_H, 0, 0, 0, 0};
     motion_set(&devourer.mx, CREEP_SPEED, 0.0f, SPEED_LIMIT, 0.0f);
     motion_set(&devourer.my, 0.0f, 0.0f, SPEED_LIMIT, 0.0f);
-    sprite_init(&devourer.sprite, ANCHOR_CENTRE, BMP_BOSSES);
-    devourer.sprite.anim.period = DEVOURER_PERIOD;
-    anim_set(&devourer.sprite.anim, frame_devourer, false);
+    sprite_init_anim(&devourer.sprite, ANCHOR_CENTRE, BMP_BOSSES, DEVOURER_PERIOD, frame_devourer,
+                     false);
 }
 
 void actor_devourer_update(game_state *s) {
@@ -50,7 +50,10 @@ void actor_devourer_update(game_state *s) {
     brick_pool &bricks = s->bricks;
     actor_devourer_pull(s, bricks.box, bricks.sprite, bricks.mx, bricks.my, brick_break,
                         bricks.count);
-    // DEVOURER_PULL_GAP: trigger platforms and winged patrollers join with their kinds.
+    // TRIGGER_PLATFORM_PULL_GAP: the platforms join with their kind.
+    winged_patroller_pool &flyers = s->winged_patrollers;
+    actor_devourer_pull(s, flyers.box, flyers.sprite, flyers.mx, flyers.my,
+                        winged_patroller_remove, flyers.count);
     player_touch_hazards(&pl, DEATH_NORMAL, &b, 1);
 }
 

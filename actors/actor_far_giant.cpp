@@ -1,7 +1,7 @@
 #include "actors/actor_far_giant.h"
 
 #include "actors/actor_far_shot.h"
-#include "actors/timer_thunks.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
@@ -39,19 +39,19 @@ void actor_far_giant_spawn(game_state *, float x, float y) {
     motion_set(&giants.my[i], RISE_SPEED, 0.0f, SPEED_LIMIT, 0.0f);
     sprite_init(&giants.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
     giants.sprite[i].anim.period = GIANT_PERIOD;
-    next_step(i, frame_far_giant, indexed_timer_thunk<actor_far_giant_timer_halt>);
+    next_step(i, frame_far_giant, index_thunk<actor_far_giant_timer_halt>);
 }
 
 void actor_far_giant_timer_halt(game_state *s, int i) {
     sound_queue_push(&s->sounds, SND_GIANT, 0.0f);
     giants.my[i].speed = 0.0f;
-    next_step(i, frame_far_giant_throw, indexed_timer_thunk<actor_far_giant_timer_throw>);
+    next_step(i, frame_far_giant_throw, index_thunk<actor_far_giant_timer_throw>);
 }
 
 void actor_far_giant_timer_throw(game_state *s, int i) {
     giants.my[i].speed = SINK_SPEED;
     actor_far_shot_spawn(s, giants.box[i].x, giants.box[i].y);
-    next_step(i, frame_far_giant, indexed_timer_thunk<actor_far_giant_remove>);
+    next_step(i, frame_far_giant, index_thunk<actor_far_giant_remove>);
 }
 
 void actor_far_giant_remove(game_state *, int i) {

@@ -29,9 +29,8 @@ void actor_far_shot_spawn(game_state *, float x, float y) {
     box_make(&shots.box[i], x, y, SHOT_SIZE, SHOT_SIZE);
     shots.mx[i] = {};
     motion_set(&shots.my[i], RISE_SPEED, 0.0f, RISE_LIMIT, 0.0f);
-    sprite_init(&shots.sprite[i], ANCHOR_BOTTOM, BMP_MASTER);
-    shots.sprite[i].anim.period = SHOT_PERIOD;
-    anim_set(&shots.sprite[i].anim, frame_far_shot, false);
+    sprite_init_anim(&shots.sprite[i], ANCHOR_BOTTOM, BMP_MASTER, SHOT_PERIOD, frame_far_shot,
+                     false);
     shots.sprite[i].angle = rand_float(0.0f, 3.0f);
     shots.angle_step[i] = ANGLE_STEP;
 }

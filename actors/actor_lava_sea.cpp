@@ -4,7 +4,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "actors/effects.h"
-#include "actors/timer_thunks.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/camera.h"
@@ -204,7 +204,7 @@ void actor_lava_sea_spawn(game_state *s) {
     // Derived fields stay zero until a flare is first moved.
     for (box &f : sea.flare)
         f = {FLARE_HIDDEN_X, FLARE_HIDDEN_Y, FLARE_W, FLARE_H, 0, 0, 0, 0};
-    timer_set(&sea.flare_timer, FLARE_SECONDS, indexed_timer_thunk<actor_lava_sea_flare_timer>);
+    timer_set(&sea.flare_timer, FLARE_SECONDS, index_thunk<actor_lava_sea_flare_timer>);
 }
 
 void actor_lava_sea_add_spout(float x, float period) {
@@ -276,9 +276,7 @@ void actor_lava_sea_spawn_bubble(game_state *s) {
     bu.fade[i].rate = rand_float(0.003f, 0.01f);
     bu.fade[i].spin = rand_float(-0.1f, 0.3f);
     bu.fade[i].grow = BUBBLE_GROW;
-    sprite_init(&bu.sprite[i], ANCHOR_CENTRE, BMP_MASTER);
-    bu.sprite[i].anim.period = 1;
-    anim_set(&bu.sprite[i].anim, frame_dot, false);
+    sprite_init_anim(&bu.sprite[i], ANCHOR_CENTRE, BMP_MASTER, 1, frame_dot, false);
 }
 
 void actor_lava_sea_spawn_blob(game_state *s) {
@@ -319,7 +317,7 @@ void actor_lava_sea_blob_timer_burst(void *, int index) {
 void actor_lava_sea_flare_timer(game_state *s, int) {
     const int k = rand_range(0, LAVA_FLARE_COUNT);
     box_make(&sea.flare[k], rand_float(s->camera.view[0].x, FLARE_SPAN), FLARE_Y, FLARE_W, FLARE_H);
-    timer_set(&sea.flare_timer, FLARE_SECONDS, indexed_timer_thunk<actor_lava_sea_flare_timer>);
+    timer_set(&sea.flare_timer, FLARE_SECONDS, index_thunk<actor_lava_sea_flare_timer>);
 }
 
 void actor_lava_sea_spout_timer_on(void *, int index) {

@@ -37,9 +37,8 @@ void actor_leaping_giant_spawn(game_state *s, float activation_x) {
              s->liquid_surface.level_y - START_ABOVE_LIQUID, GIANT_SIZE, GIANT_SIZE);
     motion_set(&giant.mx, SWIM_SPEED, 0.0f, SPEED_LIMIT, 0.0f);
     motion_set(&giant.my, 0.0f, 0.0f, SPEED_LIMIT, 0.0f);
-    sprite_init(&giant.sprite, ANCHOR_TOP, BMP_BOSSES);
-    giant.sprite.anim.period = GIANT_PERIOD;
-    anim_set(&giant.sprite.anim, frame_leaping_giant, false);
+    sprite_init_anim(&giant.sprite, ANCHOR_TOP, BMP_BOSSES, GIANT_PERIOD, frame_leaping_giant,
+                     false);
     giant.activation_x = activation_x;
 }
 

@@ -22,8 +22,7 @@ actor_poof_trap_statics trap = {};
 void actor_poof_trap_spawn(float x, float y) {
     trap = {};
     box_make(&trap.box, x, y, TRAP_SIZE, TRAP_SIZE);
-    sprite_init(&trap.sprite, ANCHOR_BOTTOM, BMP_MASTER);
-    anim_set(&trap.sprite.anim, frame_poof_trap, false);
+    sprite_init_anim(&trap.sprite, ANCHOR_BOTTOM, BMP_MASTER, 0, frame_poof_trap, false);
     trap.armed = 1;
     trap.trigger_x = x - TRIGGER_LEAD;
 }

@@ -1,6 +1,7 @@
 #include "actors/boss_hopper.h"
 
-#include "actors/timer_thunks.h"
+#include "actors/launchers.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -25,9 +26,7 @@ void boss_hopper_spawn(game_state *, float x, float y) {
     h = {};
     box_make(&h.box, x, y, HOPPER_SIZE, HOPPER_SIZE);
     motion_set(&h.my, 0.0f, GRAVITY, FALL_LIMIT, 0.0f);
-    sprite_init(&h.sprite, ANCHOR_BOTTOM, BMP_BOSSES);
-    h.sprite.anim.period = HOPPER_PERIOD;
-    anim_set(&h.sprite.anim, frame_boss_hopper, true);
+    sprite_init_anim(&h.sprite, ANCHOR_BOTTOM, BMP_BOSSES, HOPPER_PERIOD, frame_boss_hopper, true);
     timer_set(&h.hop_timer, HOP_SECONDS, state_timer_thunk<boss_hopper_timer_hop>);
     timer_set(&h.throw_timer, FIRST_THROW_SECONDS, state_timer_thunk<boss_hopper_timer_throw>);
     h.active = 1;
@@ -59,8 +58,11 @@ void boss_hopper_timer_hop(game_state *) {
     timer_set(&hopper.hop_timer, HOP_SECONDS, state_timer_thunk<boss_hopper_timer_hop>);
 }
 
-void boss_hopper_timer_throw(game_state *) {
-    // HOPPER_SHOT_GAP: the shot flies with the lob shots' kind
+void boss_hopper_timer_throw(game_state *s) {
+    const box &b = hopper.box;
+    const int i = lob_shot_spawn(s, b.cx, b.y, SHOT_SIZE, SHOT_SIZE, SHOT_VX, 0.0f,
+                                 frame_boss_hopper_shot);
+    if (i >= 0) s->lob_shots.my[i].accel = SHOT_GRAVITY;
     timer_set(&hopper.throw_timer, THROW_SECONDS, state_timer_thunk<boss_hopper_timer_throw>);
     anim_set(&hopper.sprite.anim, frame_boss_hopper_throw, false);
 }

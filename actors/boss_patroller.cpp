@@ -1,6 +1,6 @@
 #include "actors/boss_patroller.h"
 
-#include "actors/timer_thunks.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -30,9 +30,8 @@ void boss_patroller_spawn(game_state *, float x, float y, float left_x, float ri
     motion_set(&p.my, START_FALL, GRAVITY, FALL_LIMIT, 0.0f);
     p.left_x = left_x;
     p.right_x = right_x;
-    sprite_init(&p.sprite, ANCHOR_BOTTOM, BMP_BOSSES);
-    p.sprite.anim.period = PATROLLER_PERIOD;
-    anim_set(&p.sprite.anim, frame_boss_patroller, false);
+    sprite_init_anim(&p.sprite, ANCHOR_BOTTOM, BMP_BOSSES, PATROLLER_PERIOD, frame_boss_patroller,
+                     false);
     timer_set(&p.turn_timer, TURN_SECONDS, state_timer_thunk<boss_patroller_timer_turn>);
     timer_set(&p.face_timer, FACE_SECONDS, state_timer_thunk<boss_patroller_timer_face>);
     timer_set(&p.throw_timer, FIRST_THROW_SECONDS, state_timer_thunk<boss_patroller_timer_throw>);

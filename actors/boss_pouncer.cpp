@@ -28,9 +28,8 @@ void boss_pouncer_spawn() {
     box_make(&pouncer.box, START_X, START_Y, POUNCER_SIZE, POUNCER_SIZE);
     motion_set(&pouncer.mx, RISE_VX, 0.0f, LIMIT_X, 0.0f);
     motion_set(&pouncer.my, RISE_VY, 0.0f, LIMIT_Y, 0.0f);
-    sprite_init(&pouncer.sprite, ANCHOR_CENTRE, BMP_BOSSES);
-    pouncer.sprite.anim.period = POUNCER_PERIOD;
-    anim_set(&pouncer.sprite.anim, frame_boss_pouncer, false);
+    sprite_init_anim(&pouncer.sprite, ANCHOR_CENTRE, BMP_BOSSES, POUNCER_PERIOD, frame_boss_pouncer,
+                     false);
     pouncer.phase = POUNCER_RISING;
 }
 

@@ -1,7 +1,7 @@
 #include "actors/boss_sky_dropper.h"
 
 #include "actors/bricks.h"
-#include "actors/timer_thunks.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -26,9 +26,8 @@ void boss_sky_dropper_spawn(float x, float y) {
     box_make(&dropper.box, x, y, DROPPER_SIZE, DROPPER_SIZE);
     motion_set(&dropper.my, 0.0f, 0.0f, FALL_LIMIT, 0.0f);
     motion_set(&dropper.mx, 0.0f, 0.0f, SIDE_LIMIT, 0.0f);
-    sprite_init(&dropper.sprite, ANCHOR_BOTTOM, BMP_BOSSES);
-    dropper.sprite.anim.period = ASLEEP_PERIOD;
-    anim_set(&dropper.sprite.anim, frame_boss_sky_dropper_asleep, true);
+    sprite_init_anim(&dropper.sprite, ANCHOR_BOTTOM, BMP_BOSSES, ASLEEP_PERIOD,
+                     frame_boss_sky_dropper_asleep, true);
     timer_set(&dropper.wake_timer, WAKE_SECONDS, state_timer_thunk<boss_sky_dropper_timer_jump>);
 }
 

@@ -1,7 +1,8 @@
 #include "actors/boss_thrower.h"
 
 #include "actors/defeated_bodies.h"
-#include "actors/timer_thunks.h"
+#include "actors/launchers.h"
+#include "actors/pool.h"
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -42,8 +43,7 @@ void boss_thrower_spawn(float x, float y, float left_x, float right_x) {
     motion_set(&thrower.my, 0.0f, GRAVITY, FALL_LIMIT, 0.0f);
     thrower.left_x = left_x;
     thrower.right_x = right_x;
-    sprite_init(&thrower.sprite, ANCHOR_BOTTOM, BMP_BOSSES);
-    anim_set(&thrower.sprite.anim, frame_boss_thrower, false);
+    sprite_init_anim(&thrower.sprite, ANCHOR_BOTTOM, BMP_BOSSES, 0, frame_boss_thrower, false);
     timer_set(&thrower.volley_timer, FIRST_VOLLEY_SECONDS,
               state_timer_thunk<boss_thrower_timer_volley>);
     timer_set(&thrower.throw_timer, FIRST_THROW_SECONDS,
@@ -101,9 +101,9 @@ void boss_thrower_timer_throw(game_state *s) {
     timer_set(&thrower.throw_timer, THROW_SECONDS, state_timer_thunk<boss_thrower_timer_throw>);
 }
 
-void boss_thrower_timer_volley(game_state *) {
+void boss_thrower_timer_volley(game_state *s) {
     anim_set(&thrower.sprite.anim, frame_boss_thrower_volley, false);
-    // THROWER_VOLLEY_GAP: the homing shot flies with the homing shots' kind
+    homing_shot_spawn(s, thrower.box.cx, thrower.box.y);
     timer_set(&thrower.volley_timer, VOLLEY_SECONDS, state_timer_thunk<boss_thrower_timer_volley>);
 }
 

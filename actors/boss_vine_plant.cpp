@@ -58,9 +58,8 @@ void boss_vine_plant_spawn() {
     box_make(&vine.head_box, HEAD_X, HEAD_Y, HEAD_SIZE, HEAD_SIZE);
     motion_set(&vine.mx, 0.0f, -SWING_X, LIMIT_X, 0.0f);
     motion_set(&vine.my, 0.0f, START_ACCEL_Y, LIMIT_Y, 0.0f);
-    sprite_init(&vine.head_sprite, ANCHOR_CENTRE, BMP_BOSSES);
-    vine.head_sprite.anim.period = HEAD_PERIOD;
-    anim_set(&vine.head_sprite.anim, frame_boss_vine_plant, true);
+    sprite_init_anim(&vine.head_sprite, ANCHOR_CENTRE, BMP_BOSSES, HEAD_PERIOD,
+                     frame_boss_vine_plant, true);
 }
 
 void boss_vine_plant_update(game_state *s) {

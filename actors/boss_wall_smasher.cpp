@@ -20,9 +20,8 @@ void boss_wall_smasher_spawn(float x, float y) {
     smasher = {};
     box_make(&smasher.box, x, y, SMASHER_W, SMASHER_H);
     motion_set(&smasher.mx, MARCH_SPEED, 0.0f, MARCH_SPEED, 0.0f);
-    sprite_init(&smasher.sprite, ANCHOR_CENTRE, BMP_BOSSES);
+    sprite_init_anim(&smasher.sprite, ANCHOR_CENTRE, BMP_BOSSES, 0, frame_boss_wall_smasher, true);
     smasher.sprite.flags = 1;
-    anim_set(&smasher.sprite.anim, frame_boss_wall_smasher, true);
 }
 
 void boss_wall_smasher_update(game_state *s) {

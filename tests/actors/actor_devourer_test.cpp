@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/bricks.h"
+#include "actors/shell_walkers.h"
 #include "tests/actors/actor_fixture.h"
 
 namespace {
@@ -66,4 +67,20 @@ TEST_F(Devourer, SucksInSpinsAndEatsABrickAndKillsOnTouch) {
     place_player(d().box.x + 2, d().box.y + 4);
     frame();
     EXPECT_EQ(s->player.dying, 1);
+}
+
+TEST_F(Devourer, EatsTheWingedPatrollersItPullsIn) {
+    place_player(200, 0);
+    frame(); // wakes and creeps from x -32
+    winged_patroller_spawn(s, 0, 0, 0, 0, 100, 0);
+    winged_patroller_spawn(s, 300, 0, 300, 0, 400, 0); // out of its reach
+    boxes_refresh(s->winged_patrollers.box, s->winged_patrollers.count);
+    winged_patroller_pool &w = s->winged_patrollers;
+    for (int f = 0; f < 30 && w.count == 2; f++) {
+        frame();
+        motion_apply_all(w.box, w.mx, w.my, w.count, s->fps);
+        boxes_refresh(w.box, w.count);
+    }
+    ASSERT_EQ(w.count, 1);
+    EXPECT_FLOAT_EQ(w.box[0].x, 300.0f) << "the one beyond its reach is left";
 }

@@ -1,5 +1,6 @@
 #include "actors/boss_hopper.h"
 
+#include "actors/launchers.h"
 #include "frames/frames.h"
 #include "tests/actors/boss_room.h"
 
@@ -39,6 +40,27 @@ TEST_F(Hopper, HopsSlowlyFromTheFloorAndShowsItsLanding) {
     EXPECT_LT(top, BOSS_ROOM_FLOOR_Y - 40.0f - 20.0f);
     EXPECT_GT(top, BOSS_ROOM_FLOOR_Y - 40.0f - 40.0f);
     EXPECT_FLOAT_EQ(h().box.x, 300.0f);
+}
+
+TEST_F(Hopper, ThrowsASlowLobShotToTheLeftFromItsTop) {
+    place_player(600, 100); // to its right: it throws left all the same
+    for (int k = 1; k < 29; k++)
+        update();
+    EXPECT_EQ(s->lob_shots.count, 0);
+    const float cx = h().box.cx, top = h().box.y;
+    update();
+    ASSERT_EQ(s->lob_shots.count, 1);
+    const lob_shot_pool &shot = s->lob_shots;
+    EXPECT_FLOAT_EQ(shot.box[0].x, cx);
+    EXPECT_FLOAT_EQ(shot.box[0].y, top);
+    EXPECT_FLOAT_EQ(shot.mx[0].speed, -3.0f);
+    EXPECT_FLOAT_EQ(shot.my[0].accel, 0.03f) << "not the spawn's 0.3";
+    EXPECT_EQ(shot.sprite[0].anim.getter, frame_boss_hopper_shot);
+    EXPECT_EQ(h().sprite.anim.getter, frame_boss_hopper_throw);
+    s->lob_shots.count = LOB_SHOT_MAX;
+    for (int k = 0; k < 179; k++)
+        update();
+    EXPECT_EQ(s->lob_shots.count, LOB_SHOT_MAX) << "a full pool skips the shot";
 }
 
 TEST_F(Hopper, KillsOnTouch) {

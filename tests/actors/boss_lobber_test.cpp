@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actors/launchers.h"
 #include "frames/frames.h"
 #include "tests/actors/boss_room.h"
 
@@ -68,5 +69,24 @@ TEST_F(Lobber, KillsOnlyOnceAwakeAndFacesEachThrow) {
             boss_lobber_update(s);
         EXPECT_EQ(l().sprite.anim.getter, frame_boss_lobber_throw);
         EXPECT_EQ(l().sprite.flags, px > 2954 ? 1 : 0) << px;
+        // One slow shot from its centre toward the player, falling at 0.03.
+        ASSERT_EQ(s->lob_shots.count, 1);
+        const lob_shot_pool &shot = s->lob_shots;
+        EXPECT_FLOAT_EQ(shot.box[0].x, 2954.0f);
+        EXPECT_FLOAT_EQ(shot.box[0].y, 150.0f);
+        EXPECT_FLOAT_EQ(shot.box[0].w, 16.0f);
+        EXPECT_FLOAT_EQ(shot.mx[0].speed, px > 2954 ? 3.0f : -3.0f);
+        EXPECT_FLOAT_EQ(shot.my[0].accel, 0.03f);
+        EXPECT_EQ(shot.sprite[0].anim.getter, frame_boss_lobber_shot);
+        s->lob_shots.count = 0;
     }
+}
+
+TEST_F(Lobber, AFullShotPoolSkipsTheShotAndTheChainGoesOn) {
+    place_player(2400, 0);
+    s->lob_shots.count = LOB_SHOT_MAX;
+    for (int k = 0; k <= 415; k++) // the wake, then two throws
+        boss_lobber_update(s);
+    EXPECT_EQ(s->lob_shots.count, LOB_SHOT_MAX);
+    EXPECT_EQ(l().sprite.anim.getter, frame_boss_lobber_throw);
 }

@@ -1,5 +1,6 @@
 #include "actors/boss_thrower.h"
 
+#include "actors/launchers.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "tests/actors/boss_room.h"
@@ -26,6 +27,23 @@ TEST_F(Thrower, ThrowsAndFiresItsVolleysOnTheirClocks) {
     auto volleys = rearm_ticks(
         n, [&] { update(); }, [&] { return t().volley_timer.frames; });
     EXPECT_EQ(volleys, timer_chain(161, 136, n));
+}
+
+TEST_F(Thrower, EachVolleyIsOneHomingShotFromItsTopAndAFullPoolSkipsIt) {
+    for (int k = 1; k < 161; k++)
+        update();
+    EXPECT_EQ(s->homing_shots.count, 0);
+    const float cx = t().box.cx, top = t().box.y;
+    update();
+    ASSERT_EQ(s->homing_shots.count, 1);
+    EXPECT_FLOAT_EQ(s->homing_shots.box[0].x, cx);
+    EXPECT_FLOAT_EQ(s->homing_shots.box[0].y, top);
+    EXPECT_EQ(t().sprite.anim.getter, frame_boss_thrower_volley);
+    s->homing_shots.count = HOMING_SHOT_MAX;
+    for (int k = 0; k < 136; k++)
+        update();
+    EXPECT_EQ(s->homing_shots.count, HOMING_SHOT_MAX);
+    EXPECT_EQ(t().volley_timer.frames, 137) << "it goes on with its clock";
 }
 
 TEST_F(Thrower, TurnsAtItsBoundsByItsCentre) {

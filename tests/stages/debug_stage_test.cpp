@@ -16,7 +16,9 @@
 #include "actors/boss_wall_smasher.h"
 #include "core/input.h"
 #include "core/state.h"
+#include "frames/frames.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "tests/level/level_fixture.h"
 
 namespace {
@@ -85,4 +87,33 @@ TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
         EXPECT_TRUE(st.woken());
     }
     state_free(d);
+}
+
+// Grenzel walks right with run held: the tongue keeps shooting out, takes
+// the resting shell it meets first and brings it back to be swallowed.
+TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
+    game_state *d = debug_stage_new();
+    ASSERT_NE(d, nullptr);
+    d->profile.character = CHAR_GRENZEL;
+    d->setup(d, render, audio);
+    d->fps = 60.0;
+    d->phase = PHASE_MAIN;
+    al_set_target_bitmap(render->screen);
+    ASSERT_EQ(d->shells.count, 1);
+    EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
+    frame(d, render); // as the runner ticks once before the fade-in
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    d->binding[ACTION_RUN] = &held;
+    int caught = -1, swallowed = -1;
+    for (int f = 0; f < 600 && swallowed < 0 && !d->player.dying; f++) {
+        frame(d, render, f % 10 == 0 || caught >= 0);
+        if (caught < 0 && d->player.tongue_holding) caught = f;
+        if (caught >= 0 && d->player.sprite.anim.getter == frame_grenzel_swallow) swallowed = f;
+    }
+    ASSERT_GE(caught, 0) << "the tongue took something";
+    EXPECT_EQ(d->shells.count, 0) << "the shell";
+    EXPECT_GT(swallowed, caught) << "and the swallowing picture followed";
+    state_free(d);
+    tongue_counters_clear();
 }
