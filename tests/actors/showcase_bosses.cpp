@@ -63,8 +63,7 @@ void showcase_bosses_place(game_state *s) {
     actor_burst_monster_spawn(s, 464, 60);
     actor_devourer_spawn();
     with_player_at(s, 200, [&] { actor_devourer_update(s); });
-    s->liquid_surface.level_y = 120.0f; // the leaping giant rides a liquid
-    actor_leaping_giant_spawn(s, 0);
+    actor_leaping_giant_spawn(s, 0); // riding the showcase's liquid
     boss_wall_smasher_spawn(WALL_SMASHER_X, FLOOR_Y - 200);
     boss_wall_smasher_update(s); // the player is more than 250 past it
     boss_pouncer_spawn();
