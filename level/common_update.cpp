@@ -2,6 +2,7 @@
 
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/eraser_button.h"
 #include "core/box.h"
 #include "core/motion.h"
 #include "core/state.h"

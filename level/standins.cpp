@@ -154,7 +154,6 @@ void shells_hit_kind(game_state *, void (*)(game_state *, int), box *, sprite *,
 void shells_hit_blocks(game_state *, void (*)(game_state *, int), box *, int32_t *) {}
 void sway_columns_damp(game_state *) {}
 void sway_columns_push_player(game_state *) {}
-void eraser_button_update(game_state *) {}
 void poppers_update(game_state *) {}
 void tightropes_update(game_state *) {}
 void swing_platforms_update(game_state *) {}

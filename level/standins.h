@@ -77,7 +77,6 @@ void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *b
                        int32_t *count);
 void sway_columns_damp(game_state *state);
 void sway_columns_push_player(game_state *state);
-void eraser_button_update(game_state *state);
 void poppers_update(game_state *state);
 void tightropes_update(game_state *state);
 void swing_platforms_update(game_state *state);
