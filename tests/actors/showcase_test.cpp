@@ -1,7 +1,8 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls and the message figure on a flat floor,
-// played through the level update and draw with the generated sheets, and
-// saved as actors_showcase.png in the build folder for a look.
+// with one of each set piece and one-stage actor around them, played through
+// the level update and draw with the generated sheets, and saved as
+// actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
@@ -11,11 +12,21 @@
 #include <physfs.h>
 
 #include "actors/actor_npc.h"
+#include "actors/bird_guide.h"
 #include "actors/bricks.h"
 #include "actors/chasers.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
+#include "actors/coin_gate.h"
 #include "actors/coins.h"
+#include "actors/eraser_button.h"
+#include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
+#include "actors/rope_striker.h"
+#include "actors/secret_star.h"
 #include "actors/spinners.h"
+#include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "frames/frames.h"
@@ -25,6 +36,10 @@
 #include "tests/level/player_harness.h"
 
 namespace {
+constexpr int SHOWN_BITMAPS[] = {BMP_MASTER,     BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
+                                 BMP_CLOUD_FACE, BMP_KILLER_CLOUD1,    BMP_GIANT_SQUINDLE,
+                                 BMP_BG_CLOUDS,  BMP_TRICK_PIPE};
+
 // What the common kind update will run for these kinds, in its order.
 void kinds_per_frame(game_state *s) {
     squash_corpses_update(s);
@@ -63,6 +78,66 @@ void place_everything(game_state *s) {
     decoy_wall_add(s, 440, floor - 48, 32, 48, BMP_DECOY_BRICK_WALL);
     actor_npc_spawn(60, floor - 16, frame_chaser_level, "Welcome to the sandbox!\nOne of each.");
 }
+
+// The set pieces belong to stages far apart; here each is moved into the
+// picture after its spawn. The rope striker's anchor is fixed, so it is
+// drawn with the view shifted to it.
+constexpr float STRIKER_SHIFT = -3000.0f;
+
+void place_set_pieces(game_state *s) {
+    const float floor = RIG_FLOOR_Y;
+    actor_cloud_bomber_spawn(s, 400, 0);
+    box_make(&actor_cloud_bomber_record().box, 260, 40, 20, 26);
+    actor_cloud_rider_spawn(s);
+    actor_cloud_rider_statics &rider = actor_cloud_rider_record();
+    box_make(&rider.box, 420, 34, 20, 26);
+    box_make(&rider.load_box, 414, 52, 32, 32);
+    actor_storm_clouds_clear();
+    actor_storm_cloud_add(200, 110);
+    actor_storm_cloud_add(228, 122);
+    actor_storm_cloud_add_leader(420, 120);
+    actor_giant_squid_reset();
+    actor_giant_squid_statics &squid = actor_giant_squid_record();
+    squid.x = 250;
+    squid.base = 60; // its first rise starts from here
+    actor_tentacle_spawn(20, floor - 32, 0);
+    actor_tentacle_spawn(36, 32, TENTACLE_FROM_ABOVE);
+    actor_cloud_stalker_spawn();
+    actor_cloud_stalker_statics &stalker = actor_cloud_stalker_record();
+    stalker.cloud_level = 0.01f; // hunting, its clouds all but gone
+    box_make(&stalker.box, 470, floor - 24, 16, 16);
+    actor_rope_striker_spawn();
+    actor_star_spawn(s, 240, 150);
+    trick_pipe_spawn_coin_gate(s, 0, floor - 32);
+    actor_bird_guide_spawn();
+    box_make(&actor_bird_guide_record().box, 180, floor - 16, 16, 16);
+    eraser_button_spawn(s, 200, floor - 16);
+}
+
+void set_pieces_per_frame(game_state *s) {
+    actor_cloud_bomber_update(s);
+    actor_cloud_rider_update(s);
+    actor_storm_clouds_update(s);
+    actor_giant_squid_update(s);
+    actor_cloud_stalker_update(s);
+    actor_rope_striker_update(s);
+    actor_star_update(s);
+    trick_pipe_update_coin_gate(s);
+    actor_bird_guide_check_touch(s);
+}
+
+void draw_set_pieces(game_state *s, render_context *render) {
+    actor_cloud_bomber_draw(s, render);
+    actor_cloud_rider_draw(s, render);
+    actor_storm_clouds_draw(s, render);
+    const float ox = s->camera.offset_x[0];
+    s->camera.offset_x[0] = STRIKER_SHIFT;
+    actor_rope_striker_draw(s);
+    s->camera.offset_x[0] = ox;
+    actor_star_draw(render, ox, s->camera.offset_y[0]);
+    actor_bird_guide_draw(s, render);
+    actor_cloud_stalker_draw(s, render);
+}
 } // namespace
 
 TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
@@ -72,7 +147,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
     al_set_physfs_file_interface();
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    for (int id : {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE}) {
+    for (int id : SHOWN_BITMAPS) {
         render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
         ASSERT_NE(render->bitmaps[id], nullptr) << BMP_FILES[id];
     }
@@ -88,16 +163,21 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     s->camera.limit[0] = s->level_bounds;
     s->camera.count = 1;
     place_everything(s);
+    place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
+        set_pieces_per_frame(s);
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(92, 148, 252));
+        actor_giant_squid_draw(render);
+        actor_tentacle_draw(s, render);
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
         level_draw(s, render);
         actor_npc_draw(s, render);
+        draw_set_pieces(s, render);
         s->sounds.count = 0;
     }
     EXPECT_EQ(s->bricks.count, 4);
@@ -106,8 +186,15 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_EQ(s->chasers.count, 1);
     EXPECT_EQ(s->crushers.count, 1);
     EXPECT_EQ(actor_npc_peek().stopped, 1) << "the player starts at the figure";
+    EXPECT_EQ(s->player.dying, 0);
+    EXPECT_GT(actor_cloud_bomber_record().puffs.count, 0);
+    EXPECT_GT(actor_cloud_rider_record().puffs.count, 0);
+    EXPECT_EQ(actor_storm_clouds_record().count, 3);
+    EXPECT_FLOAT_EQ(actor_tentacles_record().box[1].y, 8) << "the hanging tentacle came down";
+    EXPECT_EQ(actor_star_record().shown, 1);
+    EXPECT_EQ(s->eraser_buttons.pressed[0], 0);
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
-    for (int id : {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE}) {
+    for (int id : SHOWN_BITMAPS) {
         al_destroy_bitmap(render->bitmaps[id]);
         render->bitmaps[id] = nullptr;
     }
