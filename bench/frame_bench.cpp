@@ -60,27 +60,53 @@ void report(const char *name, costs &c, long allocs) {
     const double tick_worst = *std::max_element(c.tick.begin(), c.tick.end());
     const double draw_worst = *std::max_element(c.draw.begin(), c.draw.end());
     std::printf("%-12s tick median %.4f ms, worst %.4f ms; draw median %.4f ms, worst %.4f ms; "
-                "%d frames, %ld C++ allocations in them\n",
-                name, median(c.tick), tick_worst, median(c.draw), draw_worst, FRAMES, allocs);
+                "%zu frames, %ld C++ allocations in them\n",
+                name, median(c.tick), tick_worst, median(c.draw), draw_worst, c.tick.size(),
+                allocs);
 }
 
-bool run_stage(const bench_stage &stage, render_context *render, audio_context *audio) {
+// The stage made and set up as the runner would, in its main phase; null when
+// it cannot be made.
+game_state *start_stage(const bench_stage &stage, int32_t *raw, render_context *render,
+                        audio_context *audio) {
     game_state *s = stage.factory();
-    if (!s) return false;
-    game_srand(1);
-    int32_t raw[RAW_INPUT_COUNT] = {};
+    if (!s) return nullptr;
     input_clear(s, raw);
     input_load_bindings(raw, s);
     s->fps = 60.0;
     s->profile.world = 0;
     if (s->setup) s->setup(s, render, audio);
     s->phase = PHASE_MAIN;
+    return s;
+}
+
+void end_stage(game_state *s, render_context *render, audio_context *audio) {
+    if (s->end) s->end(s, render, audio);
+    state_free(s);
+}
+
+bool run_stage(const bench_stage &stage, render_context *render, audio_context *audio) {
+    game_srand(1);
+    int32_t raw[RAW_INPUT_COUNT] = {};
+    game_state *s = start_stage(stage, raw, render, audio);
+    if (!s) return false;
     costs c;
     c.tick.reserve(FRAMES);
     c.draw.reserve(FRAMES);
-    long before = 0;
-    for (int f = 0; f < WARM_FRAMES + FRAMES && s->phase == PHASE_MAIN; f++) {
+    long before = 0, restarts = 0;
+    for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
         if (f == WARM_FRAMES) before = allocations;
+        // A stage whose hazards take the scripted player starts again, untimed,
+        // so every row times the same number of frames; a row that does not
+        // jump (the map) ends with its state.
+        if (s->phase != PHASE_MAIN) {
+            if (!stage.jumps) break;
+            const long a = allocations;
+            end_stage(s, render, audio);
+            s = start_stage(stage, raw, render, audio);
+            if (!s) return false;
+            restarts += allocations - a;
+        }
         raw[ALLEGRO_KEY_RIGHT] = raw[ALLEGRO_KEY_Z] = 1;
         raw[ALLEGRO_KEY_X] = stage.jumps && f % JUMP_EVERY < JUMP_EVERY / 3;
         input_tick(s);
@@ -100,9 +126,8 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
             c.draw.push_back(draw_ms);
         }
     }
-    const long allocs = allocations - before;
-    if (s->end) s->end(s, render, audio);
-    state_free(s);
+    const long allocs = allocations - before - restarts;
+    end_stage(s, render, audio);
     if (c.tick.empty()) {
         std::printf("%-12s left its main phase before any frame was timed\n", stage.name);
         return true;
