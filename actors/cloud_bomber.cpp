@@ -1,12 +1,9 @@
 #include "actors/cloud_bomber.h"
 
-#include <allegro5/allegro.h>
-
 #include "actors/defeated_bodies.h"
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/audio.h"
-#include "core/render.h"
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/body.h"
@@ -32,7 +29,6 @@ constexpr float COLUMN_LEFT = 10.0f, COLUMN_W = 40.0f, COLUMN_H = 200.0f;
 constexpr float TOSS_SPEED = 2.0f; // px a frame a thrown bomb rises first
 constexpr float PUFF_RATE = 0.3f;
 constexpr int32_t WORLD_7 = 6; // world index with its own look
-constexpr float FACE_SHIFT = 4.0f;
 // White puffs with a dark rim and a bright top left.
 constexpr cloud_puff_shade SHADES[CLOUD_PUFF_SHADES] = {
     {0, 0, 0, 1.0f, 1.5f},
@@ -104,10 +100,8 @@ void actor_cloud_bomber_update(game_state *s) {
 void actor_cloud_bomber_draw(game_state *s, render_context *render) {
     actor_cloud_bomber_statics &b = bomber;
     const float ox = s->camera.offset_x[0];
-    cloud_puffs_draw(&b.puffs, SHADES, ox);
+    cloud_puffs_draw(&b.puffs, SHADES, b.active ? &b.box : nullptr, ox, render);
     if (!b.active) return;
-    if (ALLEGRO_BITMAP *face = render_bitmap(render, BMP_CLOUD_FACE))
-        al_draw_bitmap(face, b.box.cx + ox - FACE_SHIFT, b.box.y2 - FACE_SHIFT, 0);
     sprites_draw(&b.sprite, &b.box, 1, ox, s->camera.offset_y[0], render);
 }
 

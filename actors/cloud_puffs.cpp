@@ -4,7 +4,9 @@
 #include <allegro5/allegro_primitives.h>
 #include <cmath>
 
+#include "core/assets.h"
 #include "core/rand_table.h"
+#include "core/render.h"
 
 namespace {
 constexpr float PUFF_SIZE = 3.0f;      // px, the box
@@ -16,6 +18,7 @@ constexpr float RATE_GROWTH = 1.1f;  // the rate's factor each frame
 constexpr float TURN_AT = 1.5f;      // size or rate past which a puff shrinks
 constexpr float SHRINK_RATE = -0.1f; // px a frame, the first shrinking step
 constexpr float BOB_TOP = 32.0f, BOB_BOTTOM = 48.0f;
+constexpr float FACE_SHIFT = 4.0f; // px left of the cloud's centre and up from its bottom
 } // namespace
 
 void cloud_puffs_add(cloud_puff_pool *p, float x, float x_span, float y, float y_span, float rate) {
@@ -45,7 +48,8 @@ void cloud_puffs_update(cloud_puff_pool *p, float carry_x, float carry_y, cloud_
     boxes_refresh(p->box, p->count);
 }
 
-void cloud_puffs_draw(const cloud_puff_pool *p, const cloud_puff_shade *shades, float ox) {
+void cloud_puffs_draw(const cloud_puff_pool *p, const cloud_puff_shade *shades, const ::box *cloud,
+                      float ox, render_context *render) {
     for (int k = 0; k < CLOUD_PUFF_SHADES; k++) {
         const cloud_puff_shade &sh = shades[k];
         const ALLEGRO_COLOR c = al_map_rgb(sh.r, sh.g, sh.b);
@@ -56,6 +60,9 @@ void cloud_puffs_draw(const cloud_puff_pool *p, const cloud_puff_shade *shades, 
             al_draw_filled_circle(p->box[i].cx + ox - sh.shift, p->box[i].cy - sh.shift, r, c);
         }
     }
+    if (!cloud) return;
+    if (ALLEGRO_BITMAP *face = render_bitmap(render, BMP_CLOUD_FACE))
+        al_draw_bitmap(face, cloud->cx + ox - FACE_SHIFT, cloud->y2 - FACE_SHIFT, 0);
 }
 
 void cloud_steer(motion *mx, motion *my, const ::box &cloud, float player_cx, float accel) {

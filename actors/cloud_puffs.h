@@ -8,6 +8,8 @@
 
 #include "actors/pool.h"
 
+struct render_context;
+
 // Size is the circle's radius in pixels; rate is added to it each frame and
 // multiplied by 1.1.
 // clang-format off
@@ -45,9 +47,11 @@ void cloud_puffs_add(cloud_puff_pool *p, float x, float x_span, float y, float y
 // is removed below size 0.
 void cloud_puffs_update(cloud_puff_pool *p, float carry_x, float carry_y, cloud_puff_turn turn,
                         double dt);
-// The shades in order, each a pass over every puff from the last, shifted by
-// ox across only; a circle of radius 0 or less is skipped.
-void cloud_puffs_draw(const cloud_puff_pool *p, const cloud_puff_shade *shades, float ox);
+// The shades in order, each a pass over every puff from the last; a circle of
+// radius 0 or less is skipped. Then, when a cloud is given, its face from 4 px
+// left of its centre at its bottom. Only ox moves them.
+void cloud_puffs_draw(const cloud_puff_pool *p, const cloud_puff_shade *shades, const ::box *cloud,
+                      float ox, render_context *render);
 
 // The steer step: accelerates by accel toward the player's centre x, at once
 // dropping a speed that points away, and turns the bob back down above y 32

@@ -7,7 +7,6 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/rand_table.h"
-#include "core/render.h"
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/body.h"
@@ -36,7 +35,6 @@ constexpr float TILT_STEP = 0.01f, TILT_MAX = 1.0f;
 constexpr float TURN_BACK_X = 2640.0f; // view x from which the rider leaves
 constexpr float LEAVE_SPEED = -1.0f;
 constexpr float PUFF_RATE = 0.2f;
-constexpr float FACE_SHIFT = 4.0f;
 // The line's bends below the rider, from its centre.
 constexpr float LINE_LEFT = 16.0f;
 constexpr float LINE_DROP_1 = 8.0f, LINE_DROP_2 = 28.0f, LINE_DROP_3 = 64.0f;
@@ -135,10 +133,8 @@ void actor_cloud_rider_update(game_state *s) {
 void actor_cloud_rider_draw(game_state *s, render_context *render) {
     actor_cloud_rider_statics &r = rider;
     const float ox = s->camera.offset_x[0];
-    cloud_puffs_draw(&r.puffs, SHADES, ox);
+    cloud_puffs_draw(&r.puffs, SHADES, r.active ? &r.box : nullptr, ox, render);
     if (!r.active) return;
-    if (ALLEGRO_BITMAP *face = render_bitmap(render, BMP_CLOUD_FACE))
-        al_draw_bitmap(face, ox + r.box.cx - FACE_SHIFT, r.box.y2 - FACE_SHIFT, 0);
     sprites_draw(&r.sprite, &r.box, 1, ox, s->camera.offset_y[0], render);
     const float lx = ox + r.box.cx - LINE_LEFT;
     float line[8] = {lx,

@@ -108,34 +108,47 @@ void debug_stage_tick(game_state *s) {
     } else {
         level_update(s);
         actor_npc_update(s);
-        actor_cloud_bomber_update(s);
-        actor_cloud_rider_update(s);
-        actor_storm_clouds_update(s);
-        actor_giant_squid_update(s);
-        actor_cloud_stalker_update(s);
-        actor_rope_striker_update(s);
-        actor_star_update(s);
-        trick_pipe_update_coin_gate(s);
+        debug_stage_set_pieces_update(s);
     }
     actor_bird_guide_check_touch(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
-    actor_giant_squid_draw(render);
-    actor_tentacle_draw(s, render);
+    debug_stage_set_pieces_draw_back(s, render);
     level_draw(s, render);
     actor_npc_draw(s, render);
+    debug_stage_set_pieces_draw_front(s, render);
+    if (actor_bird_guide_is_talking()) actor_bird_guide_draw_dialogue(render);
+}
+} // namespace
+
+void debug_stage_set_pieces_update(game_state *s) {
+    actor_cloud_bomber_update(s);
+    actor_cloud_rider_update(s);
+    actor_storm_clouds_update(s);
+    actor_giant_squid_update(s);
+    actor_cloud_stalker_update(s);
+    actor_rope_striker_update(s);
+    actor_star_update(s);
+    trick_pipe_update_coin_gate(s);
+}
+
+void debug_stage_set_pieces_draw_back(game_state *s, render_context *render) {
+    actor_giant_squid_draw(render);
+    actor_tentacle_draw(s, render);
+}
+
+void debug_stage_set_pieces_draw_front(game_state *s, render_context *render) {
     actor_cloud_bomber_draw(s, render);
     actor_cloud_rider_draw(s, render);
     actor_storm_clouds_draw(s, render);
     actor_rope_striker_draw(s);
     actor_star_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
     actor_bird_guide_draw(s, render);
+    // The stalker's clouds cover everything of the level.
     actor_cloud_stalker_draw(s, render);
-    if (actor_bird_guide_is_talking()) actor_bird_guide_draw_dialogue(render);
 }
-} // namespace
 
 game_state *debug_stage_new() {
     game_state *s = state_alloc();

@@ -110,7 +110,7 @@ TEST(CloudPuffs, CirclesWithoutARadiusAreSkipped) {
         p.count = 1;
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(255, 255, 255));
-        cloud_puffs_draw(&p, shades, 0.0f);
+        cloud_puffs_draw(&p, shades, nullptr, 0.0f, render);
         const ALLEGRO_COLOR c = al_get_pixel(render->screen, 100, 100);
         EXPECT_NEAR(c.r, r.r, 0.01f);
         EXPECT_NEAR(c.g, r.g, 0.01f);

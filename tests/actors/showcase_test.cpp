@@ -32,6 +32,7 @@
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
+#include "stages/debug_stage.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
@@ -80,8 +81,7 @@ void place_everything(game_state *s) {
 }
 
 // The set pieces belong to stages far apart; here each is moved into the
-// picture after its spawn. The rope striker's anchor is fixed, so it is
-// drawn with the view shifted to it.
+// picture after its spawn.
 constexpr float STRIKER_SHIFT = -3000.0f;
 
 void place_set_pieces(game_state *s) {
@@ -114,29 +114,13 @@ void place_set_pieces(game_state *s) {
     eraser_button_spawn(s, 200, floor - 16);
 }
 
-void set_pieces_per_frame(game_state *s) {
-    actor_cloud_bomber_update(s);
-    actor_cloud_rider_update(s);
-    actor_storm_clouds_update(s);
-    actor_giant_squid_update(s);
-    actor_cloud_stalker_update(s);
-    actor_rope_striker_update(s);
-    actor_star_update(s);
-    trick_pipe_update_coin_gate(s);
-    actor_bird_guide_check_touch(s);
-}
-
-void draw_set_pieces(game_state *s, render_context *render) {
-    actor_cloud_bomber_draw(s, render);
-    actor_cloud_rider_draw(s, render);
-    actor_storm_clouds_draw(s, render);
+// Its anchor lies far outside the picture, so it is drawn again with the view
+// shifted to it.
+void draw_rope_striker_here(game_state *s) {
     const float ox = s->camera.offset_x[0];
     s->camera.offset_x[0] = STRIKER_SHIFT;
     actor_rope_striker_draw(s);
     s->camera.offset_x[0] = ox;
-    actor_star_draw(render, ox, s->camera.offset_y[0]);
-    actor_bird_guide_draw(s, render);
-    actor_cloud_stalker_draw(s, render);
 }
 } // namespace
 
@@ -168,16 +152,17 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         level_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
-        set_pieces_per_frame(s);
+        debug_stage_set_pieces_update(s);
+        actor_bird_guide_check_touch(s);
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(92, 148, 252));
-        actor_giant_squid_draw(render);
-        actor_tentacle_draw(s, render);
+        debug_stage_set_pieces_draw_back(s, render);
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
         level_draw(s, render);
         actor_npc_draw(s, render);
-        draw_set_pieces(s, render);
+        debug_stage_set_pieces_draw_front(s, render);
+        draw_rope_striker_here(s);
         s->sounds.count = 0;
     }
     EXPECT_EQ(s->bricks.count, 4);

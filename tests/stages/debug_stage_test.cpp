@@ -16,13 +16,22 @@
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
-TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+namespace {
+// The debug stage set up as the runner would, in its main phase.
+game_state *debug_stage_ready(render_context *render, audio_context *audio) {
     game_state *d = debug_stage_new();
-    ASSERT_NE(d, nullptr);
+    if (!d) return nullptr;
     d->setup(d, render, audio);
     d->fps = 60.0;
     d->phase = PHASE_MAIN;
     al_set_target_bitmap(render->screen);
+    return d;
+}
+} // namespace
+
+TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+    game_state *d = debug_stage_ready(render, audio);
+    ASSERT_NE(d, nullptr);
     EXPECT_GT(d->zone_count, 0);
     EXPECT_EQ(d->signs.count, 1);
     EXPECT_GT(d->darkness.a, 0.0f);
@@ -41,12 +50,8 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
 // The set pieces stand in the showcase and play; while the bird guide talks
 // the level stands still; the eraser button stays out of reach.
 TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
-    game_state *d = debug_stage_new();
+    game_state *d = debug_stage_ready(render, audio);
     ASSERT_NE(d, nullptr);
-    d->setup(d, render, audio);
-    d->fps = 60.0;
-    d->phase = PHASE_MAIN;
-    al_set_target_bitmap(render->screen);
     EXPECT_EQ(actor_cloud_bomber_record().active, 1);
     EXPECT_FLOAT_EQ(actor_cloud_bomber_record().respawn_x, 400);
     EXPECT_EQ(actor_cloud_rider_record().active, 1);
