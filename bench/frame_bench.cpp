@@ -1,14 +1,12 @@
-// Frame cost of every stage, headless: the generated pictures as memory
-// bitmaps, silent sound, 60 frames a second, a fixed seed and a scripted
-// player who runs right and jumps now and then. Each stage is made by its own
-// factory and set up as the runner would; then thousands of frames are timed,
-// the tick (the level update and the stage's own) apart from the draw. Prints
-// the median and worst cost of each and the C++ allocations the timed frames
-// made. Run from the build folder, where res.big is.
+// Frame cost of every stage and screen of bench_states, headless: the
+// generated pictures as memory bitmaps, silent sound, 60 frames a second, a
+// fixed seed and the scripted player. Thousands of frames are timed, the tick
+// (the level update and the stage's own) apart from the draw. Prints the
+// median and worst cost of each and the C++ allocations the timed frames
+// made. Memory bitmaps are drawn by Allegro's software path, so the draw
+// figures are far above what a display costs (vornhalt_bench_display). Run
+// from the build folder, where res.big is.
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_physfs.h>
-#include <allegro5/allegro_ttf.h>
-#include <physfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,31 +15,15 @@
 #include <new>
 #include <vector>
 
-#include "core/assets.h"
-#include "core/audio.h"
+#include "bench/bench_states.h"
 #include "core/input.h"
-#include "core/platform/game_rand.h"
 #include "core/render.h"
 #include "core/state.h"
-#include "screens/services.h"
-#include "stages/debug_stage.h"
 
 namespace {
 long allocations = 0;
 constexpr int WARM_FRAMES = 120;
 constexpr int FRAMES = 3000;
-constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
-
-struct bench_stage {
-    const char *name;
-    state_factory factory;
-    bool jumps; // on the map a jump enters a stage and ends the run
-};
-const bench_stage STAGES[] = {
-    {"stage 1-1", stage_1_1_new, true},
-    {"world map", map_new, false},
-    {"debug stage", debug_stage_new, true},
-};
 
 using steady = std::chrono::steady_clock;
 double ms_since(steady::time_point t0) {
@@ -65,30 +47,9 @@ void report(const char *name, costs &c, long allocs) {
                 allocs);
 }
 
-// The stage made and set up as the runner would, in its main phase; null when
-// it cannot be made.
-game_state *start_stage(const bench_stage &stage, int32_t *raw, render_context *render,
-                        audio_context *audio) {
-    game_state *s = stage.factory();
-    if (!s) return nullptr;
-    input_clear(s, raw);
-    input_load_bindings(raw, s);
-    s->fps = 60.0;
-    s->profile.world = 0;
-    if (s->setup) s->setup(s, render, audio);
-    s->phase = PHASE_MAIN;
-    return s;
-}
-
-void end_stage(game_state *s, render_context *render, audio_context *audio) {
-    if (s->end) s->end(s, render, audio);
-    state_free(s);
-}
-
-bool run_stage(const bench_stage &stage, render_context *render, audio_context *audio) {
-    game_srand(1);
+bool run_stage(const bench_state &stage, render_context *render, audio_context *audio) {
     int32_t raw[RAW_INPUT_COUNT] = {};
-    game_state *s = start_stage(stage, raw, render, audio);
+    game_state *s = bench_start(stage, raw, render, audio);
     if (!s) return false;
     costs c;
     c.tick.reserve(FRAMES);
@@ -102,14 +63,12 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
         if (s->phase != PHASE_MAIN) {
             if (!stage.jumps) break;
             const long a = allocations;
-            end_stage(s, render, audio);
-            s = start_stage(stage, raw, render, audio);
+            bench_finish(s, render, audio);
+            s = bench_start(stage, raw, render, audio);
             if (!s) return false;
             restarts += allocations - a;
         }
-        raw[ALLEGRO_KEY_RIGHT] = raw[ALLEGRO_KEY_Z] = 1;
-        raw[ALLEGRO_KEY_X] = stage.jumps && f % JUMP_EVERY < JUMP_EVERY / 3;
-        input_tick(s);
+        bench_press(stage, raw, s, f);
         if (s->input[PHASE_MAIN]) s->input[PHASE_MAIN](s);
         auto t0 = steady::now();
         if (s->tick[PHASE_MAIN]) s->tick[PHASE_MAIN](s);
@@ -127,7 +86,7 @@ bool run_stage(const bench_stage &stage, render_context *render, audio_context *
         }
     }
     const long allocs = allocations - before - restarts;
-    end_stage(s, render, audio);
+    bench_finish(s, render, audio);
     if (c.tick.empty()) {
         std::printf("%-12s left its main phase before any frame was timed\n", stage.name);
         return true;
@@ -150,23 +109,13 @@ void operator delete(void *p, std::size_t) noexcept {
 }
 
 int main(int, char **argv) {
-    if (!al_init() || !PHYSFS_init(argv[0]) || !PHYSFS_mount("res.big", nullptr, 0)) {
-        std::fprintf(stderr, "frame bench: run it from the build folder, beside res.big\n");
-        return 1;
-    }
+    if (!bench_open(argv[0], "frame bench")) return 1;
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     render_context *render = render_create_offscreen(480, 270);
-    audio_ops_set(audio_ops_recording());
-    audio_context *audio = audio_create();
-    if (!render || !audio) return 1;
-    al_set_physfs_file_interface();
-    render->font = al_load_ttf_font("font.ttf", 8, 0);
-    assets_load_all(render, audio); // the silent mixer loads no sound; the pictures load
-    for (const bench_stage &stage : STAGES)
-        if (!run_stage(stage, render, audio)) return 1;
-    render_destroy(render);
-    audio_destroy(audio);
-    al_set_standard_file_interface();
-    PHYSFS_deinit();
+    audio_context *audio = render ? bench_load(render) : nullptr;
+    if (!audio) return 1;
+    for (int i = 0; i < BENCH_STATE_COUNT; i++)
+        if (!run_stage(BENCH_STATES[i], render, audio)) return 1;
+    bench_close(render, audio);
     return 0;
 }

@@ -35,7 +35,8 @@ struct decode_job {
 };
 
 // New-bitmap settings and the file interface belong to each thread, so a
-// decoding thread copies the loader's before it takes any picture.
+// decoding thread copies the loader's before it takes any picture. Pictures
+// are decoded into memory bitmaps, which needs no display.
 void *decode_pictures(ALLEGRO_THREAD *, void *arg) {
     decode_job *job = static_cast<decode_job *>(arg);
     al_set_new_file_interface(job->files);
@@ -46,7 +47,12 @@ void *decode_pictures(ALLEGRO_THREAD *, void *arg) {
     return nullptr;
 }
 
+// The loading thread decodes its share too, so its own settings are put back
+// afterwards: left at memory bitmaps, the conversion that follows would keep
+// every picture, and every bitmap made after it, on the software path.
 void decode_all(decode_job *job) {
+    ALLEGRO_STATE loader;
+    al_store_state(&loader, ALLEGRO_STATE_NEW_BITMAP_PARAMETERS | ALLEGRO_STATE_NEW_FILE_INTERFACE);
     ALLEGRO_THREAD *threads[DECODE_THREADS_MAX - 1] = {};
     const int extra = std::clamp(al_get_cpu_count(), 1, DECODE_THREADS_MAX) - 1;
     for (int i = 0; i < extra; i++)
@@ -54,6 +60,18 @@ void decode_all(decode_job *job) {
     decode_pictures(nullptr, job);
     for (ALLEGRO_THREAD *t : threads)
         if (t) al_destroy_thread(t); // joins it first
+    al_restore_state(&loader);
+}
+
+bool is_clear(const color &c) {
+    return c.r == 0.0f && c.g == 0.0f && c.b == 0.0f && c.a == 0.0f;
+}
+
+// Whether the stretch leaves no border of the display's back buffer uncovered.
+bool covers_display(const render_context *render) {
+    return render->dest[0] <= 0 && render->dest[1] <= 0 &&
+           render->dest[0] + render->dest[2] >= al_get_display_width(render->display) &&
+           render->dest[1] + render->dest[3] >= al_get_display_height(render->display);
 }
 
 // Every picture that does not load says so, by name, on the same line format.
@@ -172,13 +190,26 @@ void render_begin(render_context *render) {
     render->anim_step = 1;
 }
 
+// Over opaque black the screen's premultiplied colours come out as they are,
+// so on the display a plain copy shows the same picture without reading the
+// back buffer, and a copy that covers it needs no clear either. Other targets
+// (the photograph's copy) keep their opaque alpha: they are drawn again later.
 void render_stretch(const render_context *render) {
-    al_clear_to_color(al_map_rgba_f(0, 0, 0, 1));
+    const bool on_display =
+        render->display && al_get_target_bitmap() == al_get_backbuffer(render->display);
+    if (!render->screen || !on_display || !covers_display(render))
+        al_clear_to_color(al_map_rgba_f(0, 0, 0, 1));
     if (!render->screen) return;
+    ALLEGRO_STATE blend;
+    if (on_display) {
+        al_store_state(&blend, ALLEGRO_STATE_BLENDER);
+        al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    }
     al_draw_scaled_bitmap(render->screen, 0, 0, render->width, render->height,
                           static_cast<float>(render->dest[0]), static_cast<float>(render->dest[1]),
                           static_cast<float>(render->dest[2]), static_cast<float>(render->dest[3]),
                           0);
+    if (on_display) al_restore_state(&blend);
 }
 
 void render_present(render_context *render) {
@@ -204,11 +235,18 @@ void render_draw_lights(game_state *state, render_context *render) {
     al_set_target_bitmap(render->effect);
     const color &d = state->darkness;
     al_clear_to_color(al_map_rgba_f(d.r, d.g, d.b, d.a));
+    render->lights_drawn = 0;
     if (state->lights) state->lights(state, render);
     al_set_target_bitmap(render->screen);
-    al_set_blender(ALLEGRO_DEST_MINUS_SRC, ALLEGRO_ONE, ALLEGRO_ONE);
-    al_draw_bitmap(render->effect, 0, 0, 0);
+    if (!is_clear(d) || render->lights_drawn > 0) {
+        al_set_blender(ALLEGRO_DEST_MINUS_SRC, ALLEGRO_ONE, ALLEGRO_ONE);
+        al_draw_bitmap(render->effect, 0, 0, 0);
+    }
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
+}
+
+void render_note_light(render_context *render) {
+    render->lights_drawn++;
 }
 
 void render_fill_screen(render_context *render, float r, float g, float b, float a) {

@@ -27,6 +27,7 @@ struct render_context {
     float width, height;  // logical size
     int32_t dest[4];      // x, y, w, h of the display the screen is stretched to
     int32_t bitmap_count; // loads so far, failures included
+    int32_t lights_drawn; // lights drawn into the effect buffer since the lights pass cleared it
 };
 
 // Opens the full-screen OpenGL window, makes the buffers and the batch and
@@ -46,19 +47,28 @@ void render_begin(render_context *render);
 // and stops animations stepping until the next begin. Without a display only
 // the timing runs.
 void render_present(render_context *render);
-// Clears the current target to opaque black and draws the screen buffer
-// stretched to dest; the first half of a present.
+// Draws the screen buffer stretched to dest on the current target; the first
+// half of a present. On the display's back buffer, where dest covers it whole,
+// the picture is copied with blending off and nothing is cleared first, which
+// shows the same colours for less work; elsewhere the target is cleared to
+// opaque black and the screen drawn over it with the current blender.
 void render_stretch(const render_context *render);
 // Clears the effect buffer to the state's darkness, lets its lights slot draw
 // into it and subtracts it from the screen (alpha too); restores the default
-// blender.
+// blender. Under a clear darkness with no light drawn the subtraction would
+// change nothing, so it is skipped.
 void render_draw_lights(game_state *state, render_context *render);
+// A lights slot that draws a light itself rather than through
+// render_bitmaps_centered calls this, or a clear darkness loses it.
+void render_note_light(render_context *render);
 // Appends one bitmap loaded from the archive to the table; false when it
 // failed (the slot stays empty, the count still grows) or the table is full.
 bool render_load_bitmap(render_context *render, const char *path);
 // The same as render_load_bitmap for each path in turn, stopping at the first
 // failure, but the pictures are decoded on every core first: decoding is most
-// of the start-up and needs no display. True when every path loaded.
+// of the start-up and needs no display. Each then becomes a bitmap of the
+// caller's new-bitmap flags (a display bitmap while a display is current),
+// and those flags are the same afterwards. True when every path loaded.
 bool render_load_bitmaps(render_context *render, const char *const *paths, int count);
 // Fills the whole logical screen with a colour (premultiplied alpha blending).
 void render_fill_screen(render_context *render, float r, float g, float b, float a);

@@ -111,6 +111,7 @@ void render_bitmaps_centered(const box *boxes, const int32_t *ids, int count, fl
         float w = static_cast<float>(al_get_bitmap_width(bmp));
         float h = static_cast<float>(al_get_bitmap_height(bmp));
         al_draw_bitmap(bmp, boxes[i].cx - w / 2 + offset_x, boxes[i].cy - h / 2 + offset_y, 0);
+        render_note_light(render);
     }
 }
 

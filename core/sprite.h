@@ -60,7 +60,8 @@ void anchor_place(const box *b, int32_t anchor, float w, float h, float *x, floa
 void sprites_draw(sprite *sprites, const box *boxes, int count, float offset_x, float offset_y,
                   render_context *render);
 // Draws bitmap ids[i] untinted, centred on box i plus the offsets, last to
-// first; identifier 0 and failed loads are skipped.
+// first; identifier 0 and failed loads are skipped. Each drawn counts as a
+// light for the lights pass (render_note_light).
 void render_bitmaps_centered(const box *boxes, const int32_t *ids, int count, float offset_x,
                              float offset_y, render_context *render);
 // A backdrop whose rows below ripple_top wobble like water; parallax scales

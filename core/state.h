@@ -105,7 +105,7 @@ struct game_state {
     state_setup_fn setup;
     state_input_fn input[STATE_INPUT_SLOTS];
     state_draw_fn draw[STATE_PHASE_SLOTS];
-    state_draw_fn lights;
+    state_draw_fn lights; // draws into the effect buffer; see render_note_light
     state_tick_fn tick[STATE_PHASE_SLOTS];
     state_end_fn end;
     state_factory next; // the state after this one; null ends the program

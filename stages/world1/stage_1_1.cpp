@@ -233,8 +233,10 @@ void stage_1_1_lights(game_state *s, render_context *render) {
         v += k.light_step;
     }
     k.light_value = v;
+    // The stage's darkness is drawn here rather than set as its colour.
     al_draw_filled_rectangle(0.0f, 0.0f, render->width, render->height,
                              al_map_rgba_f(DARK_R, DARK_G, DARK_B, 1.0f));
+    render_note_light(render);
     level_draw_lights(s, render);
     const float ox = s->camera.offset_x[0];
     for (float x : CHANDELIERS)

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/box.h"
 #include "core/platform/clock.h"
+#include "core/sprite.h"
 #include "core/state.h"
 #include "tests/support/scratch_dir.h"
 
@@ -43,6 +45,20 @@ struct RenderTest : testing::Test {
 void lights_black_corner(game_state *, render_context *) {
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
     al_draw_filled_rectangle(0, 0, 10, 10, al_map_rgba(0, 0, 0, 255));
+}
+
+void lights_none(game_state *, render_context *) {}
+// The standard way: a light picture (slot 1) centred on a box at (5, 5).
+void lights_picture(game_state *, render_context *render) {
+    box b;
+    box_make(&b, 0, 0, 10, 10);
+    const int32_t id = 1;
+    render_bitmaps_centered(&b, &id, 1, 0, 0, render);
+}
+// A slot's own drawing, which it says it made.
+void lights_noted(game_state *, render_context *render) {
+    al_draw_filled_rectangle(0, 0, 10, 10, al_map_rgba(60, 60, 60, 255));
+    render_note_light(render);
 }
 } // namespace
 
@@ -105,6 +121,44 @@ TEST_F(RenderTest, LightsSubtractTheEffectBufferAndRestoreTheBlender) {
     EXPECT_EQ(rgba(back, 400, 400)[0], 0);
     al_set_target_bitmap(nullptr);
     al_destroy_bitmap(back);
+}
+
+TEST_F(RenderTest, AClearDarknessWithNoLightLeavesTheScreenAsItWas) {
+    ALLEGRO_BITMAP *light = al_create_bitmap(10, 10);
+    al_set_target_bitmap(light);
+    al_clear_to_color(al_map_rgba(60, 60, 60, 255));
+    render->bitmaps[1] = light;
+    render->bitmap_count = 2; // destroyed with the context
+    using rgba_t = std::array<int, 4>;
+    const color clear = {0, 0, 0, 0};
+    const rgba_t grey = {100, 100, 100, 255}, lit = {40, 40, 40, 0};
+    const struct {
+        const char *name;
+        color darkness;
+        state_draw_fn slot;
+        rgba_t corner, elsewhere; // at (5, 5), translucent, and (200, 200)
+        int lights;
+    } cases[] = {
+        {"clear, none", clear, lights_none, {100, 100, 100, 128}, grey, 0},
+        {"clear, a picture", clear, lights_picture, lit, grey, 1},
+        {"clear, its own", clear, lights_noted, lit, grey, 1},
+        {"dark, none", {.2f, .2f, .2f, .2f}, lights_none, {49, 49, 49, 77}, {49, 49, 49, 204}, 0},
+        {"alpha only", {0, 0, 0, .2f}, lights_none, {100, 100, 100, 77}, {100, 100, 100, 204}, 0},
+    };
+    for (const auto &c : cases) {
+        al_set_target_bitmap(render->screen);
+        al_clear_to_color(al_map_rgb(100, 100, 100));
+        al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+        al_draw_filled_rectangle(0, 0, 10, 10, al_map_rgba(100, 100, 100, 128)); // translucent
+        al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_INVERSE_ALPHA);
+        s->darkness = c.darkness;
+        s->lights = c.slot;
+        render_draw_lights(s, render);
+        EXPECT_EQ(rgba(render->screen, 5, 5), c.corner) << c.name;
+        EXPECT_EQ(rgba(render->screen, 200, 200), c.elsewhere) << c.name;
+        EXPECT_EQ(render->lights_drawn, c.lights) << c.name;
+        EXPECT_EQ(al_get_target_bitmap(), render->screen) << c.name;
+    }
 }
 
 TEST_F(RenderTest, LoadingKeepsTheSlotOfAFailedFile) {

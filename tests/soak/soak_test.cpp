@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_physfs.h>
-#include <allegro5/allegro_ttf.h>
-#include <physfs.h>
+#include <allegro5/allegro_font.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +19,6 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/assets.h"
 #include "core/audio.h"
 #include "core/events.h"
 #include "core/platform/clock.h"
@@ -32,6 +29,7 @@
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
+#include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -164,18 +162,9 @@ struct SoakTest : testing::Test {
         al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
         render = render_create_offscreen(480, 270);
         ASSERT_NE(render, nullptr);
-        audio_ops_set(audio_ops_recording());
-        audio = audio_create();
-        ASSERT_NE(audio, nullptr);
-        ASSERT_TRUE(PHYSFS_init(nullptr));
         // The archive the build generated, so every picture is really drawn.
-        const std::string archive = home.old_cwd + "/res.big";
-        ASSERT_TRUE(PHYSFS_mount(archive.c_str(), nullptr, 0)) << "the build writes " << archive;
-        al_set_physfs_file_interface();
-        render->font = al_load_ttf_font("font.ttf", 8, 0);
-        assets_load_all(render, audio); // false at the first sound: the recording mixer has none
-        for (int i = 0; i < render->bitmap_count; i++)
-            ASSERT_NE(render->bitmaps[i], nullptr) << i;
+        audio = game_assets_load(render, home.old_cwd + "/res.big");
+        ASSERT_NE(audio, nullptr);
         warm_glyph_cache(render);
         events_set(&SOAK_EVENTS);
         clock_set(&SOAK_CLOCK);
@@ -185,11 +174,7 @@ struct SoakTest : testing::Test {
         events_set(nullptr);
         clock_set(nullptr);
         photo_copy_reset();
-        render_destroy(render);
-        audio_destroy(audio);
-        audio_ops_set(nullptr);
-        al_set_standard_file_interface();
-        PHYSFS_deinit();
+        game_assets_release(render, audio);
         settings_reset();
     }
 };

@@ -1,0 +1,81 @@
+#include "bench/bench_states.h"
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_physfs.h>
+#include <allegro5/allegro_ttf.h>
+#include <physfs.h>
+
+#include <cstdio>
+
+#include "core/assets.h"
+#include "core/audio.h"
+#include "core/input.h"
+#include "core/platform/game_rand.h"
+#include "core/render.h"
+#include "level/level.h"
+#include "screens/services.h"
+#include "screens/title.h"
+#include "stages/debug_stage.h"
+
+namespace {
+constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
+constexpr int FONT_SIZE = 8;
+} // namespace
+
+const bench_state BENCH_STATES[] = {
+    {"title", title_new, false, false},
+    {"stage 1-1", stage_1_1_new, true, true},
+    {"world map", map_new, true, false},
+    {"debug stage", debug_stage_new, true, true},
+};
+const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
+
+bool bench_open(const char *argv0, const char *bench) {
+    if (al_init() && PHYSFS_init(argv0) && PHYSFS_mount("res.big", nullptr, 0)) return true;
+    std::fprintf(stderr, "%s: run it from the build folder, beside res.big\n", bench);
+    return false;
+}
+
+audio_context *bench_load(render_context *render) {
+    audio_ops_set(audio_ops_recording());
+    audio_context *audio = audio_create();
+    if (!audio) return nullptr;
+    al_set_physfs_file_interface();
+    render->font = al_load_ttf_font("font.ttf", FONT_SIZE, 0);
+    assets_load_all(render, audio); // the silent mixer loads no sound; the pictures load
+    return audio;
+}
+
+void bench_close(render_context *render, audio_context *audio) {
+    render_destroy(render);
+    audio_destroy(audio);
+    al_set_standard_file_interface();
+    PHYSFS_deinit();
+}
+
+game_state *bench_start(const bench_state &entry, int32_t *raw, render_context *render,
+                        audio_context *audio) {
+    game_state *s = entry.factory();
+    if (!s) return nullptr;
+    game_srand(1);
+    rand_table_init(&s->rng);
+    input_clear(s, raw);
+    input_load_bindings(raw, s);
+    level_reset(s);
+    s->fps = 60.0;
+    s->profile.world = 0;
+    if (s->setup) s->setup(s, render, audio);
+    s->phase = PHASE_MAIN;
+    return s;
+}
+
+void bench_press(const bench_state &entry, int32_t *raw, game_state *state, int f) {
+    raw[ALLEGRO_KEY_RIGHT] = raw[ALLEGRO_KEY_Z] = entry.walks;
+    raw[ALLEGRO_KEY_X] = entry.jumps && f % JUMP_EVERY < JUMP_EVERY / 3;
+    input_tick(state);
+}
+
+void bench_finish(game_state *state, render_context *render, audio_context *audio) {
+    if (state->end) state->end(state, render, audio);
+    state_free(state);
+}
