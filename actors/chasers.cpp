@@ -14,16 +14,16 @@ constexpr float HEAD_DROP = 8.0f, HEAD_H = 14.0f;
 constexpr float TOP_SPEED = 3.0f;  // pixels a frame, sideways and falling
 constexpr float GRAVITY = 0.3f;    // pixels a frame per frame
 constexpr float TURN_ACCEL = 0.1f; // pixels a frame per frame, toward the player
-constexpr double TURN_SECONDS = 0.3;
-constexpr double LOOK_SECONDS = 0.2;
-constexpr double WATCH_SECONDS = 0.1;
-constexpr double HOP_SECONDS = 1.0;
+constexpr float TURN_SECONDS = 0.3f;
+constexpr float LOOK_SECONDS = 0.2f;
+constexpr float WATCH_SECONDS = 0.1f;
+constexpr float HOP_SECONDS = 1.0f;
 constexpr float HOP_SPEED = -3.0f;
 constexpr float DART_SPEED = 3.0f;
 constexpr float LEVEL_BAND = 16.0f; // above or below the player beyond this
 constexpr uint8_t WALK_PERIOD = 2;
 constexpr float CORPSE_DROP = 14.0f;
-constexpr double CORPSE_SECONDS = 2.0;
+constexpr float CORPSE_SECONDS = 2.0f;
 constexpr float FLAT_SCALE_Y = 0.1f;
 constexpr float FLATTEN_Y = 0.1f, WIDEN_X = 0.2f, CORPSE_SHIFT = 0.1f;
 constexpr float CORPSE_GONE_ALPHA = 0.01f, CORPSE_FADE = 0.05f;

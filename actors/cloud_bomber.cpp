@@ -1,5 +1,6 @@
 #include "actors/cloud_bomber.h"
 
+#include "actors/bombs.h"
 #include "actors/defeated_bodies.h"
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
@@ -119,7 +120,8 @@ void actor_cloud_bomber_timer_aim(game_state *s) {
 
 void actor_cloud_bomber_timer_throw(game_state *s) {
     actor_cloud_bomber_statics &b = bomber;
-    (void)TOSS_SPEED;
+    const int i = lit_bomb_spawn(s, b.box.cx, b.box.y);
+    if (i >= 0) s->lit_bombs.my[i].speed -= TOSS_SPEED;
     sound_queue_push(&s->sounds, SND_THROW, b.box.cx);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float COIN_W = 14.0f, COIN_H = 16.0f;
 constexpr float WORLD_COIN_W = 18.0f, WORLD_COIN_H = 30.0f;
 constexpr float SPARKLE_SIZE = 3.0f;
-constexpr double SPARKLE_SECONDS = 0.5; // between a coin's glints
+constexpr float SPARKLE_SECONDS = 0.5f; // between a coin's glints
 constexpr float GLINT_VX = 0.01f, GLINT_VY = 0.5f;
 constexpr float POP_RISE = -0.05f; // pixels a frame per frame
 constexpr float POP_LIMIT = 3.0f;  // pixels a frame

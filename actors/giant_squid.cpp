@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "core/easing.h"
 #include "core/rand_table.h"
@@ -93,9 +94,7 @@ void tentacles_update(game_state *s) {
         float &y = t.box[i].y;
         if ((t.speed[i] < 0.0f && y > t.limit_y[i]) || (t.speed[i] > 0.0f && y < t.limit_y[i]))
             y += t.speed[i];
-        if (rand_range(0, SPLASH_ONE_IN) == 0) {
-            // Splash drops come with the liquid's drops.
-        }
+        if (rand_range(0, SPLASH_ONE_IN) == 0) splash_drop_spawn(s, t.box[i].cx, y);
     }
     player_touch_hazards(&s->player, DEATH_NORMAL, t.box, t.count);
     boxes_refresh(t.box, t.count);

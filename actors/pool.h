@@ -59,6 +59,12 @@ template <auto Spawn> void trigger_thunk(void *owner, float x, float y) {
     (void)Spawn(static_cast<game_state *>(owner), x, y);
 }
 
+// The (void *, int) callback of timers, contacts and despawns, for a kind's
+// (game_state *, int) operation.
+template <void (*Fn)(game_state *, int)> void index_thunk(void *owner, int index) {
+    Fn(static_cast<game_state *>(owner), index);
+}
+
 // The two queue wrappers every kind offers. S is game_state; left a template
 // parameter so this header does not need the state record.
 // Queued on the view list: fires once the view's right edge passes x - 8.

@@ -13,7 +13,7 @@
 namespace {
 constexpr float PIPE_SIZE = 32.0f;
 constexpr float BAND_ABOVE = 1.0f, BAND_H = 2.0f; // the entry band across the top edge
-constexpr double WAIT_SECONDS = 1.0;
+constexpr float WAIT_SECONDS = 1.0f;
 constexpr float SINK_STEP = 0.5f; // pixels a frame
 constexpr int32_t LAUNCH_DUST_FRAMES = 55;
 constexpr float LAUNCH_BOUNCE = 3.0f;

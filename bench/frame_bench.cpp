@@ -3,9 +3,9 @@
 // fixed seed and the scripted player. Thousands of frames are timed, the tick
 // (the level update and the stage's own) apart from the draw. Prints the
 // median and worst cost of each and the C++ allocations the timed frames
-// made. Memory bitmaps are drawn by Allegro's software path, so the draw
-// figures are far above what a display costs (vornhalt_bench_display). Run
-// from the build folder, where res.big is.
+// made; a death restarts the stage and the timing goes on. Memory bitmaps are drawn by Allegro's
+// software path, so the draw figures are far above what a display costs (vornhalt_bench_display).
+// Run from the build folder, where res.big is.
 #include <allegro5/allegro.h>
 
 #include <algorithm>
@@ -42,9 +42,9 @@ void report(const char *name, costs &c, long allocs) {
     const double tick_worst = *std::max_element(c.tick.begin(), c.tick.end());
     const double draw_worst = *std::max_element(c.draw.begin(), c.draw.end());
     std::printf("%-12s tick median %.4f ms, worst %.4f ms; draw median %.4f ms, worst %.4f ms; "
-                "%zu frames, %ld C++ allocations in them\n",
-                name, median(c.tick), tick_worst, median(c.draw), draw_worst, c.tick.size(),
-                allocs);
+                "%d frames, %ld C++ allocations in them\n",
+                name, median(c.tick), tick_worst, median(c.draw), draw_worst,
+                static_cast<int>(c.tick.size()), allocs);
 }
 
 bool run_stage(const bench_state &stage, render_context *render, audio_context *audio) {
@@ -54,20 +54,19 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
     costs c;
     c.tick.reserve(FRAMES);
     c.draw.reserve(FRAMES);
-    long before = 0, restarts = 0;
+    long allocs = 0;
     for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
-        if (f == WARM_FRAMES) before = allocations;
-        // A stage whose hazards take the scripted player starts again, untimed,
-        // so every row times the same number of frames; a row that does not
-        // jump (the map) ends with its state.
         if (s->phase != PHASE_MAIN) {
-            if (!stage.jumps) break;
-            const long a = allocations;
+            // A death restarts the stage, as the runner would, and the timing
+            // goes on; any other end stops it.
+            bench_state again = stage;
+            again.factory = s->player.died ? s->next : nullptr;
+            if (!again.factory) break;
             bench_finish(s, render, audio);
-            s = bench_start(stage, raw, render, audio);
+            s = bench_start(again, raw, render, audio);
             if (!s) return false;
-            restarts += allocations - a;
         }
+        const long allocs_before = allocations;
         bench_press(stage, raw, s, f);
         if (s->input[PHASE_MAIN]) s->input[PHASE_MAIN](s);
         auto t0 = steady::now();
@@ -83,9 +82,9 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
         if (f >= WARM_FRAMES) {
             c.tick.push_back(tick_ms);
             c.draw.push_back(draw_ms);
+            allocs += allocations - allocs_before;
         }
     }
-    const long allocs = allocations - before - restarts;
     bench_finish(s, render, audio);
     if (c.tick.empty()) {
         std::printf("%-12s left its main phase before any frame was timed\n", stage.name);

@@ -27,6 +27,14 @@ sprite *sprite_init(sprite *s, int32_t anchor, int32_t bitmap) {
     return s;
 }
 
+sprite *sprite_init_anim(sprite *s, int32_t anchor, int32_t bitmap, uint8_t period, frame_fn frame,
+                         bool loop) {
+    sprite_init(s, anchor, bitmap);
+    s->anim.period = period;
+    anim_set(&s->anim, frame, loop);
+    return s;
+}
+
 void anim_set(::anim *a, frame_fn getter, bool loop) {
     if (a->getter == getter && (a->loop != 0) == loop) return;
     a->frame = 0;

@@ -50,6 +50,9 @@ enum : int32_t {
 
 // Every field zero, tint opaque white, scales 1, the anchor and sheet given.
 sprite *sprite_init(sprite *s, int32_t anchor, int32_t bitmap);
+// sprite_init, then the animation: period ticks a frame, showing frame.
+sprite *sprite_init_anim(sprite *s, int32_t anchor, int32_t bitmap, uint8_t period, frame_fn frame,
+                         bool loop);
 // Restarts at frame 0 only when the frame function or the loop flag change;
 // the period is kept.
 void anim_set(::anim *a, frame_fn getter, bool loop);

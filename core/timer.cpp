@@ -1,10 +1,10 @@
 #include "core/timer.h"
 
-int seconds_to_frames(double seconds) {
-    return static_cast<int>(seconds * 60.0);
+int seconds_to_frames(float seconds) {
+    return static_cast<int>(static_cast<double>(seconds) * 60.0);
 }
 
-void timer_set(timer *t, double seconds, timer_fn fn) {
+void timer_set(timer *t, float seconds, timer_fn fn) {
     t->frames = seconds_to_frames(seconds);
     t->fn = fn;
 }

@@ -9,11 +9,12 @@ struct timer {
     timer_fn fn;
 };
 
-// Seconds become frames as (int)(seconds * 60) taken in double precision,
-// the way the original build computed it: 0.7 s is 41 frames, 0.9 s is 53.
-int seconds_to_frames(double seconds);
+// Durations are 32-bit floats, widened and multiplied by 60 in double
+// precision, the way the original build computed them: 0.7 s is 41 frames,
+// 0.9 s is 53. Taking float means no caller can pass an unrounded double.
+int seconds_to_frames(float seconds);
 // Arms t; a timer of N >= 2 frames fires once, N - 1 ticks later.
-void timer_set(timer *t, double seconds, timer_fn fn);
+void timer_set(timer *t, float seconds, timer_fn fn);
 // One frame for every timer, last first; a callback may re-arm its own timer
 // or remove its own element.
 void timers_tick(void *owner, timer *timers, int count);

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/player_move.h"
-#include "level/standins.h"
+#include "level/tongue.h"
 
 const char_jump_params CHAR_JUMP_PARAMS[CHAR_COUNT] = {
     // CHAR_PIMBOR

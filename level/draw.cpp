@@ -4,6 +4,7 @@
 
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "core/fast_draw.h"
 #include "core/render.h"
@@ -13,6 +14,7 @@
 #include "level/photo.h"
 #include "level/signs.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/tiles.h"
 
 namespace {
@@ -67,6 +69,8 @@ void level_draw(game_state *s, render_context *r) {
     }
     al_hold_bitmap_drawing(false);
 
+    if (s->player.tongue_state != TONGUE_IDLE) tongue_draw(s, r, o.x, o.y);
+
     sprites(s->unlock_pickups, o, r);
     sprites(s->small_hoppers, o, r);
     sprites(s->runners, o, r);
@@ -104,6 +108,10 @@ void level_draw(game_state *s, render_context *r) {
     al_hold_bitmap_drawing(false);
 
     al_hold_bitmap_drawing(true);
+    water_drops_draw(s->water_drops.box, s->water_drops.radius, s->water_drops.mx,
+                     s->water_drops.my, o.x, o.y, s->water_drops.count);
+    splash_drops_draw(s->splash_drops.box, s->splash_drops.radius, o.x, o.y, s->splash_drops.count);
+    foam_dots_draw(s->foam_dots.box, s->foam_dots.radius, o.x, o.y, s->foam_dots.count);
     sprites(s->squash_corpses, o, r);
     sprites(s->defeated_bodies, o, r);
     sprites(s->bricks, o, r);

@@ -5,6 +5,7 @@
 #include "core/camera.h"
 #include "core/state.h"
 #include "level/death.h"
+#include "actors/burrowers.h"
 #include "level/standins.h"
 #include "screens/services.h"
 

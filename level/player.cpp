@@ -11,7 +11,7 @@
 #include "core/sprite.h"
 #include "level/characters.h"
 #include "level/photo.h"
-#include "level/player_fakes.h"
+#include "level/tongue.h"
 #include "screens/services.h"
 
 namespace {

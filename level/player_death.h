@@ -10,7 +10,7 @@
 struct game_state;
 struct player;
 
-constexpr double DEATH_RESTART_SECONDS = 3.0;   // from the death to the restart
+constexpr float DEATH_RESTART_SECONDS = 3.0f;   // from the death to the restart
 constexpr float PLAYER_FALL_OUT_MARGIN = 16.0f; // px below the view's bottom
 constexpr int32_t PLAYER_BURN_DUST_FRAMES = 29;
 

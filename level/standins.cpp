@@ -20,30 +20,13 @@ void note(const char *name, std::initializer_list<float> args = {}) {
 
 void standin_log_reset() {
     standin_recorded = {};
-    tongue_counters_clear();
 }
 
-void shooters_reset_clock() {
-    note("shooters_reset_clock");
-}
-
-void shell_walker_queue_spawn(game_state *, float, float) {
-    note("shell_walker_queue_spawn");
-}
 int pipe_plant_spawn(game_state *, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction) {
     note("pipe_plant_spawn", {x, y, static_cast<float>(spare), static_cast<float>(shooter),
                               static_cast<float>(direction)});
     return -1;
-}
-void flapper_spawn(game_state *, float, float) {
-    note("flapper_spawn");
-}
-void launcher_spawn(game_state *, float, float) {
-    note("launcher_spawn");
-}
-void walking_bomb_spawn(game_state *, float, float) {
-    note("walking_bomb_spawn");
 }
 void climb_cell_add(game_state *, float, float) {
     note("climb_cell_add");
@@ -58,9 +41,6 @@ int springboard_spawn(game_state *, float, float) {
 void flame_jumper_spawn(game_state *, float, float) {
     note("flame_jumper_spawn");
 }
-void winged_patroller_spawn_hover(game_state *, float, float) {
-    note("winged_patroller_spawn_hover");
-}
 int bulb_hopper_spawn(game_state *, float, float) {
     note("bulb_hopper_spawn");
     return -1;
@@ -70,12 +50,6 @@ void fast_runner_queue_spawn(game_state *, float, float) {
 }
 void lurker_queue_spawn(game_state *, float, float) {
     note("lurker_queue_spawn");
-}
-void dasher_spawn(game_state *, float, float) {
-    note("dasher_spawn");
-}
-void faller_queue_spawn_at_player(game_state *, float, float, float) {
-    note("faller_queue_spawn_at_player");
 }
 
 int popup_item_spawn_seeker(game_state *, float x, float y) {
@@ -100,58 +74,10 @@ void thrown_object_stomp(game_state *, int) {
     standin_recorded.krobb_stomps[1]++;
 }
 
-namespace {
-int32_t swallow_frames = 0;
-} // namespace
-
-void tongue_step(player *) {}
-void tongue_counters_clear() {
-    swallow_frames = 0;
-}
-int32_t tongue_swallow_frames_get() {
-    return swallow_frames;
-}
-void tongue_swallow_frames_set(int32_t frames) {
-    swallow_frames = frames;
-}
-
 void smasher_bump(game_state *, int) {}
-void shell_bump(game_state *, int) {}
 void pipe_plant_remove(game_state *state, int index) {
     pool_swap_remove(state->pipe_plants, index);
 }
-void dasher_remove(game_state *state, int index) {
-    pool_swap_remove(state->dashers, index);
-}
-void shell_remove(game_state *state, int index) {
-    pool_swap_remove(state->shells, index);
-}
-void flapper_remove(game_state *state, int index) {
-    pool_swap_remove(state->flappers, index);
-}
-void shell_walker_remove(game_state *state, int index) {
-    pool_swap_remove(state->shell_walkers, index);
-}
-void walking_bomb_remove(game_state *state, int index) {
-    pool_swap_remove(state->walking_bombs, index);
-}
-void lit_bomb_remove(game_state *state, int index) {
-    pool_swap_remove(state->lit_bombs, index);
-}
-void shooter_remove(game_state *state, int index) {
-    pool_swap_remove(state->shooters, index);
-}
-void bullet_remove(game_state *state, int index) {
-    pool_swap_remove(state->bullets, index);
-}
-void lit_bomb_timer_explode(game_state *, int) {}
-void blast_break_brick(game_state *state, int index) {
-    brick_break(state, index);
-}
-void shells_hit_kind(game_state *, void (*)(game_state *, int), box *, sprite *, int32_t *count) {
-    if (standin_recorded.shell_hits++ == 0) standin_recorded.shell_hit_count = *count;
-}
-void shells_hit_blocks(game_state *, void (*)(game_state *, int), box *, int32_t *) {}
 void sway_columns_damp(game_state *) {}
 void sway_columns_push_player(game_state *) {}
 void poppers_update(game_state *) {}
@@ -160,12 +86,8 @@ void swing_platforms_update(game_state *) {}
 void sway_columns_slice(game_state *, const box *, int) {}
 void climb_cells_test_player(game_state *) {}
 void pipe_plants_update(game_state *) {}
-void shooters_update_fire(game_state *) {}
 void small_hoppers_update(game_state *) {}
-void lit_bombs_update(game_state *) {}
-void leapers_update(game_state *) {}
 void embers_update(game_state *) {}
-void foam_dots_shrink(game_state *) {}
 void flame_particles_update(game_state *) {}
 void waypoint_flyers_update(game_state *) {}
 void trigger_platforms_carry(game_state *) {}

@@ -3,8 +3,7 @@
 // call before the modules that own them exist. Each records its call so a test can see the build
 // reached it. When a module lands, its entries move out of here.
 //
-// Outlives a state: standin_recorded and the tongue's swallow counter, both
-// cleared by standin_log_reset.
+// Outlives a state: standin_recorded, cleared by standin_log_reset.
 #pragma once
 #include <cstdint>
 
@@ -15,25 +14,16 @@ struct render_context;
 struct player;
 struct box;
 
-void shooters_reset_clock();
-
 // The object operations of the stage files.
-void shell_walker_queue_spawn(game_state *state, float x, float y);
 int pipe_plant_spawn(game_state *state, float x, float y, int32_t spare, int32_t shooter,
                      int32_t direction);
-void flapper_spawn(game_state *state, float x, float y);
-void launcher_spawn(game_state *state, float x, float y);
-void walking_bomb_spawn(game_state *state, float x, float y);
 void climb_cell_add(game_state *state, float x, float y);
 void volley_thrower_queue_spawn(game_state *state, float x, float y);
 int springboard_spawn(game_state *state, float x, float y);
 void flame_jumper_spawn(game_state *state, float x, float y);
-void winged_patroller_spawn_hover(game_state *state, float x, float y);
 int bulb_hopper_spawn(game_state *state, float x, float y);
 void fast_runner_queue_spawn(game_state *state, float x, float y);
 void lurker_queue_spawn(game_state *state, float x, float y);
-void dasher_spawn(game_state *state, float x, float y);
-void faller_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
 // What the item blocks' contents and the perch blocks release.
 int popup_item_spawn_seeker(game_state *state, float x, float y);
@@ -45,36 +35,13 @@ void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float
 void smasher_stomp(game_state *state, int index);
 void thrown_object_stomp(game_state *state, int index);
 
-// Grenzel's tongue: its step does nothing and its counters are plain values
-// until the tongue lands.
-void tongue_step(player *p);
-void tongue_counters_clear();
-int32_t tongue_swallow_frames_get();
-void tongue_swallow_frames_set(int32_t frames);
-
 // What the common kind update calls of kinds that do not exist yet. The
-// removals are plain swap removals; brick_break records and removes; the
-// shells' hit records the count it was handed; the rest do nothing.
+// removal is a plain swap removal; the rest do nothing.
 struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
 void smasher_bump(game_state *state, int index);
-void shell_bump(game_state *state, int index);
 void pipe_plant_remove(game_state *state, int index);
-void dasher_remove(game_state *state, int index);
-void shell_remove(game_state *state, int index);
-void flapper_remove(game_state *state, int index);
-void shell_walker_remove(game_state *state, int index);
-void walking_bomb_remove(game_state *state, int index);
-void lit_bomb_remove(game_state *state, int index);
-void shooter_remove(game_state *state, int index);
-void bullet_remove(game_state *state, int index);
-void lit_bomb_timer_explode(game_state *state, int index);
-void blast_break_brick(game_state *state, int index);
-void shells_hit_kind(game_state *state, void (*remove)(game_state *, int), box *boxes,
-                     sprite *sprites, int32_t *count);
-void shells_hit_blocks(game_state *state, void (*hit)(game_state *, int), box *boxes,
-                       int32_t *count);
 void sway_columns_damp(game_state *state);
 void sway_columns_push_player(game_state *state);
 void poppers_update(game_state *state);
@@ -83,12 +50,8 @@ void swing_platforms_update(game_state *state);
 void sway_columns_slice(game_state *state, const box *boxes, int count);
 void climb_cells_test_player(game_state *state);
 void pipe_plants_update(game_state *state);
-void shooters_update_fire(game_state *state);
 void small_hoppers_update(game_state *state);
-void lit_bombs_update(game_state *state);
-void leapers_update(game_state *state);
 void embers_update(game_state *state);
-void foam_dots_shrink(game_state *state);
 void flame_particles_update(game_state *state);
 void waypoint_flyers_update(game_state *state);
 void trigger_platforms_carry(game_state *state);
@@ -103,9 +66,7 @@ struct standin_log {
     const char *calls[STANDIN_LOG_MAX]; // names in call order; later calls are only counted
     float args[STANDIN_LOG_MAX][6];     // each call's arguments after the state, as floats
     int count;
-    int krobb_stomps[2];     // smasher_stomp, thrown_object_stomp
-    int shell_hits;          // shells_hit_kind calls
-    int32_t shell_hit_count; // the count the first shells_hit_kind call saw
+    int krobb_stomps[2]; // smasher_stomp, thrown_object_stomp
 };
 extern standin_log standin_recorded;
 void standin_log_reset();

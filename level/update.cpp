@@ -1,13 +1,20 @@
 #include "level/update.h"
 
+#include "actors/bombs.h"
 #include "actors/bricks.h"
+#include "actors/burrowers.h"
 #include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/flappers.h"
 #include "actors/item_blocks.h"
+#include "actors/launchers.h"
 #include "actors/runners.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
 #include "actors/spinners.h"
+#include "actors/water_drops.h"
 #include "core/audio.h"
 #include "core/box.h"
 #include "core/camera.h"
@@ -24,6 +31,7 @@
 #include "level/player_death.h"
 #include "level/player_move.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/zones.h"
 #include "screens/services.h"
 
@@ -44,6 +52,10 @@ template <class P> void hazard(game_state *s, int32_t kind, P &p) {
 }
 template <class P> void solids(game_state *s, P &p) {
     zone_add_dynamic_solids(s, p.box, p.count);
+}
+// A stomp line with the usual bounce.
+template <void (*Stomp)(game_state *, int), class P> void stomp(game_state *s, P &p) {
+    level_stomp_check(s, &s->player.box, p.box, player_bounce_stomp, Stomp, &p.count);
 }
 template <class P> void platforms(game_state *s, P &p) {
     zone_add_dynamic_platforms(s, p.box, p.count);
@@ -126,14 +138,31 @@ void level_fill_dynamic_zones(game_state *s) {
 void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
     despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
+    despawn<faller_remove>(s, s->fallers, w.l, w.t, w.b, w.rl);
     despawn<crusher_remove>(s, s->crushers, w.l, w.t, w.b, w.rl);
     despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
     despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<shell_walker_remove>(s, s->shell_walkers, w.l, w.t, w.b, w.r);
+    despawn<shell_remove>(s, s->shells, w.l, w.t, w.b, w.r);
+    despawn<homing_shot_remove>(s, s->homing_shots, w.l, w.t, w.b, w.r);
+    despawn<burrower_remove>(s, s->burrowers, w.l, w.t, w.b, w.r);
+    despawn<shooter_remove>(s, s->shooters, w.l, w.t, w.b, w.r);
+    despawn<bullet_remove>(s, s->bullets, w.l, w.t, w.b, w.r + BULLET_DESPAWN_AHEAD);
+    despawn<flapper_remove>(s, s->flappers, w.l, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
+    despawn<leaper_remove>(s, s->leapers, w.l, w.t2, w.b2, w.rl);
+    despawn<emitted_walker_remove>(s, s->emitted_walkers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<walking_bomb_remove>(s, s->walking_bombs, w.l, w.t2, w.b2, w.rl);
+    despawn<lob_shot_remove>(s, s->lob_shots, 0.0f, w.t, w.b, w.rl);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
+    despawn<splash_drops_remove>(s, s->splash_drops, w.l, w.t, w.b, w.r);
+    despawn<water_drops_remove>(s, s->water_drops, w.l, w.t, w.b, w.r);
+    despawn<foam_dots_remove>(s, s->foam_dots, w.l, w.t, w.b, w.r);
+    // A bubble bursts once it has risen above the surface.
+    despawn<bubbles_remove>(s, s->bubbles, w.l, s->liquid_surface.level_y, w.b, w.r);
     despawn<fx_sprite_remove>(s, s->fx_sprites, w.l, w.t, w.b, w.r);
     despawn<ambient_sprite_remove>(s, s->ambient_sprites, w.l, w.t, w.b, w.rl);
     despawn<snowflake_remove>(s, s->snowflakes, w.l, w.t, w.b, w.rl);
@@ -235,6 +264,7 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_BURN, s->fire_bars);
     hazard(s, DEATH_NORMAL, s->lurkers);
     hazard(s, DEATH_NORMAL, s->ragers);
+    shells_touch_player(s);
 }
 
 void player_stomps(game_state *s) {
@@ -250,6 +280,43 @@ void player_stomps(game_state *s) {
                       &s->chasers.count);
     level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
                       &s->springy_chasers.count);
+    stomp<shell_walker_stomp>(s, s->shell_walkers);
+    // A stomp kicks a resting shell and stops a moving one; it never defeats it.
+    stomp<shell_kick>(s, s->shells);
+    stomp<flapper_stomp>(s, s->flappers);
+    stomp<shooter_stomp>(s, s->shooters);
+    stomp<leaper_stomp>(s, s->leapers);
+    stomp<emitted_walker_stomp>(s, s->emitted_walkers);
+    stomp<burrower_stomp>(s, s->burrowers);
+    stomp<winged_patroller_stomp>(s, s->winged_patrollers);
+    stomp<winged_circler_stomp>(s, s->winged_circlers);
+    stomp<walking_bomb_stomp>(s, s->walking_bombs);
+    stomp<bullet_stomp>(s, s->bullets);
+}
+
+template <void (*Remove)(game_state *, int), class P> void catch_kind(game_state *s, P &p) {
+    tongue_catch(s, p.box, p.sprite, Remove, &p.count);
+}
+
+// The edible kinds, in the order the tongue tries them; the first kind it
+// touches is the only one eaten in the frame.
+void tongue_catches(game_state *s) {
+    if (char_index(s->player.character) != CHAR_GRENZEL) return;
+    catch_kind<chaser_remove>(s, s->chasers);
+    catch_kind<shell_remove>(s, s->shells);
+    catch_kind<faller_remove>(s, s->fallers);
+    catch_kind<shell_walker_remove>(s, s->shell_walkers);
+    catch_kind<winged_patroller_remove>(s, s->winged_patrollers);
+    catch_kind<winged_circler_remove>(s, s->winged_circlers);
+    catch_kind<burrower_remove>(s, s->burrowers);
+    catch_kind<flapper_remove>(s, s->flappers);
+    catch_kind<leaper_remove>(s, s->leapers);
+    catch_kind<walking_bomb_remove>(s, s->walking_bombs);
+    catch_kind<lit_bomb_remove>(s, s->lit_bombs);
+    catch_kind<bullet_remove>(s, s->bullets);
+    catch_kind<emitted_walker_remove>(s, s->emitted_walkers);
+    catch_kind<lob_shot_remove>(s, s->lob_shots);
+    catch_kind<knife_hopper_remove>(s, s->knife_hoppers);
 }
 
 void player_alive(game_state *s) {
@@ -261,6 +328,7 @@ void player_alive(game_state *s) {
     if (p->wall_kick_timer == 0) player_wall_kick(s, p);
     player_fall_out_step(s);
     char_specials_update(s);
+    tongue_catches(s);
     player_hazards(s);
 }
 } // namespace

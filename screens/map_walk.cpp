@@ -12,14 +12,13 @@
 #include "core/rand_table.h"
 #include "core/state.h"
 #include "level/player.h"
-#include "level/player_fakes.h"
 #include "level/player_move.h"
 #include "level/update.h"
 #include "screens/pause.h"
 #include "screens/services.h"
 
 namespace {
-constexpr double ENTRY_SECONDS = 1.5;
+constexpr float ENTRY_SECONDS = 1.5f;
 constexpr float ENTRY_BOUNCE = 3.0f;       // the jump off the node
 constexpr float ENTRY_FLOAT_ACCEL = 0.01f; // gravity turned upside down, nearly
 constexpr float ENTRY_SHRINK_SECONDS = 1.0f;

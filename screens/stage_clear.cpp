@@ -38,8 +38,8 @@ static_assert(CONFETTI_KINDS == 8);
 
 constexpr float BOX_TWEEN_SECONDS = 2.0f; // tween time
 constexpr float BOX_HALF = 100.0f;        // pixels at full size
-constexpr double STEP_SECONDS = 0.5, FIRST_COUNT_SECONDS = 0.1, COUNT_SECONDS = 0.2;
-constexpr double WAIT_SECONDS = 10.0;
+constexpr float STEP_SECONDS = 0.5f, FIRST_COUNT_SECONDS = 0.1f, COUNT_SECONDS = 0.2f;
+constexpr float WAIT_SECONDS = 10.0f;
 constexpr int32_t LAST_STAGE = 4;         // the fifth stage of a world
 constexpr int32_t LAST_OPENING_WORLD = 7; // world index whose castle opens the next
 

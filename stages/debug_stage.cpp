@@ -4,7 +4,9 @@
 
 #include "actors/actor_npc.h"
 #include "actors/bird_guide.h"
+#include "actors/bombs.h"
 #include "actors/bricks.h"
+#include "actors/burrowers.h"
 #include "actors/chasers.h"
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
@@ -13,13 +15,19 @@
 #include "actors/coins.h"
 #include "actors/effects.h"
 #include "actors/eraser_button.h"
+#include "actors/flappers.h"
 #include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
+#include "actors/launchers.h"
+#include "actors/liquid.h"
 #include "actors/rope_striker.h"
 #include "actors/secret_star.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
 #include "actors/spinners.h"
 #include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
+#include "actors/water_drops.h"
 #include "core/assets.h"
 #include "core/runner.h"
 #include "core/sprite.h"
@@ -40,9 +48,13 @@ constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
 constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground at the start
 constexpr float ERASER_X = 40.0f, ERASER_Y = -120.0f;
+// The tide of castle 2-5, so the frame bench carries the heaviest liquid.
+constexpr float LIQUID_LOW = 260.0f, LIQUID_HIGH = 150.0f, LIQUID_SPEED = 0.3f;
+const ALLEGRO_COLOR LIQUID_COLOUR = {32.0f / 255.0f, 178.0f / 255.0f, 170.0f / 255.0f, 1.0f};
 
 // One of each kind the stages stand on, along the first screens, so a walk
-// to the right meets them all.
+// to the right meets them all. Kinds that leave with the view start on the
+// first screen, so every one of them runs from the first frame.
 void place_kinds(game_state *s) {
     const float f = FLOOR_Y;
     for (int i = 0; i < 3; i++)
@@ -61,6 +73,20 @@ void place_kinds(game_state *s) {
     crusher_spawn(s, 1040, f - 60, 1000, 4, 0);
     fire_bar_spawn(s, 1140, f - 90, 5, 0.03f);
     decoy_wall_add(s, 1220, f - 48, 32, 48, BMP_DECOY_BRICK_WALL);
+    winged_patroller_spawn_hover(s, 1360, f - 80);
+    winged_circler_spawn(s, 1440, f - 100, 24, 0.03f);
+    flapper_spawn(s, 1520, f - 60);
+    leaper_spawn(s, 1580, 1200, 150, 1.0f);
+    faller_spawn(s, 1640, f - 160);
+    launcher_spawn(s, 1700, f - 16);
+    dasher_spawn(s, 1820, f - 14);
+    walker_emitter_spawn(s, 1940, f - 40, 1500, -1.5f, 2.0f, 5);
+    walking_bomb_spawn(s, 2000, f - 14);
+    shell_spawn(s, false, 300, f - 14);
+    // These two walk the top of the brick row, out of the way of the walk.
+    burrower_spawn(s, 304, f - 64 - 14);
+    shooter_spawn(s, 340, f - 64 - 28);
+    shell_walker_spawn(s, 440, f - 18);
     actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
 }
 
@@ -97,6 +123,7 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     ambient_sprite_spawn(s, frame_coin, COIN_X, FIGURE_Y);
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
     place_kinds(s);
+    liquid_spawn(s, LIQUID_LOW, LIQUID_HIGH, LIQUID_SPEED, render);
     place_set_pieces(s);
 }
 
@@ -107,6 +134,7 @@ void debug_stage_tick(game_state *s) {
         actor_bird_guide_update_dialogue(s);
     } else {
         level_update(s);
+        liquid_update(s);
         actor_npc_update(s);
         debug_stage_set_pieces_update(s);
     }
@@ -117,6 +145,9 @@ void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
     debug_stage_set_pieces_draw_back(s, render);
     level_draw(s, render);
+    liquid_draw(s, LIQUID_COLOUR);
+    bubble_pool &b = s->bubbles;
+    bubbles_draw(b.box, b.radius, s->camera.offset_x[0], s->camera.offset_y[0], b.count);
     actor_npc_draw(s, render);
     debug_stage_set_pieces_draw_front(s, render);
     if (actor_bird_guide_is_talking()) actor_bird_guide_draw_dialogue(render);

@@ -12,9 +12,11 @@ class ActorTest : public ::testing::Test {
     void TearDown() override;
     // Puts the player's box at (x, y) with Pimbor's size, refreshed.
     void place_player(float x, float y, float w = 12.0f, float h = 16.0f);
-    // Timers, motion and refresh of one kind's pool, as the level update runs them.
+    // Timers, motion and refresh of one kind's pool, as the level update runs
+    // them; a pool whose timer column has another name steps without it.
     template <class P> void step_pool(P &p, bool timers = true) {
-        if (timers) timers_tick(s, p.timer, p.count);
+        if constexpr (requires { p.timer; })
+            if (timers) timers_tick(s, p.timer, p.count);
         motion_apply_all(p.box, p.mx, p.my, p.count, s->fps);
         boxes_refresh(p.box, p.count);
     }

@@ -1,5 +1,6 @@
 #include "actors/cloud_bomber.h"
 
+#include "actors/bombs.h"
 #include <vector>
 
 #include "core/assets.h"
@@ -54,6 +55,21 @@ TEST_F(CloudBomber, BombsComeAtTheAimPaceOneThrowAfterEachAim) {
     actor_cloud_bomber_spawn(s, 400, 0);
     const std::vector<int> under = throws_in(370, true);
     EXPECT_EQ(under, (std::vector<int>{310, 327, 344, 361}));
+}
+
+TEST_F(CloudBomber, ItTossesALitBombUpFromItsTopCentre) {
+    actor_cloud_bomber_spawn(s, 400, 0);
+    throws_in(310, false);
+    ASSERT_EQ(s->lit_bombs.count, 1);
+    // Thrown from where the bomber was before this frame's move (3 px at most).
+    EXPECT_NEAR(s->lit_bombs.box[0].x, b.box.cx, 3.0f);
+    EXPECT_NEAR(s->lit_bombs.box[0].y, b.box.y, 1.0f);
+    EXPECT_FLOAT_EQ(s->lit_bombs.my[0].speed, -2.0f) << "tossed up at 2 px a frame";
+    s->lit_bombs.count = LIT_BOMB_MAX;
+    s->sounds.count = 0;
+    actor_cloud_bomber_timer_throw(s);
+    EXPECT_EQ(s->lit_bombs.count, LIT_BOMB_MAX);
+    EXPECT_EQ(sounds_of(SND_THROW), 1) << "the throw is heard with no room for the bomb";
 }
 
 TEST_F(CloudBomber, TheAimShowsTheThrowFromItsFirstFrame) {

@@ -64,6 +64,25 @@ TEST_F(GiantSquid, TentaclesWaitForThePlayerThenRiseOrComeDownAt4PxAFrame) {
     }
 }
 
+// About one frame in 25 a woken tentacle splashes at its top centre; a
+// waiting one never does.
+TEST_F(GiantSquid, WokenTentaclesSplashNowAndThen) {
+    actor_tentacle_spawn(320, 208, 0);
+    actor_tentacle_spawn(900, 208, 0);
+    place_player(277, 100); // wakes only the first
+    int splashes = 0;
+    for (int f = 0; f < 500; f++) {
+        s->splash_drops.count = 0;
+        update();
+        splashes += s->splash_drops.count;
+        if (s->splash_drops.count > 0) {
+            EXPECT_NEAR(s->splash_drops.box[0].x, 330, 3.0f) << "from its centre x";
+        }
+    }
+    EXPECT_GT(splashes, 8);
+    EXPECT_LT(splashes, 40);
+}
+
 TEST_F(GiantSquid, ATentacleKillsOnTouchEvenWhileWaiting) {
     actor_tentacle_spawn(320, 208, 0);
     update();

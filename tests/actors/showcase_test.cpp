@@ -1,7 +1,9 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
-// crushers, fire bars, decoy walls and the message figure on a flat floor,
-// with one of each set piece and one-stage actor around them, played through
-// the level update and draw with the generated sheets, and saved as
+// crushers, fire bars, decoy walls, shells and their walkers, flappers,
+// leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
+// bombs, and the message figure on a flat floor over a liquid, with one of
+// each set piece and one-stage actor around them, played through the level
+// update and draw with the generated sheets, and saved as
 // actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
@@ -13,7 +15,9 @@
 
 #include "actors/actor_npc.h"
 #include "actors/bird_guide.h"
+#include "actors/bombs.h"
 #include "actors/bricks.h"
+#include "actors/burrowers.h"
 #include "actors/chasers.h"
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
@@ -21,10 +25,15 @@
 #include "actors/coin_gate.h"
 #include "actors/coins.h"
 #include "actors/eraser_button.h"
+#include "actors/flappers.h"
 #include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
+#include "actors/launchers.h"
+#include "actors/liquid.h"
 #include "actors/rope_striker.h"
 #include "actors/secret_star.h"
+#include "actors/shell_walkers.h"
+#include "actors/shells.h"
 #include "actors/spinners.h"
 #include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
@@ -78,6 +87,21 @@ void place_everything(game_state *s) {
     fire_bar_spawn(s, 300, 100, 5, 0.03f);
     decoy_wall_add(s, 440, floor - 48, 32, 48, BMP_DECOY_BRICK_WALL);
     actor_npc_spawn(60, floor - 16, frame_chaser_level, "Welcome to the sandbox!\nOne of each.");
+
+    // The air above them, then the floor to the right.
+    winged_patroller_spawn_hover(s, 200, 40);
+    winged_circler_spawn(s, 250, 30, 12, 0.05f);
+    flapper_spawn(s, 300, 40);
+    faller_spawn(s, 340, -40);
+    launcher_spawn(s, 400, 60);
+    walker_emitter_spawn(s, 460, 120, 0, -1.5f, 0.5f, 3);
+    leaper_spawn(s, 430, 10, 150, 2.0f);
+    burrower_spawn(s, 186, floor - 14);
+    shell_spawn(s, false, 226, floor - 14);
+    shell_walker_spawn(s, 236, floor - 18);
+    shooter_spawn(s, 100, floor - 64 - 28); // on the bricks
+    dasher_spawn(s, 466, floor - 14);
+    walking_bomb_spawn(s, 450, floor - 14);
 }
 
 // The set pieces belong to stages far apart; here each is moved into the
@@ -146,10 +170,14 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     box_make(&s->camera.view[0], 0, 0, 480, 270);
     s->camera.limit[0] = s->level_bounds;
     s->camera.count = 1;
+    shooters_reset_clock();
+    liquid_draw_reset();
+    liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
     place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
+        liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
         debug_stage_set_pieces_update(s);
@@ -160,6 +188,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
         level_draw(s, render);
+        liquid_draw(s, al_map_rgb(32, 178, 170));
         actor_npc_draw(s, render);
         debug_stage_set_pieces_draw_front(s, render);
         draw_rope_striker_here(s);
@@ -178,6 +207,28 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_FLOAT_EQ(actor_tentacles_record().box[1].y, 8) << "the hanging tentacle came down";
     EXPECT_EQ(actor_star_record().shown, 1);
     EXPECT_EQ(s->eraser_buttons.pressed[0], 0);
+    const struct {
+        const char *kind;
+        int32_t count;
+    } kinds[] = {
+        {"shells", s->shells.count},
+        {"shell walkers", s->shell_walkers.count},
+        {"winged patrollers", s->winged_patrollers.count},
+        {"winged circlers", s->winged_circlers.count},
+        {"flappers", s->flappers.count},
+        {"leapers", s->leapers.count},
+        {"fallers", s->fallers.count},
+        {"launchers", s->launchers.count},
+        {"burrowers", s->burrowers.count},
+        {"dashers", s->dashers.count},
+        {"shooters", s->shooters.count},
+        {"walker emitters", s->walker_emitters.count},
+        {"walking bombs", s->walking_bombs.count},
+    };
+    for (const auto &k : kinds)
+        EXPECT_EQ(k.count, 1) << k.kind;
+    EXPECT_EQ(s->emitted_walkers.count, 3);
+    EXPECT_GT(s->foam_dots.count, 0);
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_BITMAPS) {
         al_destroy_bitmap(render->bitmaps[id]);

@@ -9,19 +9,26 @@
 
 TEST(Timer, SecondsBecomeFramesInDoublePrecision) {
     struct {
-        double seconds;
+        float seconds;
         int frames;
-    } cases[] = {{1.0 / 60, 1}, {0.5, 30}, {0.7f, 41}, {0.9f, 53}, {1.5, 90}, {0, 0}};
+    } cases[] = {{1.0f / 60, 1}, {0.5f, 30}, {0.7f, 41}, {0.9f, 53}, {1.5f, 90}, {0, 0},
+                 {0.1f, 6},      {0.2f, 12}, {0.3f, 18}, {0.6f, 36}, {1, 60},    {3, 180}};
     for (auto &c : cases)
         EXPECT_EQ(seconds_to_frames(c.seconds), c.frames) << c.seconds;
+    // A double literal is rounded to float on the way in, never carried whole:
+    // taken as a double, 0.7 would give 42.
+    EXPECT_EQ(seconds_to_frames(0.7), 41);
+    timer t{};
+    timer_set(&t, 0.7, nullptr);
+    EXPECT_EQ(t.frames, 41);
 }
 
 TEST(Timer, FiresOnceOnTheTickBeforeLast) {
     static int calls;
     calls = 0;
     timer t[2]{};
-    timer_set(&t[0], 0.5, [](void *, int) { calls++; });
-    timer_set(&t[1], 1.0 / 60, [](void *, int) { calls += 100; });
+    timer_set(&t[0], 0.5f, [](void *, int) { calls++; });
+    timer_set(&t[1], 1.0f / 60, [](void *, int) { calls += 100; });
     for (int tick = 1; tick <= 28; tick++)
         timers_tick(nullptr, t, 2);
     EXPECT_EQ(calls, 0);

@@ -14,6 +14,7 @@
 #include "level/player_death.h"
 #include "level/player_move.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "level/update.h"
 #include "tests/level/player_harness.h"
 
@@ -380,4 +381,25 @@ TEST_F(Costume, KrobbStompsSmashersAndThrownObjectsBeforeAnything) {
         }
         rig_free(r);
     }
+}
+
+TEST_F(Costume, GrenzelSwallowsForTwentyStepsThenStandsAgain) {
+    wear(false);
+    player p{};
+    p.character = CHAR_GRENZEL;
+    p.contact.ground = 1;
+    tongue_counters_clear();
+    tongue_swallow_frames_set(TONGUE_SWALLOW_FRAMES);
+    for (int step = 1; step <= TONGUE_SWALLOW_FRAMES; step++) {
+        char_step(&p);
+        ASSERT_EQ(p.sprite.anim.getter, frame_grenzel_swallow) << step;
+        EXPECT_EQ(tongue_swallow_frames_get(), TONGUE_SWALLOW_FRAMES - step);
+    }
+    char_step(&p);
+    EXPECT_EQ(p.sprite.anim.getter, frame_grenzel_stand);
+    // Grenzel's init clears what a tongue left behind.
+    tongue_swallow_frames_set(7);
+    char_init(&p);
+    EXPECT_EQ(tongue_swallow_frames_get(), 0);
+    EXPECT_EQ(tongue_extend_frames_get(), 0);
 }

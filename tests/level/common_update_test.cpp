@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/bombs.h"
+#include "actors/shells.h"
 #include "core/state.h"
 #include "level/standins.h"
 #include "level/update.h"
@@ -99,13 +101,24 @@ TEST_F(CommonUpdate, ABlastKillsBeforeTheShellsLookAndTheKindsKeepTheirOrder) {
     s->bricks.count = 2;
     box_make(&s->bricks.box[0], 500, 220, 16, 16); // under the blast as well
     box_make(&s->bricks.box[1], 900, 220, 16, 16);
+    // A lit bomb the blast only grazes, with a moving shell on it clear of
+    // the blast: had the shells looked first, it would have gone off.
+    lit_bomb_pool &lit = s->lit_bombs;
+    lit.count = 1;
+    box_make(&lit.box[0], 300, 200, 14, 14);
+    s->blasts.count = 2;
+    box_make(&s->blasts.box[1], 300, 200, 4, 4);
+    shell_pool &sh = s->shells;
+    sh.count = 2;
+    box_make(&sh.box[0], 308, 206, 12, 14);
+    box_make(&sh.box[1], 806, 204, 12, 14); // on the survivor
+    sh.mx[0].speed = sh.mx[1].speed = 3;
     level_common_update(s);
-    EXPECT_EQ(c.count, 1);
-    EXPECT_FLOAT_EQ(c.box[0].x, 800);
-    EXPECT_EQ(s->defeated_bodies.count, 1);
-    EXPECT_EQ(standin_recorded.shell_hit_count, 1) << "the shells' first kind, the chasers, "
-                                                      "saw the survivor only";
-    EXPECT_EQ(standin_recorded.shell_hits, 10) << "ten kinds meet the shells";
+    EXPECT_EQ(c.count, 0) << "the blast took one chaser, the shell the other";
+    EXPECT_EQ(lit.count, 0);
+    EXPECT_EQ(s->blasts.count, 2) << "knocked away, not set off";
+    EXPECT_EQ(s->defeated_bodies.count, 3);
+    EXPECT_EQ(sh.count, 2);
     EXPECT_EQ(s->bricks.count, 1);
 }
 

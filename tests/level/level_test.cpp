@@ -7,7 +7,7 @@
 #include "actors/actor_npc.h"
 #include "core/runner.h"
 #include "level/death.h"
-#include "level/standins.h"
+#include "actors/burrowers.h"
 #include "tests/level/level_fixture.h"
 
 namespace {
@@ -113,6 +113,10 @@ TEST_F(LevelRegion, CommonTail) {
     s->camera.mode[0] = CAMERA_CENTRE_BOX;
     s->draw[PHASE_FADE_IN] = state_draw_fade_in;
     const int resumes = audio_recorded.resume;
+    shooters_reset_clock();
+    for (int f = 0; f < 5; f++)
+        shooters_update_fire(s);
+    ASSERT_EQ(shooters_clock_get(), 115);
     level_init_common(s, render, audio);
 
     EXPECT_EQ(s->camera.mode[0], CAMERA_SCROLL_RIGHT);
@@ -126,8 +130,7 @@ TEST_F(LevelRegion, CommonTail) {
     EXPECT_EQ(t.ease, ease_expo_in_out);
     EXPECT_EQ(t.on_update, level_intro_step);
     EXPECT_EQ(t.on_done, level_intro_done);
-    ASSERT_EQ(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "shooters_reset_clock");
+    EXPECT_EQ(shooters_clock_get(), 120) << "the shooters' clock starts afresh";
     const actor_npc_statics &npc = actor_npc_peek();
     EXPECT_FLOAT_EQ(npc.box.x, -200);
     EXPECT_FLOAT_EQ(npc.box.y, 0);

@@ -6,9 +6,10 @@
 
 #include "actors/effects.h"
 
+#include "core/assets.h"
 #include "core/platform/game_rand.h"
 #include "core/settings.h"
-#include "level/player_fakes.h"
+#include "level/tongue.h"
 #include "tests/level/player_harness.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct input_rig {
 };
 
 input_rig *make(int character) {
-    player_fakes_reset();
+    tongue_counters_clear();
     auto *r = new input_rig{};
     r->s = new game_state{};
     r->s->profile.character = character;
@@ -68,16 +69,34 @@ TEST(LevelInput, RunHeldOrTheTongue) {
     EXPECT_EQ(r->s->player.run_held, 1);
     frame(r, 0);
     EXPECT_EQ(r->s->player.run_held, 0);
-    EXPECT_EQ(player_fakes_recorded.tongue_start, 0);
+    EXPECT_EQ(r->s->player.tongue_state, TONGUE_IDLE);
     drop(r);
 
     r = make(CHAR_GRENZEL);
-    r->s->player.run_held = 1;
+    player &p = r->s->player;
+    p.run_held = 1;
+    p.sound = -1;
     frame(r, held(ACTION_RUN));
+    EXPECT_EQ(p.tongue_state, TONGUE_OUT);
+    EXPECT_EQ(p.sound, SND_GRENZEL_TONGUE);
+    EXPECT_EQ(tongue_extend_frames_get(), TONGUE_EXTEND_FRAMES);
+    EXPECT_FLOAT_EQ(p.tongue_box.x, p.box.cx - 3);
+    EXPECT_FLOAT_EQ(p.tongue_box.y, p.box.cy - 6);
+    EXPECT_FLOAT_EQ(p.tongue_box.w, 6);
+    EXPECT_FLOAT_EQ(p.tongue_box.h, 4);
+    // Held on, it is asked again every frame; only an idle tongue starts.
+    p.sound = -1;
+    tongue_step(&p);
     frame(r, held(ACTION_RUN));
+    EXPECT_EQ(p.sound, -1);
+    EXPECT_EQ(tongue_extend_frames_get(), TONGUE_EXTEND_FRAMES - 1);
     frame(r, 0);
-    EXPECT_EQ(player_fakes_recorded.tongue_start, 2); // every frame it is held
-    EXPECT_EQ(r->s->player.run_held, 1);              // left alone
+    EXPECT_EQ(p.run_held, 1); // left alone
+    // A dying player cannot start it.
+    p.tongue_state = TONGUE_IDLE;
+    p.dying = 1;
+    frame(r, held(ACTION_RUN));
+    EXPECT_EQ(p.tongue_state, TONGUE_IDLE);
     drop(r);
 }
 
@@ -133,7 +152,7 @@ TEST(LevelInput, PhotographAndCostumeKeys) {
             EXPECT_FALSE(settings_old_clothes_on()) << "locked: the puff shows, nothing changes";
         }
         // Held but not pressed does nothing.
-        player_fakes_reset();
+        tongue_counters_clear();
         r->s->photo_countdown = 0;
         frame(r, shot | clothes);
         EXPECT_EQ(r->s->photo_countdown, 0);

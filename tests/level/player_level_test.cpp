@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/player.h"
-#include "level/player_fakes.h"
+#include "level/tongue.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
@@ -14,7 +14,7 @@ constexpr uint32_t RIGHT = held(ACTION_RIGHT);
 class PlayerOnTestLevel : public LevelTest {
   protected:
     player_rig *start() {
-        player_fakes_reset();
+        tongue_counters_clear();
         build_test_level();
         s->phase = PHASE_MAIN;
         rig = rig_attach(s);

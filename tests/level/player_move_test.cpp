@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "level/characters.h"
-#include "level/player_fakes.h"
+#include "level/tongue.h"
 #include "level/zones.h"
 #include "tests/level/player_harness.h"
 
@@ -16,7 +16,7 @@ constexpr uint32_t LEFT = held(ACTION_LEFT);
 constexpr uint32_t RUN = held(ACTION_RUN);
 
 player_rig *standing(int character) {
-    player_fakes_reset();
+    tongue_counters_clear();
     player_rig *rig = rig_new(character, 32, 224);
     for (int i = 0; i < 3; i++)
         rig_frame(rig, 0);
@@ -437,7 +437,7 @@ TEST(PlayerWallKick, NeedsTheFacedWallJumpAndNoImpulse) {
 }
 
 TEST(PlayerWallKick, CooldownBlocksTheNextTry) {
-    player_fakes_reset();
+    tongue_counters_clear();
     player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224);
     player *p = &rig->state->player;
     zone_add_block(rig->state, 0, 46, 0, 16, 240, 1, TOP_FLAT, 1, 1);
@@ -490,7 +490,7 @@ TEST(PlayerMove, StopAtWalls) {
 }
 
 TEST(PlayerMove, BeforeTheFrameRateIsMeasuredNothingFalls) {
-    player_fakes_reset();
+    tongue_counters_clear();
     player_rig *rig = rig_new(CHAR_PIMBOR, 32, 224);
     rig->state->fps = 0;
     for (int i = 0; i < 30; i++)

@@ -6,7 +6,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/render.h"
-#include "level/player_fakes.h"
+#include "level/tongue.h"
 #include "screens/map.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
@@ -112,7 +112,7 @@ TEST_F(MapTest, TheCharacterSwitchCyclesThroughTheUnlockedOnes) {
             s->profile.flags[f] = 1;
         setup();
         for (int expected : c.order) {
-            player_fakes_reset();
+            tongue_counters_clear();
             s->sounds.count = 0;
             s->dust_particles.count = 0;
             s->puffs.count = 0;

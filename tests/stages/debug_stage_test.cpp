@@ -13,6 +13,8 @@
 #include "actors/storm_clouds.h"
 #include "core/input.h"
 #include "core/state.h"
+#include "frames/frames.h"
+#include "level/tongue.h"
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
@@ -83,4 +85,33 @@ TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
     EXPECT_GT(actor_bird_guide_record().shown, 5) << "while the guide talks";
     EXPECT_EQ(d->eraser_buttons.pressed[0], 0);
     state_free(d);
+}
+
+// Grenzel walks right with run held: the tongue keeps shooting out, takes
+// the resting shell it meets first and brings it back to be swallowed.
+TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
+    game_state *d = debug_stage_new();
+    ASSERT_NE(d, nullptr);
+    d->profile.character = CHAR_GRENZEL;
+    d->setup(d, render, audio);
+    d->fps = 60.0;
+    d->phase = PHASE_MAIN;
+    al_set_target_bitmap(render->screen);
+    ASSERT_EQ(d->shells.count, 1);
+    EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
+    frame(d, render); // as the runner ticks once before the fade-in
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    d->binding[ACTION_RUN] = &held;
+    int caught = -1, swallowed = -1;
+    for (int f = 0; f < 600 && swallowed < 0 && !d->player.dying; f++) {
+        frame(d, render, f % 10 == 0 || caught >= 0);
+        if (caught < 0 && d->player.tongue_holding) caught = f;
+        if (caught >= 0 && d->player.sprite.anim.getter == frame_grenzel_swallow) swallowed = f;
+    }
+    ASSERT_GE(caught, 0) << "the tongue took something";
+    EXPECT_EQ(d->shells.count, 0) << "the shell";
+    EXPECT_GT(swallowed, caught) << "and the swallowing picture followed";
+    state_free(d);
+    tongue_counters_clear();
 }
