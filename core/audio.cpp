@@ -63,9 +63,11 @@ bool volume_in_range(float v) {
     return v >= 0.0f && v <= 1.0f;
 }
 
-// Lets the queued buffers play out so the piece ends without a click.
-void drop_stream(audio_context *audio) {
-    al_drain_audio_stream(audio->music_stream);
+// Between pieces the queued buffers play out so the piece ends without a
+// click; at shutdown nobody is left to hear them, and the drain would hold
+// the quit for a fifth of a second.
+void drop_stream(audio_context *audio, bool drain) {
+    if (drain) al_drain_audio_stream(audio->music_stream);
     al_destroy_audio_stream(audio->music_stream);
     audio->music_stream = nullptr;
 }
@@ -99,7 +101,7 @@ audio_context *audio_create() {
 void audio_destroy(audio_context *audio) {
     if (!audio) return;
     ops->stop_samples();
-    audio_music_stop(audio);
+    if (audio->music_stream) drop_stream(audio, false);
     for (int i = 0; i < audio->sample_count; i++)
         if (audio->samples[i]) ops->destroy_sample(audio->samples[i]);
     delete audio;
@@ -149,7 +151,7 @@ void audio_music_play(audio_context *audio, const char *file, double loop_start,
     if (strcmp(audio->music_name, file) == 0) return;
     ops->stop_samples();
     bool had_stream = audio->music_stream != nullptr;
-    if (had_stream) drop_stream(audio);
+    if (had_stream) drop_stream(audio, true);
     audio->music_stream = ops->open_stream(file);
     if (!audio->music_stream) {
         // The old piece is gone: forget it, or asking for it again would
@@ -168,7 +170,7 @@ void audio_music_play(audio_context *audio, const char *file, double loop_start,
 void audio_music_stop(audio_context *audio) {
     audio_recorded.stop++;
     if (!audio->music_stream) return;
-    drop_stream(audio);
+    drop_stream(audio, true);
     audio->music_paused = 0;
     audio->music_name = "";
 }

@@ -1,8 +1,10 @@
 #include "core/input.h"
 
 #include <allegro5/allegro.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/log.h"
 #include "core/save.h"
@@ -55,6 +57,7 @@ constexpr const char *AXIS_NAMES[RAW_AXIS_COUNT] = {"joy axis left", "joy axis u
 
 input_binding input_bindings[ACTION_COUNT];
 int32_t *input_raw = nullptr;
+const input_joystick_shape *pretended = nullptr; // tests only
 
 bool valid_action(int action) {
     return action >= 0 && action < ACTION_COUNT;
@@ -77,23 +80,65 @@ bool bindings_path(char *out, int size) {
     return user_path(out, size, relative);
 }
 
-void bind_from_table(int32_t *raw, game_state *state) {
-    for (int i = 0; i < ACTION_COUNT; i++) {
-        const input_binding &b = input_bindings[i];
-        if (int key = binding_key(b); key >= 0) state->binding[i] = &raw[key];
-        if (int button = binding_button(b); button >= 0)
-            state->binding[i] = &raw[RAW_BUTTON_BASE + button];
-        if (int axis = binding_axis(b); axis >= 0) state->binding[i] = &raw[RAW_AXIS_BASE + axis];
-    }
+// Key code 0 is no key; every other code up to the last is one Allegro
+// hands out, the unnamed ones to a keyboard's extra keys.
+bool key_usable(int key) {
+    return key > 0;
 }
 
-void bind_defaults(int32_t *raw, game_state *state) {
+// Buttons and axes count on any joystick, as the runner fills them.
+input_joystick_shape machine_joysticks() {
+    input_joystick_shape shape{};
+    if (!al_is_joystick_installed()) return shape;
+    for (int j = 0; j < al_get_num_joysticks(); j++) {
+        ALLEGRO_JOYSTICK *joy = al_get_joystick(j);
+        shape.buttons = std::max(shape.buttons, al_get_joystick_num_buttons(joy));
+        for (int stick = 0; stick < al_get_joystick_num_sticks(joy); stick++)
+            shape.axes = std::max(shape.axes, al_get_joystick_num_axes(joy, stick));
+    }
+    return shape;
+}
+
+// The raw entry an action answers to on this machine, or -1: axis over
+// button over key among what the machine has, so that a binding made for a
+// joystick that is not plugged in falls back to the action's key. Axis
+// directions 0 and 1 are a stick's first axis, 2 and 3 its second.
+int usable_entry(const input_binding &b, const input_joystick_shape &joys) {
+    if (int axis = binding_axis(b); axis >= 0 && axis / 2 < joys.axes) return RAW_AXIS_BASE + axis;
+    if (int button = binding_button(b); button >= 0 && button < joys.buttons)
+        return RAW_BUTTON_BASE + button;
+    if (int key = binding_key(b); key_usable(key)) return key;
+    return -1;
+}
+
+void set_defaults() {
     for (input_binding &b : input_bindings)
         b = {INPUT_UNBOUND, INPUT_UNBOUND, INPUT_UNBOUND};
-    for (const default_key &d : DEFAULT_KEYS) {
+    for (const default_key &d : DEFAULT_KEYS)
         input_bindings[d.action].key = d.key;
-        state->binding[d.action] = &raw[d.key];
-    }
+}
+
+// A short file holds only the actions it has whole; the rest keep their
+// defaults.
+void read_file_over_defaults(FILE *f) {
+    uint8_t bytes[INPUT_FILE_BYTES];
+    const size_t got = fread(bytes, 1, sizeof bytes, f);
+    const size_t whole = got - got % sizeof(input_binding);
+    memcpy(input_bindings, bytes, whole);
+}
+
+// An action nothing on this machine can reach gets its default key back, so
+// no damaged file can leave the game without a way to play or to quit. Its
+// button and axis stay, for the machine that has that joystick.
+void repair_unreachable(const input_joystick_shape &joys) {
+    for (const default_key &d : DEFAULT_KEYS)
+        if (usable_entry(input_bindings[d.action], joys) < 0) input_bindings[d.action].key = d.key;
+}
+
+void bind_from_table(int32_t *raw, game_state *state, const input_joystick_shape &joys) {
+    for (int i = 0; i < ACTION_COUNT; i++)
+        if (int entry = usable_entry(input_bindings[i], joys); entry >= 0)
+            state->binding[i] = &raw[entry];
 }
 
 ALLEGRO_JOYSTICK *first_joystick() {
@@ -126,17 +171,16 @@ void input_clear(game_state *state, int32_t *raw) {
 
 void input_load_bindings(int32_t *raw, game_state *state) {
     input_raw = raw;
+    set_defaults();
     char path[PATH_CHARS];
-    FILE *f = bindings_path(path, sizeof path) ? fopen(path, "rb+") : nullptr;
-    if (!f) {
-        bind_defaults(raw, state);
-        return;
+    // Read only: a file the player made read-only still holds their keys.
+    if (FILE *f = bindings_path(path, sizeof path) ? fopen(path, "rb") : nullptr) {
+        read_file_over_defaults(f);
+        fclose(f);
     }
-    // A short file fills only its part; the rest keeps the previous state's table.
-    size_t got = fread(input_bindings, 1, INPUT_FILE_BYTES, f);
-    (void)got;
-    fclose(f);
-    bind_from_table(raw, state);
+    const input_joystick_shape joys = pretended ? *pretended : machine_joysticks();
+    repair_unreachable(joys);
+    bind_from_table(raw, state, joys);
 }
 
 void input_save_bindings() {
@@ -198,4 +242,9 @@ void input_reset() {
     for (input_binding &b : input_bindings)
         b = {};
     input_raw = nullptr;
+    pretended = nullptr;
+}
+
+void input_pretend_joysticks(const input_joystick_shape *shape) {
+    pretended = shape;
 }

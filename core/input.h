@@ -44,13 +44,21 @@ constexpr int RAW_INPUT_COUNT = 359;
 using raw_input = int32_t[RAW_INPUT_COUNT];
 
 // One action's binding; a byte of INPUT_UNBOUND (or out of its range) means
-// the binding is not of that kind. Axis beats button, which beats key.
+// the binding is not of that kind. Of what this machine has, axis beats
+// button, which beats key.
 struct input_binding {
     uint8_t key;    // key code 0..226
     uint8_t button; // joystick button 0..127
     uint8_t axis;   // 0 left, 1 right, 2 up, 3 down
 };
 constexpr uint8_t INPUT_UNBOUND = 255;
+
+// What the plugged-in joysticks offer: the most buttons of any and the most
+// axes of any stick. A binding to more than that cannot be reached here.
+struct input_joystick_shape {
+    int buttons;
+    int axes;
+};
 constexpr int INPUT_FILE_BYTES = 69; // "controls.dat": the table as it stands
 
 // Installs the keyboard and joystick drivers; false (and a report in
@@ -58,8 +66,10 @@ constexpr int INPUT_FILE_BYTES = 69; // "controls.dat": the table as it stands
 bool input_init();
 // Unbinds every action, zeroes the hold counters and the raw array.
 void input_clear(game_state *state, int32_t *raw);
-// Reads "controls.dat" (the defaults when it cannot be opened) and points
-// each action at its raw entry; remembers raw for the capture.
+// Reads "controls.dat" over the default table (a short file replaces only
+// the actions it holds whole), gives every action that nothing on this
+// machine can reach its default key back, and points each action at its raw
+// entry; remembers raw for the capture.
 void input_load_bindings(int32_t *raw, game_state *state);
 // Writes the binding table to "controls.dat"; silently nothing on failure,
 // and the previous file is then untouched.
@@ -76,5 +86,9 @@ int input_capture_binding(game_state *state, int action);
 // The controls screen's text for the action's binding; "none" when unbound
 // or when it needs a joystick that is not there.
 const char *input_binding_name(int action);
-// The binding table as at program start, all zero, and no raw array (tests).
+// The binding table as at program start, all zero, no raw array and the
+// real joysticks (tests).
 void input_reset();
+// Tests: loading takes these joysticks for the machine's until input_reset;
+// the shape must outlive its use.
+void input_pretend_joysticks(const input_joystick_shape *shape);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ static_assert(FLAGS_FIRST + PROFILE_FLAGS == SAVE_NUMBERS);
 constexpr int NUMBER_CHARS_MAX = 12; // "-2147483648,"
 constexpr int SAVE_TEXT_MAX = 1 + SAVE_NUMBERS * NUMBER_CHARS_MAX;
 constexpr int PATH_MAX_CHARS = 1024;
-constexpr const char *TEMP_SUFFIX = ".XXXXXX";
+constexpr const char *TEMP_SUFFIX = ".tmp";
 
 // Every table is stored from its last world, stage and entry down to its
 // first, so the nth number of the file is found by counting down.
@@ -115,19 +116,62 @@ bool write_all(int fd, const char *data, size_t size) {
     return true;
 }
 
-// opened tells a folder that refuses new files from a write that failed.
-bool replace_file(const char *path, const void *data, size_t size, bool *opened) {
-    *opened = false;
-    char temp[PATH_MAX_CHARS + 8];
-    int n = snprintf(temp, sizeof temp, "%s%s", path, TEMP_SUFFIX);
-    if (n < 0 || n >= static_cast<int>(sizeof temp)) {
-        errno = ENAMETOOLONG;
-        return false;
+// Saves into one folder take turns, also between two copies of the game
+// sharing it, so no save can truncate a temporary that another is about to
+// rename. -1 where the folder cannot be locked; the save then goes ahead
+// unguarded.
+int lock_folder(const char *path) {
+    char folder[PATH_MAX_CHARS];
+    const char *sep = strrchr(path, ALLEGRO_NATIVE_PATH_SEP);
+    const size_t len = sep ? static_cast<size_t>(sep - path) : 0;
+    if (!sep || len == 0 || len >= sizeof folder) return -1;
+    memcpy(folder, path, len);
+    folder[len] = '\0';
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int r;
+    while ((r = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
-    int fd = mkstemp(temp);
+    if (r == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+// Whether path already holds exactly these bytes.
+bool file_holds(const char *path, const void *data, size_t size) {
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const char *want = static_cast<const char *>(data);
+    char chunk[4096];
+    size_t seen = 0;
+    bool same = true;
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = same && n == 0 && seen == size;
+            break;
+        }
+        const size_t got = static_cast<size_t>(n);
+        if (got > size - seen || memcmp(chunk, want + seen, got) != 0) {
+            same = false;
+            break;
+        }
+        seen += got;
+    }
+    close(fd);
+    return same;
+}
+
+// Every file has one temporary beside it that each save of it reuses, so a
+// save cut short leaves at most that one behind and the next save takes it
+// over. opened tells a folder that refuses new files from a write that failed.
+bool write_and_rename(const char *temp, const char *path, const void *data, size_t size,
+                      bool *opened) {
+    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     *opened = true;
-    // mkstemp makes the file private; a replaced file gets what fopen would give.
+    // A leftover keeps its old mode; a replaced file gets what fopen would give.
     mode_t mask = umask(0);
     umask(mask);
     bool ok = fchmod(fd, 0666 & ~mask) == 0 &&
@@ -145,6 +189,30 @@ bool replace_file(const char *path, const void *data, size_t size, bool *opened)
         unlink(temp);
         errno = e;
     }
+    return ok;
+}
+
+// Most saves change nothing (the bindings at every state end, the settings
+// at the quit), and each replacement waits for the disk: a file that already
+// holds the bytes is left as it is, and only a leftover temporary goes.
+bool replace_file(const char *path, const void *data, size_t size, bool *opened) {
+    *opened = false;
+    char temp[PATH_MAX_CHARS + 8];
+    int n = snprintf(temp, sizeof temp, "%s%s", path, TEMP_SUFFIX);
+    if (n < 0 || n >= static_cast<int>(sizeof temp)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    const int lock = lock_folder(path);
+    bool ok = true;
+    if (file_holds(path, data, size)) {
+        unlink(temp);
+    } else {
+        ok = write_and_rename(temp, path, data, size, opened);
+    }
+    int e = errno;
+    if (lock >= 0) close(lock);
+    errno = e;
     return ok;
 }
 } // namespace

@@ -38,8 +38,10 @@ save_summary save_peek_summary(save_summary *out, const char *path);
 // Coins, clears, dragon coins and items as a percentage; 102 with everything.
 int save_completion_percent(const profile *p);
 
-// Replaces path with size bytes through a temporary file beside it that is
-// renamed over it; false when anything failed, and path is then unchanged.
+// Replaces path with size bytes through its one temporary file beside it,
+// path + ".tmp", which is renamed over it; a temporary left by a save that
+// was cut short is taken over. False when anything failed, and path is then
+// unchanged and no temporary is left.
 bool save_replace_file(const char *path, const void *data, size_t size);
 // Reads one decimal integer the way "%d" does (leading white space, a sign);
 // values beyond 32 bits saturate. False when no number is there.

@@ -47,12 +47,17 @@ bool mount_archive(const char *argv0) {
 } // namespace
 
 int app_main(int argc, char **argv) {
+    const bool debug_stage = argc > 1 && strcmp(argv[1], "--debug-stage") == 0;
+    return app_main_from(argv[0], debug_stage ? debug_stage_new : title_new);
+}
+
+int app_main_from(const char *argv0, state_factory first) {
     if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) return load_failure(nullptr, nullptr);
     log_remove_files();
     game_srand(static_cast<uint32_t>(clock_now()));
     render_context *render = render_create(SCREEN_W, SCREEN_H);
     audio_context *audio = audio_create();
-    if (!mount_archive(argv[0])) return load_failure(render, audio);
+    if (!mount_archive(argv0)) return load_failure(render, audio);
     if (!render || !audio) return load_failure(render, audio);
     if (!input_init()) return load_failure(render, audio);
     render->font = al_load_ttf_font("font.ttf", FONT_SIZE, 0);
@@ -60,8 +65,7 @@ int app_main(int argc, char **argv) {
     assets_load_all(render, audio);
     al_set_app_name("vornhalt");
     settings_load();
-    const bool debug_stage = argc > 1 && strcmp(argv[1], "--debug-stage") == 0;
-    app_run(debug_stage ? debug_stage_new : title_new, render, audio);
+    app_run(first, render, audio);
     settings_save();
     photo_copy_reset();
     render_destroy(render);

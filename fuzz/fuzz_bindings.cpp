@@ -5,6 +5,7 @@
 #include "screens/services.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 game_state *state;
@@ -21,7 +22,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz_write_file(path, data, size);
+    input_clear(state, raw);
     input_load_bindings(raw, state);
+    // Whatever the file holds, the game can still be played and quit.
+    for (int a : {ACTION_QUIT, ACTION_MENU_CONFIRM, ACTION_JUMP, ACTION_LEFT, ACTION_RIGHT})
+        if (!state->binding[a]) abort();
     for (int a = 0; a < ACTION_COUNT; a++)
         input_binding_name(a);
     input_tick(state);

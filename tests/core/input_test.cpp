@@ -1,6 +1,9 @@
 #include "core/input.h"
 
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <vector>
 
 #include "core/app.h"
@@ -46,6 +49,13 @@ class InputTest : public UserFolderTest {
         input_load_bindings(raw, state.get());
     }
     int32_t *bound(int action) const { return state->binding[action]; }
+    // Writes the default file with one action's key changed; returns its bytes.
+    std::vector<uint8_t> write_defaults_but(int action, uint8_t key) const {
+        std::vector<uint8_t> file = DEFAULT_FILE;
+        file[3 * action] = key;
+        write_file(controls(), bytes(file));
+        return file;
+    }
 };
 } // namespace
 
@@ -73,16 +83,69 @@ TEST_F(InputTest, WithNoFileTheDefaultKeysAreBound) {
     EXPECT_EQ(read_file(controls()), bytes(DEFAULT_FILE));
 }
 
-TEST_F(InputTest, FileBytesBindAxisOverButtonOverKeyAndIgnoreOutOfRange) {
-    std::vector<uint8_t> file(INPUT_FILE_BYTES, 0xff);
+TEST_F(InputTest, ReadmeTellsTheDefaultKeys) {
+    std::ifstream in(VORNHALT_SOURCE_DIR "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    const size_t from = readme.find("## Playing");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = readme.substr(from, readme.find("\n## ", from + 1) - from);
+    // The key names of the section's table, its first column.
+    std::set<std::string> listed;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| ", 0) != 0 || line.rfind("| Key ", 0) == 0) continue;
+        std::istringstream keys(line.substr(2, line.find(" |", 2) - 2));
+        for (std::string key; std::getline(keys >> std::ws, key, ',');)
+            listed.insert(key);
+    }
+    struct row {
+        int action;
+        const char *name;
+        int key;
+    };
+    const row rows[] = {
+        {ACTION_LEFT, "Left", ALLEGRO_KEY_LEFT},
+        {ACTION_RIGHT, "Right", ALLEGRO_KEY_RIGHT},
+        {ACTION_UP, "Up", ALLEGRO_KEY_UP},
+        {ACTION_DOWN, "Down", ALLEGRO_KEY_DOWN},
+        {ACTION_JUMP, "X", ALLEGRO_KEY_X},
+        {ACTION_RUN, "Z", ALLEGRO_KEY_Z},
+        {ACTION_PAUSE, "Enter", ALLEGRO_KEY_ENTER},
+        {ACTION_MENU_CONFIRM, "Enter", ALLEGRO_KEY_ENTER},
+        {ACTION_QUIT, "Escape", ALLEGRO_KEY_ESCAPE},
+        {ACTION_CHANGE_CLOTHES, "C", ALLEGRO_KEY_C},
+        {ACTION_SCREENSHOT, "P", ALLEGRO_KEY_P},
+    };
+    start_state();
+    std::set<std::string> expected;
+    for (const row &r : rows) {
+        EXPECT_EQ(bound(r.action), &raw[r.key]) << r.name;
+        expected.insert(r.name);
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+TEST_F(InputTest, FileBytesBindWhatTheMachineHasAxisOverButtonOverKey) {
+    // A pad with 128 buttons and a two-axis stick: every byte in range is usable.
+    const input_joystick_shape pad{128, 2};
+    input_pretend_joysticks(&pad);
+    std::vector<uint8_t> file = DEFAULT_FILE;
     struct row {
         uint8_t key, button, axis;
         int entry; // -1: unbound
     };
+    // Actions 4 to 9 have no default key, so what they read is what they get.
     const row rows[] = {
-        {240, 200, 9, -1},   {5, 130, 4, 5},   {227, 128, 3, 358}, {255, 127, 255, 354},
-        {1, 2, 3, 358},      {1, 2, 255, 229}, {1, 255, 255, 1},   {226, 255, 0, 355},
-        {255, 255, 255, -1}, {0, 255, 255, 0},
+        {ALLEGRO_KEY_A, 200, 9, ALLEGRO_KEY_A},
+        {5, 130, 4, 5},
+        {227, 128, 3, 358},
+        {255, 127, 255, 354},
+        {1, 2, 3, 358},
+        {1, 2, 255, 229},
+        {1, 255, 255, 1},
+        {226, 255, 0, 355},
+        {255, 255, 255, -1},
+        {0, 255, 255, -1},
     };
     for (size_t i = 0; i < std::size(rows); i++) {
         file[3 * i] = rows[i].key;
@@ -95,37 +158,136 @@ TEST_F(InputTest, FileBytesBindAxisOverButtonOverKeyAndIgnoreOutOfRange) {
         EXPECT_EQ(bound(static_cast<int>(i)), rows[i].entry < 0 ? nullptr : &raw[rows[i].entry])
             << i;
     // Naming reads the same bytes and must not index with them either.
-    EXPECT_STREQ(input_binding_name(0), "none");
     for (int a = 0; a < ACTION_COUNT; a++)
         EXPECT_NE(input_binding_name(a), nullptr) << a;
-    // The bytes go back as they came.
+    // A good file goes back as it came.
     input_save_bindings();
     EXPECT_EQ(read_file(controls()), bytes(file));
 }
 
-TEST_F(InputTest, ShortFileFillsOnlyItsPart) {
-    write_file(controls(), bytes({ALLEGRO_KEY_X, 0xff, 0xff, 0xff, 5, 0xff}));
-    start_state();
-    EXPECT_EQ(bound(0), &raw[ALLEGRO_KEY_X]);
-    EXPECT_EQ(bound(1), &raw[RAW_BUTTON_BASE + 5]);
-    // In the first state the rest of the table is zero: axis direction 0.
-    for (int a = 2; a < ACTION_COUNT; a++)
-        EXPECT_EQ(bound(a), &raw[RAW_AXIS_BASE]) << a;
+TEST_F(InputTest, JoystickBindingsFallBackToTheKeyWhereThePadLacksThem) {
+    // Bound on a machine with a pad: the second axis, button 9, and a key.
+    std::vector<uint8_t> file = DEFAULT_FILE;
+    file[3 * ACTION_JUMP + 2] = 2;         // X and the stick up
+    file[3 * ACTION_RUN + 1] = 9;          // Z and button 9
+    file[3 * ACTION_QUIT] = 0xff;          // button 9 alone
+    file[3 * ACTION_QUIT + 1] = 9;         //
+    file[3 * ACTION_MENU_CONFIRM + 2] = 0; // Enter and the stick left
+    struct machine {
+        input_joystick_shape pad;
+        int jump, run, quit, confirm;
+    };
+    const machine machines[] = {
+        {{0, 0}, ALLEGRO_KEY_X, ALLEGRO_KEY_Z, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ENTER},
+        {{4, 1}, ALLEGRO_KEY_X, ALLEGRO_KEY_Z, ALLEGRO_KEY_ESCAPE, RAW_AXIS_BASE},
+        {{12, 2}, RAW_AXIS_BASE + 2, RAW_BUTTON_BASE + 9, RAW_BUTTON_BASE + 9, RAW_AXIS_BASE},
+    };
+    for (const machine &m : machines) {
+        input_pretend_joysticks(&m.pad);
+        write_file(controls(), bytes(file));
+        start_state();
+        EXPECT_EQ(bound(ACTION_JUMP), &raw[m.jump]) << m.pad.buttons;
+        EXPECT_EQ(bound(ACTION_RUN), &raw[m.run]) << m.pad.buttons;
+        EXPECT_EQ(bound(ACTION_QUIT), &raw[m.quit]) << m.pad.buttons;
+        EXPECT_EQ(bound(ACTION_MENU_CONFIRM), &raw[m.confirm]) << m.pad.buttons;
+        // Only the quit action, with nothing this machine has, took its key;
+        // its button stays for the machine with the pad.
+        input_save_bindings();
+        std::vector<uint8_t> saved = file;
+        if (m.quit == ALLEGRO_KEY_ESCAPE) saved[3 * ACTION_QUIT] = ALLEGRO_KEY_ESCAPE;
+        EXPECT_EQ(read_file(controls()), bytes(saved)) << m.pad.buttons;
+    }
+}
 
-    // Later the rest keeps the previous state's table.
-    write_file(controls(), bytes(DEFAULT_FILE));
+TEST_F(InputTest, DamagedFilesLeaveEveryActionThatMattersOnAKey) {
+    std::vector<uint8_t> noise(1000);
+    uint32_t seed = 12345;
+    for (uint8_t &b : noise) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    std::vector<uint8_t> quit_unbound = DEFAULT_FILE;
+    quit_unbound[3 * ACTION_QUIT] = 0xff;
+    struct damage {
+        const char *name;
+        bool present;
+        std::vector<uint8_t> file;
+    };
+    const damage cases[] = {
+        {"missing", false, {}},
+        {"empty", true, {}},
+        {"3 bytes", true, std::vector<uint8_t>(3, 0xff)},
+        {"68 bytes", true, std::vector<uint8_t>(68, 0xff)},
+        {"70 bytes", true, std::vector<uint8_t>(70, 0xff)},
+        {"1000 random bytes", true, noise},
+        {"all 0xff", true, std::vector<uint8_t>(INPUT_FILE_BYTES, 0xff)},
+        {"all 0x00", true, std::vector<uint8_t>(INPUT_FILE_BYTES, 0x00)},
+        {"quit unbound", true, quit_unbound},
+    };
+    const int needed[] = {ACTION_QUIT,    ACTION_MENU_CONFIRM, ACTION_PAUSE,
+                          ACTION_JUMP,    ACTION_LEFT,         ACTION_UP,
+                          ACTION_RIGHT,   ACTION_DOWN,         ACTION_MENU_LEFT,
+                          ACTION_MENU_UP, ACTION_MENU_RIGHT,   ACTION_MENU_DOWN};
+    for (const damage &d : cases) {
+        input_reset();
+        std::filesystem::remove(controls());
+        if (d.present) write_file(controls(), bytes(d.file));
+        start_state();
+        for (int a : needed) {
+            const int32_t *entry = bound(a);
+            ASSERT_NE(entry, nullptr) << d.name << ", action " << a;
+            EXPECT_GT(entry, &raw[0]) << d.name << ", action " << a;
+            EXPECT_LT(entry, &raw[RAW_KEY_COUNT]) << d.name << ", action " << a;
+        }
+        // What came of the file is what the next state reads: the same keys.
+        input_save_bindings();
+        const std::string healed = read_file(controls());
+        EXPECT_EQ(healed.size(), static_cast<size_t>(INPUT_FILE_BYTES)) << d.name;
+        int32_t *first[ACTION_COUNT];
+        std::copy(std::begin(state->binding), std::end(state->binding), first);
+        start_state();
+        for (int a = 0; a < ACTION_COUNT; a++)
+            EXPECT_EQ(bound(a), first[a]) << d.name << ", action " << a;
+        EXPECT_EQ(read_file(controls()), healed) << d.name;
+    }
+    // With nothing usable in it the file heals into the defaults.
+    write_file(controls(), bytes(std::vector<uint8_t>(INPUT_FILE_BYTES, 0xff)));
     start_state();
-    write_file(controls(), bytes({ALLEGRO_KEY_Z, 0xff, 0xff}));
+    input_save_bindings();
+    EXPECT_EQ(read_file(controls()), bytes(DEFAULT_FILE));
+    // One bad action among good ones: only it changes.
+    write_file(controls(), bytes(quit_unbound));
+    start_state();
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
+}
+
+TEST_F(InputTest, ShortFileReplacesOnlyTheActionsItHoldsWhole) {
+    // Left on Z, then one stray byte of the up action.
+    write_file(controls(), bytes({ALLEGRO_KEY_Z, 0xff, 0xff, ALLEGRO_KEY_Q}));
     start_state();
     EXPECT_EQ(bound(ACTION_LEFT), &raw[ALLEGRO_KEY_Z]);
+    EXPECT_EQ(bound(ACTION_UP), &raw[ALLEGRO_KEY_UP]);
     EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
     EXPECT_EQ(bound(4), nullptr);
+
+    // The defaults fill the rest, not what an earlier state read.
+    write_defaults_but(ACTION_QUIT, ALLEGRO_KEY_Q);
+    start_state();
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_Q]);
+    write_file(controls(), bytes({}));
+    start_state();
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
+}
+
+TEST_F(InputTest, ReadOnlyFileStillBinds) {
+    write_defaults_but(ACTION_JUMP, ALLEGRO_KEY_SPACE);
+    std::filesystem::permissions(controls(), std::filesystem::perms::owner_read);
+    start_state();
+    EXPECT_EQ(bound(ACTION_JUMP), &raw[ALLEGRO_KEY_SPACE]);
 }
 
 TEST_F(InputTest, FailedWriteLeavesThePreviousFile) {
-    std::vector<uint8_t> file = DEFAULT_FILE;
-    file[3 * ACTION_QUIT] = ALLEGRO_KEY_Q;
-    write_file(controls(), bytes(file));
+    std::vector<uint8_t> file = write_defaults_but(ACTION_QUIT, ALLEGRO_KEY_Q);
     start_state();
     raw[ALLEGRO_KEY_A] = 1;
     ASSERT_EQ(input_capture_binding(state.get(), ACTION_JUMP), 0);
@@ -317,4 +479,13 @@ TEST_F(InputRunTest, QuitFollowsTheBindingsFile) {
                        timer_event(), timer_event()});
     EXPECT_EQ(events_script.next, 5u);
     EXPECT_EQ(read_file(user("config/controls.dat")), bytes(file));
+}
+
+TEST_F(InputRunTest, DamagedFileStillQuitsOnEscapeAndHealsAtTheStateEnd) {
+    filesel_make_folders();
+    write_file(user("config/controls.dat"), bytes(std::vector<uint8_t>(INPUT_FILE_BYTES, 0xff)));
+    run_default_state({key(ALLEGRO_EVENT_KEY_DOWN, ALLEGRO_KEY_ESCAPE), timer_event(),
+                       timer_event(), timer_event()});
+    EXPECT_EQ(events_script.next, 2u);
+    EXPECT_EQ(read_file(user("config/controls.dat")), bytes(DEFAULT_FILE));
 }

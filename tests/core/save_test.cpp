@@ -6,6 +6,12 @@
 #include <memory>
 #include <sstream>
 #include <vector>
+#include <atomic>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/profile.h"
 #include "tests/core/user_folder.h"
@@ -281,6 +287,127 @@ TEST_F(SaveTest, FailedWriteKeepsThePreviousSave) {
     EXPECT_EQ(err, "Could not write " + slot() + "\n!Savegame error!\n: " + strerror(EFBIG) + "\n");
     EXPECT_EQ(read_file(slot()), before);
     EXPECT_EQ(entries(user("savegames")), 1);
+}
+
+// Everything but the files the game means to keep, in the two folders it saves to.
+std::vector<std::string> strays(const std::string &home) {
+    std::vector<std::string> found;
+    for (const char *folder : {"/vornhalt/config", "/vornhalt/savegames"})
+        for (const auto &e : std::filesystem::directory_iterator(home + folder)) {
+            const std::string name = e.path().filename().string();
+            if (name != "controls.dat" && name != "game.dat" && name != "game_a.sav")
+                found.push_back(name);
+        }
+    return found;
+}
+
+TEST_F(SaveTest, LeftoverTemporariesAreTakenOverByTheNextSave) {
+    // What a save killed before its rename leaves: a part file of its own,
+    // private, and longer than what comes next.
+    const std::string junk(5000, '#');
+    for (const char *f :
+         {"savegames/game_a.sav.tmp", "config/controls.dat.tmp", "config/game.dat.tmp"}) {
+        write_file(user(f), junk);
+        std::filesystem::permissions(user(f), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write);
+    }
+    p->coins_spent = 7;
+    ASSERT_TRUE(save_write(p.get()));
+    input_save_bindings();
+    settings_unlock_old_clothes();
+    settings_save();
+    EXPECT_EQ(strays(home), std::vector<std::string>{});
+    EXPECT_EQ(numbers_of(read_file(slot()))[1], 7);
+    EXPECT_EQ(read_file(slot()).size(), 3701u);
+    EXPECT_EQ(read_file(user("config/controls.dat")), std::string(INPUT_FILE_BYTES, '\0'));
+    EXPECT_EQ(read_file(user("config/game.dat")), "1");
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<unsigned>(std::filesystem::status(slot()).permissions()), 0666u & ~mask);
+}
+
+TEST_F(SaveTest, ASaveThatChangesNothingLeavesTheFileAlone) {
+    const std::string text(5000, 'x'); // more than one read of the comparison
+    struct row {
+        const char *name;
+        std::string before;
+        bool replaced;
+    };
+    const row rows[] = {
+        {"the same bytes", text, false},
+        {"shorter", text.substr(0, 4999), true},
+        {"longer", text + "x", true},
+        {"one byte apart", text.substr(0, 4096) + "y" + text.substr(4097), true},
+        {"empty", "", true},
+    };
+    const std::string path = user("config/controls.dat");
+    for (const row &r : rows) {
+        write_file(path, r.before);
+        write_file(path + ".tmp", "left over");
+        struct stat before_st {};
+        ASSERT_EQ(stat(path.c_str(), &before_st), 0);
+        ASSERT_TRUE(save_replace_file(path.c_str(), text.data(), text.size())) << r.name;
+        struct stat after_st {};
+        ASSERT_EQ(stat(path.c_str(), &after_st), 0);
+        EXPECT_EQ(after_st.st_ino != before_st.st_ino, r.replaced) << r.name;
+        EXPECT_EQ(read_file(path), text) << r.name;
+        EXPECT_FALSE(exists(path + ".tmp")) << r.name;
+    }
+}
+
+TEST_F(SaveTest, SavesKilledAtAnyMomentLeaveTheFileWholeAndOneTemporaryAtMost) {
+    const std::string big(3701, 'b'), small(69, 's');
+    write_file(slot(), small);
+    uint32_t seed = 99;
+    for (int round = 0; round < 25; round++) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; i++) {
+                const std::string &text = i % 2 ? big : small;
+                save_replace_file(slot().c_str(), text.data(), text.size());
+            }
+        }
+        seed = seed * 1103515245u + 12345u;
+        usleep(200 + (seed >> 16) % 3000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string now = read_file(slot());
+        EXPECT_TRUE(now == big || now == small) << "round " << round << ": " << now.size();
+        const std::vector<std::string> left = strays(home);
+        EXPECT_LE(left.size(), 1u) << "round " << round;
+        for (const std::string &name : left)
+            EXPECT_EQ(name, "game_a.sav.tmp");
+    }
+    ASSERT_TRUE(save_replace_file(slot().c_str(), big.data(), big.size()));
+    EXPECT_EQ(strays(home), std::vector<std::string>{});
+    EXPECT_EQ(read_file(slot()), big);
+}
+
+TEST_F(SaveTest, TwoCopiesSavingOneFileAtOnceNeverShowAPartFile) {
+    const std::string a(4000, 'a'), b(4000, 'b');
+    write_file(slot(), a);
+    std::atomic<bool> writing{true};
+    std::atomic<int> failed{0}, torn{0};
+    auto writer = [&](const std::string &text) {
+        for (int i = 0; i < 60; i++)
+            if (!save_replace_file(slot().c_str(), text.data(), text.size())) failed++;
+    };
+    std::thread reader([&] {
+        while (writing) {
+            const std::string now = read_file(slot());
+            if (now != a && now != b) torn++;
+        }
+    });
+    std::thread first(writer, std::cref(a)), second(writer, std::cref(b));
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(strays(home), std::vector<std::string>{});
 }
 
 TEST_F(SaveTest, ReplacedFileGetsTheUsualPermissions) {

@@ -11,6 +11,9 @@
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
+#   first_road.sh BUILD_DIR damaged_controls  starts with a "controls.dat" of
+#                                   69 bytes 0xff, quits from the title by
+#                                   Escape and finds the file healed
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -19,6 +22,14 @@
 # The display is 960x540, an exact double of the 480x270 screen, so logical
 # pixel (x, y) is the 2x2 block at (2x, 2y). Screenshots are polled, never
 # timed: frames may be dropped under the virtual display.
+#
+# Keys are held for a tenth of a second and every press is checked on the
+# screen and repeated while nothing happened. A busy machine loses presses:
+# the menus that read a held key see nothing when key down and key up fall
+# between two frames, and the ones that wait for the release see it only if
+# the seventh event after it is a timer tick that makes a frame, which it
+# is not when frames are dropped. A panel that is still sliding in takes no
+# input at all, so cursors are moved only once their menu stands still.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -52,6 +63,11 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display"
 export DISPLAY=":$(cat "$work/display")"
+
+if [ "$scenario" = damaged_controls ]; then
+  mkdir -p "$home/vornhalt/config"
+  head -c 69 /dev/zero | tr '\0' '\377' >"$home/vornhalt/config/controls.dat"
+fi
 
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
@@ -104,14 +120,19 @@ wait_for() {
   done
   fail "no $name within ${limit}s (last shot $last)"
 }
-tap() { xdotool key "$1"; }
-# press_until NAME PREDICATE: taps x, and again every 2 s while the screen has
-# not changed (a screen in its fade-in takes no input).
+# One xdotool for the whole hold: on a busy machine starting a second one can
+# take long enough for the menus to repeat the key, or to act on it twice.
+hold() { xdotool keydown "$1" sleep "${2:-0.15}" keyup "$1"; }
+press() { hold "$1" 0.1; }
+PRESSES=12
+# press_until NAME PREDICATE: presses x, and again every 2 s while the
+# predicate fails; the predicate should hold as soon as the press took
+# effect, so that a slow screen is not pressed twice.
 press_until() {
   local name=$1
   shift
-  for _ in 1 2 3 4 5; do
-    tap x
+  for _ in $(seq $PRESSES); do
+    press x
     local end=$((SECONDS + 2))
     while [ $SECONDS -lt $end ]; do
       shot "$name"
@@ -119,9 +140,41 @@ press_until() {
       sleep 0.1
     done
   done
-  fail "no $name after five presses (last shot $last)"
+  fail "no $name after $PRESSES presses (last shot $last)"
 }
-hold() { xdotool keydown "$1"; sleep "${2:-0.15}"; xdotool keyup "$1"; }
+# settle NAME ROW_FUNCTION: shots until ROW_FUNCTION reads the same row for a
+# whole second (ten at most), into $row (empty when no cursor shows). A key
+# the game took late can still move a cursor after the shot that first
+# showed it where it should be.
+settle() {
+  local name=$1 row_of=$2 seen="none" since end=$((SECONDS + 10))
+  since=$(date +%s%N)
+  while [ $SECONDS -lt $end ]; do
+    shot "$name"
+    row=$($row_of)
+    if [ "$row" != "$seen" ]; then
+      seen=$row
+      since=$(date +%s%N)
+    elif [ $(($(date +%s%N) - since)) -ge 1000000000 ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+# cursor_to NAME ROW_FUNCTION ROW: presses Down or Up until the menu's cursor,
+# as ROW_FUNCTION reads it off the shots, stays on ROW. A press that the
+# game saw late or twice is put right by the next.
+cursor_to() {
+  local name=$1 row_of=$2 want=$3
+  for _ in $(seq $((PRESSES * 2))); do
+    settle "$name" "$row_of"
+    if [ "$row" = "$want" ]; then return 0; fi
+    if [ -n "$row" ]; then
+      if [ "$row" -lt "$want" ]; then press Down; else press Up; fi
+    fi
+  done
+  fail "the cursor never stayed on row $want for $name (last shot $last)"
+}
 # cpu_use NAME: with E2E_CPU_SECONDS set, the game's share of one core over
 # that many seconds (user and system time) and its peak resident memory.
 cpu_use() {
@@ -178,6 +231,27 @@ count_of() {
 
 BOX="65 75 88" # the menu box over the title picture
 is_title() { near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
+not_title() { ! is_title; }
+# The row of the selector in the title menu and the file select, empty when
+# none shows: the yellow triangle's middle at (133, 177) on row 0, 10 px a row.
+title_row() {
+  local r
+  for r in 0 1 2 3; do
+    if near "$(px 133 $((177 + 10 * r)))" "255 220 40" 12; then echo $r; return; fi
+  done
+}
+# The selected row of a sliding panel menu (settings, a slot's menu) once it
+# stands at its place, empty while it slides or is gone: the selected item
+# is drawn whole from x 128, 32 px a row from y 90, the others shrunk and
+# dim; the probe misses the volume bars and the corners.
+menu_row() {
+  local r
+  for r in 0 1 2 3; do
+    if near "$(px 140 $((98 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+  done
+}
+menu_up() { [ -n "$(menu_row)" ]; }
+menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
 is_slot_menu() { ! near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
 is_black() { [ "$(rows_max 0 269)" -eq 0 ]; }
@@ -240,46 +314,43 @@ if [ "$scenario" = start ]; then cpu_use title; fi
 
 if [ "$scenario" = settings ]; then
   # Down to "Settings", in; down three rows to "Return", out; down to "Exit".
-  not_title() { ! is_title; }
-  hold Down 0.06
+  cursor_to title_menu title_row 1
   press_until settings not_title
-  sleep 1.5
-  shot settings
-  for _ in 1 2 3; do hold Down 0.06; sleep 0.3; done
-  press_until title_again is_title
+  wait_for settings 15 menu_up
+  cursor_to settings_menu menu_row 3
+  press_until settings_closing menu_gone
+  wait_for title_again 15 is_title
   # The cursor stays on "Settings".
-  sleep 1
-  hold Down 0.06
-  sleep 0.3
-  for _ in 1 2 3 4 5; do
-    tap x
+  settle title_menu title_row
+  [ "$row" = 1 ] || fail "back on the title the cursor left Settings (last shot $last)"
+  cursor_to title_menu title_row 2
+  for _ in $(seq $PRESSES); do
+    press x
     for _ in $(seq 20); do
       kill -0 "$game_pid" 2>/dev/null || break 2
       sleep 0.1
     done
   done
   kill -0 "$game_pid" 2>/dev/null && fail "Exit did not end the program"
-else
+elif [ "$scenario" != damaged_controls ]; then
 # 1: file select: the box grows to y 222.
 press_until file_select is_file_select
 
-# 2: the empty slot's menu: the box is gone.
-sleep 0.3
+# 2: the empty slot's menu: the box is gone, and the menu slides in.
 press_until slot_menu is_slot_menu
+wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
-  sleep 0.5
-  hold x
+  press_until leaving_slot_menu menu_gone
   wait_for world_map 15 is_map
   sleep 2
   shot world_map
   is_map || fail "the map did not stay (last shot $last)"
 else
-# 3: new game, held; the start fade-out, then 4: the intro.
-sleep 0.5
-hold x
+# 3: new game; the start fade-out, then 4: the intro.
+press_until leaving_slot_menu menu_gone
 wait_for intro_black 10 is_black
 wait_for intro_first_picture 10 is_intro_one
 wait_for intro_second_picture 10 is_intro_two
@@ -390,10 +461,12 @@ fi
 fi
 
 # 6: hold Escape: the program ends with status 0.
-hold Escape 0.3
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
+for _ in $(seq $PRESSES); do
+  hold Escape 0.3
+  for _ in $(seq 20); do
+    kill -0 "$game_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
 done
 kill -0 "$game_pid" 2>/dev/null && fail "the quit action did not end the program"
 status=0
@@ -405,6 +478,14 @@ game_pid=""
 grep -q "Could not load -- " "$work/stderr" && fail "an asset failed to load: $(cat "$work/stderr")"
 config=$home/vornhalt/config
 [ "$(stat -c %s "$config/controls.dat")" -eq 69 ] || fail "controls.dat is not 69 bytes"
+if [ "$scenario" = damaged_controls ]; then
+  # Healed into the defaults: the arrows, unbound 4 to 9, X, Z, C, P,
+  # Escape, Enter, Q, W, Enter and the arrows again.
+  healed=$(od -An -tx1 -v "$config/controls.dat" | tr -d ' \n')
+  defaults=52ffff54ffff53ffff55ffff$(printf 'ffffff%.0s' 1 2 3 4 5 6)
+  defaults+=18ffff1affff03ffff10ffff3bffff43ffff11ffff17ffff43ffff52ffff53ffff54ffff55ffff
+  [ "$healed" = "$defaults" ] || fail "controls.dat was not healed: $healed"
+fi
 [ "$(cat "$config/game.dat")" = 0 ] || fail "game.dat holds '$(cat "$config/game.dat")'"
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
