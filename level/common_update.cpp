@@ -8,6 +8,7 @@
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
 #include "actors/fast_runners.h"
+#include "actors/eraser_button.h"
 #include "actors/flappers.h"
 #include "actors/launchers.h"
 #include "actors/pipe_plants.h"

@@ -105,7 +105,7 @@ TEST_F(archive_fixture, FiguresStandOnTheBottomOfTheirFrames) {
 TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     bitmap_ptr tiles("tileset.png");
     ASSERT_NE(tiles.b, nullptr);
-    EXPECT_GE(tiles.w(), 834); // the stage data reaches source 817 + 16
+    EXPECT_GE(tiles.w(), 969); // the stage data reaches source 953 + 16
     EXPECT_GE(tiles.h(), 831);
     EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
     EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
@@ -128,6 +128,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // 2-4's hills reach the screen's right edge at the level's end, at half
+    // the scroll; 2-2's rock is the size of its chamber; its cave shows the
+    // squid behind it through an opening over the middle of the screen.
+    bitmap_ptr hills("bgHills2.png"), rock("decoyBlueRockWall.png"), cave("bgCave3.png");
+    EXPECT_GE(hills.w(), 3040 / 2 + 480);
+    EXPECT_TRUE(rock.w() == 64 && rock.h() == 64);
+    EXPECT_EQ(cave.alpha(240, 135), 0.0f);
+    EXPECT_EQ(cave.alpha(130, 40), 0.0f) << "where the squid rises";
+    EXPECT_GT(cave.alpha(5, 5), 0.99f) << "the rock around it";
+    EXPECT_GT(cave.alpha(240, 265), 0.99f);
     // The exit door draws its doorway whole and its leaf over the same box.
     for (const char *f : {"doorOpen.png", "doorShut.png"}) {
         bitmap_ptr b(f);
@@ -186,6 +196,31 @@ TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAre
         bitmap_ptr b(f);
         EXPECT_TRUE(b.w() >= 200 && b.h() >= 150) << f << " is a page";
     }
+}
+
+// The leader of the storm clouds is drawn in the middle of its big cloud, 45
+// px right and 30 down from the picture's corner; the cloud riders' face sits
+// on their puffs from 4 px left of the centre; the squid fills the backdrop.
+TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
+    struct row {
+        const char *file;
+        int w, h;
+        int opaque_x, opaque_y; // a pixel the picture must cover
+    };
+    const row rows[] = {
+        {"killerCloud1.png", 90, 60, 45, 30},
+        {"cloudFace.png", 9, 7, 2, 2},
+        {"giantSquindle.png", 200, 260, 100, 100},
+    };
+    for (const row &r : rows) {
+        bitmap_ptr b(r.file);
+        ASSERT_NE(b.b, nullptr) << r.file;
+        EXPECT_EQ(b.w(), r.w) << r.file;
+        EXPECT_EQ(b.h(), r.h) << r.file;
+        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+    }
+    bitmap_ptr face("cloudFace.png");
+    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

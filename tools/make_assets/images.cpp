@@ -19,13 +19,25 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
-constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
+// 57 columns and 49 rows of 16-pixel tiles on a 17-pixel pitch; world 2 reaches column 56.
+constexpr int TILESET_COLS = 57, TILESET_ROWS = 49;
+constexpr int TILESET_W = 970, TILESET_H = 850;
+// 2-4 draws its hills once at half the scroll, so they reach the screen's
+// right edge up to the level's end (3040 / 2 + 480).
+constexpr int HILLS2_W = 2000;
+// 2-2 draws its giant squid behind the cave, which shows it through an
+// opening over the middle of the screen.
+constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
+constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
 constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
 constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
+constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
+constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
+constexpr int SQUID_W = 200, SQUID_H = 260;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -222,8 +234,8 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
 }
 
 void paint_tileset() {
-    for (int row = 0; row < 49; row++)
-        for (int col = 0; col < 49; col++) {
+    for (int row = 0; row < TILESET_ROWS; row++)
+        for (int col = 0; col < TILESET_COLS; col++) {
             const float x = 1.0f + 17.0f * col, y = 1.0f + 17.0f * row;
             // Regions of the sheet get their own ground colours; a dot pattern
             // tells neighbouring tiles apart.
@@ -247,11 +259,71 @@ void paint_tileset() {
     al_set_blender(op, src, dst);
 }
 
+// The storm clouds' leader sits in the middle of this dark cloud, drawn
+// 45 px left and 30 px above its centre; the red bolt says it strikes.
+ALLEGRO_BITMAP *paint_storm_cloud() {
+    ALLEGRO_BITMAP *bmp = canvas_new(STORM_CLOUD_W, STORM_CLOUD_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(70, 70, 85), rim = al_map_rgb(40, 40, 50);
+    al_draw_filled_ellipse(45, 34, 44, 20, rim);
+    al_draw_filled_ellipse(45, 33, 42, 18, dark);
+    al_draw_filled_circle(30, 24, 16, dark);
+    al_draw_filled_circle(56, 20, 18, dark);
+    const float bolt[] = {48, 40, 40, 50, 46, 50, 38, 59, 54, 47, 47, 47, 54, 40};
+    al_draw_filled_polygon(bolt, 7, al_map_rgb(230, 40, 30));
+    return bmp;
+}
+
+// The face on a rider's cloud, drawn from 4 px left of its centre: two eyes
+// and a mouth, nothing else, so the puffs around it show.
+ALLEGRO_BITMAP *paint_cloud_face() {
+    ALLEGRO_BITMAP *bmp = canvas_new(CLOUD_FACE_W, CLOUD_FACE_H);
+    if (!bmp) return nullptr;
+    al_draw_filled_rectangle(1, 1, 3, 3, BLACK);
+    al_draw_filled_rectangle(6, 1, 8, 3, BLACK);
+    al_draw_filled_rectangle(2, 5, 7, 6, BLACK);
+    return bmp;
+}
+
+// The giant squid of the background, rotated about its top-left corner:
+// a purple mantle, two big eyes and tentacles trailing down.
+ALLEGRO_BITMAP *paint_giant_squid() {
+    ALLEGRO_BITMAP *bmp = canvas_new(SQUID_W, SQUID_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR body = paint_hue(285.0f, 0.55f, 0.6f), dark = paint_scale(body, 0.6f);
+    const float cx = SQUID_W * 0.5f;
+    for (int i = 0; i < 6; i++) {
+        const float x = 30.0f + 28.0f * static_cast<float>(i);
+        al_draw_filled_rounded_rectangle(x, 110, x + 14, SQUID_H - 4.0f - 12.0f * (i % 2), 7, 7,
+                                         i % 2 ? dark : body);
+    }
+    al_draw_filled_triangle(cx, 2, cx - 70, 80, cx + 70, 80, body);
+    al_draw_filled_ellipse(cx, 100, 80, 40, paint_scale(body, 1.1f));
+    for (float ex : {cx - 35, cx + 35}) {
+        al_draw_filled_circle(ex, 100, 16, WHITE);
+        al_draw_filled_circle(ex, 104, 8, BLACK);
+    }
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
+    ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+    if (!bmp) return nullptr;
+    paint_backdrop(file, BACKDROP_W, BACKDROP_H);
+    int op, src, dst;
+    al_get_blender(&op, &src, &dst);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    al_draw_filled_ellipse(CAVE3_OPENING_X, CAVE3_OPENING_Y, CAVE3_OPENING_RX, CAVE3_OPENING_RY,
+                           al_map_rgba(0, 0, 0, 0));
+    al_set_blender(op, src, dst);
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (strcmp(file, "tileset.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_SIZE, TILESET_SIZE);
+        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
         if (bmp) paint_tileset();
         return bmp;
     }
@@ -311,6 +383,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
+    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgHills2.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(HILLS2_W, BACKDROP_H);
+        if (bmp) paint_backdrop(file, HILLS2_W, BACKDROP_H);
+        return bmp;
+    }
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
@@ -335,9 +413,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "decoy")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(64, 128);
+        // 2-2's rock covers only its 64 x 64 chamber, not the floor below it.
+        const int h = strcmp(file, "decoyBlueRockWall.png") == 0 ? 64 : 128;
+        ALLEGRO_BITMAP *bmp = canvas_new(64, h);
         if (!bmp) return nullptr;
-        for (int y = 0; y < 128; y += 16)
+        for (int y = 0; y < h; y += 16)
             for (int x = 0; x < 64; x += 16)
                 paint_block(x, y, 16, 16,
                             paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
@@ -345,7 +425,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
     if (strcmp(file, "doorOpen.png") == 0 || strcmp(file, "doorShut.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(DOOR_W, DOOR_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(DOOR_W, DOOR_H);
         if (!bmp) return nullptr;
         if (file[4] == 'O') {
             al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(90, 85, 95));
@@ -372,7 +452,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The gate that slides aside is a pipe lying across the way, mouth left.
     if (strcmp(file, "trickPipe.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(TRICK_PIPE_W, TRICK_PIPE_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(TRICK_PIPE_W, TRICK_PIPE_H);
         if (bmp) paint_pipe_sideways(0, 0, TRICK_PIPE_W, TRICK_PIPE_H, al_map_rgb(40, 170, 60));
         return bmp;
     }
@@ -384,8 +464,10 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_pipe(0, 0, 32, 48, c);
         return bmp;
     }
-    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
-        has(file, "torch")) {
+    if (starts(file, "killerCloud")) return paint_storm_cloud();
+    if (strcmp(file, "cloudFace.png") == 0) return paint_cloud_face();
+    if (strcmp(file, "giantSquindle.png") == 0) return paint_giant_squid();
+    if (has(file, "lightning") || has(file, "redX") || has(file, "torch")) {
         ALLEGRO_BITMAP *bmp = canvas_new(48, 32);
         if (bmp) paint_hazard(0, 0, 48, 32);
         return bmp;
