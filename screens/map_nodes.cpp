@@ -9,6 +9,10 @@
 #include "screens/map.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
+#include "stages/world2/stage_2_2.h"
+#include "stages/world2/stage_2_3.h"
+#include "stages/world2/stage_2_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

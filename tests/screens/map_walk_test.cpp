@@ -10,6 +10,7 @@
 #include "screens/map.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

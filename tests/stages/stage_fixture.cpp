@@ -40,6 +40,9 @@ void expect_layout_counts(const game_state *s, const char *layout) {
             std::getline(row, field, '\t');
             x = std::stoi(field);
         }
+        std::string platform_height, zone_count;
+        std::getline(row, platform_height, '\t');
+        std::getline(row, zone_count, '\t');
         SCOPED_TRACE(layout);
         EXPECT_FLOAT_EQ(s->level_bounds.w, v[0] * 16.0f);
         EXPECT_FLOAT_EQ(s->level_bounds.h, v[1] * 16.0f);
@@ -51,7 +54,8 @@ void expect_layout_counts(const game_state *s, const char *layout) {
             blocks += s->zones[z].block_count;
             platforms += s->zones[z].platform_count;
         }
-        EXPECT_EQ(blocks, v[8]);
+        // Where zones count their solid cells, the enclosed ones count too.
+        EXPECT_EQ(blocks, zone_count == "solid" ? v[8] + v[9] : v[8]);
         EXPECT_EQ(platforms, v[10]);
         return;
     }
