@@ -281,9 +281,13 @@ TEST_F(World2RunnerTest, ADeathInTheRoomAfterThePickupRestartsTwoTwoWithoutTheFi
     prof->world = 1;
     prof->stage = 1;
     level_set_restart_factory(stage_2_2_new); // as 2-2's setup left it
-    // Right along the passage: over the landed pickup, then into the pit.
+    // Right along the passage, a jump into the hopping pickup where the cave
+    // opens (a jump starting from about frame 476 to 518 of the run takes it), then
+    // on into the pit.
     state_chain chain;
     chain.keys.push_back({stage_2_2_room_new, 0, ALLEGRO_KEY_RIGHT, true});
+    chain.keys.push_back({stage_2_2_room_new, 500, ALLEGRO_KEY_X, true});
+    chain.keys.push_back({stage_2_2_room_new, 515, ALLEGRO_KEY_X, false});
     chain.run(stage_2_2_room_new, stage_2_2_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 1u);
     EXPECT_EQ(chain.stopped_at, stage_2_2_new);
