@@ -71,11 +71,12 @@ void StageTest::TearDown() {
     LevelTest::TearDown();
 }
 
-game_state *StageTest::build(state_factory factory, int32_t mode) {
+game_state *StageTest::build(state_factory factory, int32_t mode, const profile *copy) {
     drop();
     t = factory();
     if (!t) return nullptr;
     t->next = factory;
+    if (copy) t->profile = *copy;
     t->profile.flags[PFLAG_MODE] = mode;
     t->fps = 60.0;
     in.bind(t);

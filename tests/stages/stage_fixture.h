@@ -22,9 +22,10 @@ void expect_layout_counts(const game_state *state, const char *layout);
 class StageTest : public LevelTest {
   protected:
     void TearDown() override;
-    // Frees the stage made before, then makes and sets up this one; in is
-    // bound to it.
-    game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL);
+    // Frees the stage made before, then makes and sets up this one, with
+    // copy as its profile when given; in is bound to it.
+    game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                      const profile *copy = nullptr);
     // Frees t before a test makes its next state by hand.
     void drop();
     // A picture of one colour under id until the test ends.

@@ -15,19 +15,11 @@ namespace {
 class Room22Test : public StageTest {
   protected:
     game_state *build(int32_t secret = 0) {
-        drop();
-        t = stage_2_2_room_new();
-        if (!t) return nullptr;
-        t->next = stage_2_2_room_new;
-        t->profile.world = 1;
-        t->profile.stage = 1;
-        t->profile.flags[PFLAG_SECRET + 1] = secret;
-        t->fps = 60.0;
-        in.bind(t);
-        level_reset(t);
-        t->setup(t, render, audio);
-        t->phase = PHASE_MAIN;
-        return t;
+        profile copy{};
+        copy.world = 1;
+        copy.stage = 1;
+        copy.flags[PFLAG_SECRET + 1] = secret;
+        return StageTest::build(stage_2_2_room_new, PLAY_MODE_NORMAL, &copy);
     }
 };
 } // namespace

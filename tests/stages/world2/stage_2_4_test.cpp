@@ -15,20 +15,11 @@ namespace {
 class Stage24Test : public StageTest {
   protected:
     game_state *build(int32_t mode = PLAY_MODE_NORMAL, int32_t coin_found = 0) {
-        drop();
-        t = stage_2_4_new();
-        if (!t) return nullptr;
-        t->next = stage_2_4_new;
-        t->profile.world = 1;
-        t->profile.stage = 3;
-        t->profile.flags[PFLAG_MODE] = mode;
-        t->profile.flags[PFLAG_DRAGON_COIN + 1] = coin_found;
-        t->fps = 60.0;
-        in.bind(t);
-        level_reset(t);
-        t->setup(t, render, audio);
-        t->phase = PHASE_MAIN;
-        return t;
+        profile copy{};
+        copy.world = 1;
+        copy.stage = 3;
+        copy.flags[PFLAG_DRAGON_COIN + 1] = coin_found;
+        return StageTest::build(stage_2_4_new, mode, &copy);
     }
 };
 } // namespace

@@ -217,17 +217,12 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
             for (bool taken : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "stage " << r.stage << " mode " << mode
                                                 << (taken ? " all taken" : ""));
-                drop();
-                t = r.factory();
-                ASSERT_NE(t, nullptr);
-                t->profile.world = 1;
-                t->profile.stage = r.stage;
-                t->profile.flags[PFLAG_MODE] = mode;
+                profile copy{};
+                copy.world = 1;
+                copy.stage = r.stage;
                 for (int n = 0; n < 32; n++)
-                    t->profile.coins[1][r.stage][n] = taken;
-                t->fps = 60.0;
-                level_reset(t);
-                t->setup(t, render, audio);
+                    copy.coins[1][r.stage][n] = taken;
+                ASSERT_NE(build(r.factory, mode, &copy), nullptr);
                 const int n = static_cast<int>(r.coins.size());
                 EXPECT_EQ(t->coin_index, r.first + n);
                 const bool placed = !taken || mode == PLAY_MODE_RUN;
