@@ -82,7 +82,9 @@ TEST_F(UnlockTest, ThePictureSettlesInTwentyTicksAndTheMapFollowsIn398) {
     while (s->phase == PHASE_MAIN && frames < 1000) {
         s->tick[PHASE_MAIN](s);
         frames++;
-        if (frames == 19) EXPECT_NEAR(u.zoom, -1.557e-7f, 1e-10f) << "the 20th step passes 0";
+        if (frames == 19) {
+            EXPECT_NEAR(u.zoom, -1.557e-7f, 1e-10f) << "the 20th step passes 0";
+        }
     }
     EXPECT_EQ(frames, 398);
     EXPECT_EQ(s->next, map_new);
@@ -147,8 +149,8 @@ TEST_F(UnlockTest, TheTitleAndTheHintNameTheCharacterAndTheCurrentBinding) {
         s->draw[PHASE_MAIN](s, render);
         al_set_target_bitmap(expected);
         al_clear_to_color(al_map_rgb(0, 0, 0));
-        const char *title = f == unlock_orlavi_new ? "Princess Unlocked!" : "Krobb Unlocked!";
-        al_draw_text(render->font, white, 240, 10, ALLEGRO_ALIGN_CENTRE, title);
+        const char *heading = f == unlock_orlavi_new ? "Princess Unlocked!" : "Krobb Unlocked!";
+        al_draw_text(render->font, white, 240, 10, ALLEGRO_ALIGN_CENTRE, heading);
         al_draw_textf(render->font, white, 240, 20, ALLEGRO_ALIGN_CENTRE,
                       "Select character by pressing %s from overworld map!",
                       input_binding_name(ACTION_CHANGE_CLOTHES));
@@ -161,8 +163,8 @@ TEST_F(UnlockTest, TheTitleAndTheHintNameTheCharacterAndTheCurrentBinding) {
                 differ += a != d;
                 lit += d != 0;
             }
-        EXPECT_GT(lit, 100) << title;
-        EXPECT_EQ(differ, 0) << title;
+        EXPECT_GT(lit, 100) << heading;
+        EXPECT_EQ(differ, 0) << heading;
         state_free(s);
     }
     al_destroy_bitmap(expected);
