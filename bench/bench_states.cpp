@@ -24,6 +24,11 @@
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world4/stage_4_1.h"
+#include "stages/world4/stage_4_2.h"
+#include "stages/world4/stage_4_3.h"
+#include "stages/world4/stage_4_3_room.h"
+#include "stages/world4/stage_4_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -42,6 +47,13 @@ const bench_state BENCH_STATES[] = {
     {"stage 2-3", stage_2_3_new, true, true, 1, 2},
     {"stage 2-4", stage_2_4_new, true, true, 1, 3},
     {"room 2-2", stage_2_2_room_new, true, true, 1, 1},
+    // World 4: 4-3 ripples its backdrop row by row and covers it with clouds,
+    // 4-2 draws eight cave copies, 4-4 a glow row and up to 60 stars.
+    {"stage 4-1", stage_4_1_new, true, true, 3, 0},
+    {"stage 4-2", stage_4_2_new, true, true, 3, 1},
+    {"stage 4-3", stage_4_3_new, true, true, 3, 2},
+    {"stage 4-4", stage_4_4_new, true, true, 3, 3},
+    {"room 4-3", stage_4_3_room_new, true, true, 3, 2},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "actors/coins.h"
 #include "core/render.h"
 #include "core/runner.h"
 #include "level/death.h"
@@ -24,6 +25,42 @@ void expect_shared_slots(const game_state *f) {
         EXPECT_EQ(f->tick[p], nullptr) << p;
     EXPECT_EQ(f->next, nullptr);
     EXPECT_EQ(f->exit_next, nullptr);
+}
+
+void expect_factory_row(const stage_row &r) {
+    SCOPED_TRACE(r.name);
+    game_state *f = r.factory();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->setup, r.setup);
+    EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
+    EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
+    EXPECT_EQ(f->lights, r.lights);
+    if (f->music.file) {
+        EXPECT_STREQ(f->music.file, r.music);
+    } else {
+        ADD_FAILURE() << "no music";
+    }
+    EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
+    EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
+    EXPECT_EQ(f->darkness.r, r.dark);
+    EXPECT_EQ(f->darkness.g, r.dark);
+    EXPECT_EQ(f->darkness.b, r.dark);
+    EXPECT_EQ(f->darkness.a, r.dark);
+    EXPECT_EQ(f->level_style, r.style);
+    expect_shared_slots(f);
+    state_free(f);
+}
+
+int32_t coin_number_at(const game_state *s, const coin_place &c) {
+    if (c.block) {
+        for (int i = 0; i < s->item_blocks.count; i++)
+            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
+                return s->item_blocks.coin_number[i];
+        return -1;
+    }
+    for (int i = 0; i < s->coins.count; i++)
+        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
+    return -1;
 }
 
 void expect_layout_counts(const game_state *s, const char *layout) {
@@ -105,6 +142,33 @@ unsigned char StageTest::px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
     unsigned char rgba[4];
     al_unmap_rgba(al_get_pixel(b, x, y), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     return rgba[channel];
+}
+
+void StageTest::expect_coins_numbered(state_factory factory, int32_t world, int32_t stage,
+                                      const std::vector<coin_place> &coins, int32_t first) {
+    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << world << " stage " << stage << " mode "
+                                            << mode << (taken ? " all taken" : ""));
+            profile copy{};
+            copy.world = world;
+            copy.stage = stage;
+            for (int n = 0; n < STAGE_COIN_MAX; n++)
+                copy.coins[world][stage][n] = taken;
+            ASSERT_NE(build(factory, mode, &copy), nullptr);
+            const int n = static_cast<int>(coins.size());
+            EXPECT_EQ(t->coin_index, first + n);
+            const bool placed = !taken || mode == PLAY_MODE_RUN;
+            int blocks = 0, loose = 0;
+            for (int k = 0; k < n; k++) {
+                const coin_place &c = coins[k];
+                (c.block ? blocks : loose)++;
+                EXPECT_EQ(coin_number_at(t, c), placed ? first + k : -1)
+                    << "at " << c.x << ", " << c.y;
+            }
+            EXPECT_EQ(t->coins.count, placed ? loose : 0);
+            EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+        }
 }
 
 int StageTest::run_while_main(int limit) {

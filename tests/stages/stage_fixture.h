@@ -15,6 +15,33 @@
 
 // The slots every stage factory fills alike, the stage's own aside.
 void expect_shared_slots(const game_state *state);
+
+// One state of a world as its factory makes it and its setup lays it out.
+struct stage_row {
+    const char *name;
+    state_factory factory;
+    void (*setup)(game_state *, render_context *, audio_context *);
+    void (*draw)(game_state *, render_context *);
+    void (*tick)(game_state *);
+    void (*lights)(game_state *, render_context *);
+    const char *music;
+    double loop_start, loop_end;
+    float dark; // every channel of the darkness
+    int32_t style;
+    const char *layout;
+    int32_t coin_index;
+    state_factory run_next; // null for a room
+};
+// The factory's own slots, music, darkness and style, and the shared slots.
+void expect_factory_row(const stage_row &row);
+
+// A stage coin's place: a loose coin or a coin block.
+struct coin_place {
+    float x, y;
+    bool block;
+};
+// The number of the loose coin or coin block at c; -1 when there is none.
+int32_t coin_number_at(const game_state *state, const coin_place &c);
 // The grid, zones, tiles per layer, blocks and platforms of a set-up state
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
@@ -35,6 +62,11 @@ class StageTest : public LevelTest {
     // Runs the frame helper until the state leaves its main phase; the
     // frames it took, or -1 after limit.
     int run_while_main(int limit);
+    // Builds factory as stage `stage` of `world` in the normal and chained
+    // modes, with none or all of its coins taken before: coins numbered from
+    // first in the order given, taken ones left out or spent outside the run.
+    void expect_coins_numbered(state_factory factory, int32_t world, int32_t stage,
+                               const std::vector<coin_place> &coins, int32_t first = 0);
 
     game_state *t = nullptr;
     screen_input in;

@@ -22,27 +22,7 @@
 namespace {
 using World2Test = StageTest;
 
-using setup_fn = void (*)(game_state *, render_context *, audio_context *);
-using draw_fn = void (*)(game_state *, render_context *);
-using tick_fn = void (*)(game_state *);
-
-struct world2_row {
-    const char *name;
-    state_factory factory;
-    setup_fn setup;
-    draw_fn draw;
-    tick_fn tick;
-    draw_fn lights;
-    const char *music;
-    double loop_start, loop_end;
-    float dark; // every channel of the darkness
-    int32_t style;
-    const char *layout;
-    int32_t coin_index;
-    state_factory run_next; // null for the room
-};
-
-const world2_row ROWS[] = {
+const stage_row ROWS[] = {
     {"2-1", stage_2_1_new, stage_2_1_setup, stage_2_1_draw, stage_2_1_tick, nullptr, "beach.ogg",
      7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_1", 10, stage_2_2_new},
     {"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
@@ -58,30 +38,12 @@ const world2_row ROWS[] = {
 } // namespace
 
 TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const world2_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        game_state *f = r.factory();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->setup, r.setup);
-        EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
-        EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
-        EXPECT_EQ(f->lights, r.lights);
-        ASSERT_NE(f->music.file, nullptr);
-        EXPECT_STREQ(f->music.file, r.music);
-        EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
-        EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
-        EXPECT_EQ(f->darkness.r, r.dark);
-        EXPECT_EQ(f->darkness.g, r.dark);
-        EXPECT_EQ(f->darkness.b, r.dark);
-        EXPECT_EQ(f->darkness.a, r.dark);
-        EXPECT_EQ(f->level_style, r.style);
-        expect_shared_slots(f);
-        state_free(f);
-    }
+    for (const stage_row &r : ROWS)
+        expect_factory_row(r);
 }
 
 TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
-    for (const world2_row &r : ROWS) {
+    for (const stage_row &r : ROWS) {
         SCOPED_TRACE(r.name);
         // The room keeps whatever restart the stage before it left.
         level_set_restart_factory(title_new);
@@ -96,7 +58,7 @@ TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart
 }
 
 TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoor) {
-    for (const world2_row &r : ROWS)
+    for (const stage_row &r : ROWS)
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
             SCOPED_TRACE(testing::Message() << r.name << " mode " << mode);
             ASSERT_NE(build(r.factory, mode), nullptr);
@@ -119,7 +81,7 @@ TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
         kept[i] = render->bitmaps[pictures[i]];
         render->bitmaps[pictures[i]] = nullptr;
     }
-    for (const world2_row &r : ROWS) {
+    for (const stage_row &r : ROWS) {
         SCOPED_TRACE(r.name);
         ASSERT_NE(build(r.factory), nullptr);
         al_set_target_bitmap(render->screen);
@@ -132,29 +94,12 @@ TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
 }
 
 namespace {
-struct coin_place {
-    float x, y;
-    bool block; // a coin block rather than a loose coin
-};
 struct coin_row {
     state_factory factory;
     int32_t stage;                 // 0-based, world 2 being index 1
     std::vector<coin_place> coins; // in number order from first
     int32_t first;
 };
-
-// The loose coin or coin block at (x, y), its number; -1 when there is none.
-int32_t coin_number_at(const game_state *s, const coin_place &c) {
-    if (c.block) {
-        for (int i = 0; i < s->item_blocks.count; i++)
-            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
-                return s->item_blocks.coin_number[i];
-        return -1;
-    }
-    for (int i = 0; i < s->coins.count; i++)
-        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
-    return -1;
-}
 } // namespace
 
 TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
@@ -213,27 +158,5 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
         {stage_2_2_room_new, 1, {{272, 176, true}, {288, 176, true}, {304, 176, true}}, 10},
     };
     for (const coin_row &r : rows)
-        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
-            for (bool taken : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "stage " << r.stage << " mode " << mode
-                                                << (taken ? " all taken" : ""));
-                profile copy{};
-                copy.world = 1;
-                copy.stage = r.stage;
-                for (int n = 0; n < 32; n++)
-                    copy.coins[1][r.stage][n] = taken;
-                ASSERT_NE(build(r.factory, mode, &copy), nullptr);
-                const int n = static_cast<int>(r.coins.size());
-                EXPECT_EQ(t->coin_index, r.first + n);
-                const bool placed = !taken || mode == PLAY_MODE_RUN;
-                int blocks = 0, loose = 0;
-                for (int k = 0; k < n; k++) {
-                    const coin_place &c = r.coins[k];
-                    (c.block ? blocks : loose)++;
-                    EXPECT_EQ(coin_number_at(t, c), placed ? r.first + k : -1)
-                        << "at " << c.x << ", " << c.y;
-                }
-                EXPECT_EQ(t->coins.count, placed ? loose : 0);
-                EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
-            }
+        expect_coins_numbered(r.factory, 1, r.stage, r.coins, r.first);
 }
