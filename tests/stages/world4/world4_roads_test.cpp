@@ -1,0 +1,146 @@
+// World 4's roads as a player takes them: stage 4-1 entered from its map
+// node and crossed to its goal by a recorded route, in normal play and in
+// the chained run; the secret of 4-3, down the hidden pipe into the room, to
+// the pickup and the room's goal, or to a death that loses the find; and
+// 4-4's hidden door.
+#include <gtest/gtest.h>
+
+#include "actors/unlock_pickups.h"
+#include "core/assets.h"
+#include "core/save.h"
+#include "screens/services.h"
+#include "level/goal.h"
+#include "stages/world4/stage_4_1.h"
+#include "stages/world4/stage_4_2.h"
+#include "stages/world4/stage_4_3.h"
+#include "stages/world4/stage_4_3_room.h"
+#include "stages/world4/stage_4_4.h"
+#include "tests/stages/road_fixture.h"
+#include "tests/support/state_chain.h"
+
+namespace {
+class World4RoadTest : public StageRoadTest {
+  protected:
+    void SetUp() override {
+        StageRoadTest::SetUp();
+        for (int w = 0; w < 3; w++) // castle 3-5 is behind us
+            s->profile.flags[PFLAG_WORLD_OPEN + w] = 1;
+        s->profile.world = 3;
+    }
+};
+using World4RunnerTest = StageRunnerTest;
+
+// Living states on the ground's level or above, the furthest first.
+float route_score(const game_state *g) {
+    if (g->player.dying || g->player.died) return -1e9f;
+    if (g->phase != PHASE_MAIN) return 1e9f;
+    return g->player.box.x - (g->player.box.y2 > 232.0f ? 1000.0f : 0.0f);
+}
+} // namespace
+
+TEST_F(World4RoadTest, StageFourOneIsCrossedFromItsNodeAndTheTallyReturnsToTheMap) {
+    enter_from_map(stage_4_1_new);
+    EXPECT_EQ(s->profile.world, 3);
+    EXPECT_EQ(s->profile.stage, 0);
+    ASSERT_NE(start(stage_4_1_new, s->profile), nullptr);
+    const std::vector<route_step> route = read_route("stage_4_1_route.txt");
+    ASSERT_FALSE(route.empty());
+    ASSERT_GT(play(route), 0);
+    EXPECT_EQ(st->player.died, 0);
+    EXPECT_EQ(st->phase, PHASE_SCRIPTED) << "the goal starts the walk-out";
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, map_new);
+    EXPECT_EQ(st->profile.stage_clear[3][0], 1);
+    EXPECT_TRUE(slot_written());
+}
+
+TEST_F(World4RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageFourTwo) {
+    profile copy = s->profile;
+    copy.stage = 0;
+    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
+    ASSERT_NE(start(stage_4_1_new, copy), nullptr);
+    ASSERT_GT(play(read_route("stage_4_1_route.txt")), 0);
+    EXPECT_EQ(st->player.died, 0);
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, stage_4_2_new);
+    EXPECT_EQ(st->profile.world, 3);
+    EXPECT_EQ(st->profile.stage, 1);
+    EXPECT_FALSE(slot_written());
+}
+
+TEST_F(World4RoadTest, TheSecretOfFourThreeOpensNodeFourFourOnTheNextMap) {
+    enter_from_map(stage_4_3_new);
+    ASSERT_NE(start(stage_4_3_new, s->profile), nullptr);
+    put(1784.0f, 240.0f); // on the pipe in the hidden pit
+    for (int f = 0; f < 60; f++)
+        frame(st, render);
+    ASSERT_EQ(st->phase, PHASE_MAIN) << "not without holding down";
+    stage_in.hold(ACTION_DOWN);
+    int f = 0;
+    for (; f < 200 && st->phase != PHASE_FADE_OUT; f++)
+        frame(st, render);
+    ASSERT_EQ(st->phase, PHASE_FADE_OUT);
+    EXPECT_NEAR(f, 61, 1) << "a second after the player goes down";
+    ASSERT_EQ(st->next, stage_4_3_room_new);
+    EXPECT_EQ(st->profile.stage_clear[3][2], 0);
+
+    ASSERT_NE(start(stage_4_3_room_new, st->profile), nullptr);
+    EXPECT_EQ(level_restart_factory(), stage_4_3_new) << "the room keeps 4-3's restart";
+    for (f = 0; f < 90; f++) // the pickup hops out and lands
+        frame(st, render);
+    ASSERT_EQ(st->unlock_pickups.count, 1);
+    put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
+    frame(st, render);
+    EXPECT_EQ(st->profile.flags[18], 1);
+    EXPECT_EQ(st->banner_bitmap, BMP_WORLD4_UNLOCKED_MSG);
+    put(404.0f, 176.0f); // on the goal platform, short of the line
+    stage_in.hold(ACTION_RIGHT);
+    for (f = 0; f < 120 && st->phase == PHASE_MAIN; f++)
+        frame(st, render);
+    ASSERT_EQ(st->phase, PHASE_SCRIPTED);
+    EXPECT_GT(st->player.box.x2, 416.0f);
+    EXPECT_EQ(st->player.died, 0);
+    stage_in.release_all(st);
+    for (f = 0; f < 300 && st->player.visible; f++)
+        frame(st, render);
+    EXPECT_GT(st->player.box.x2, 470.0f) << "walked out past the gate";
+    // The tally's title "World %d-%d Complete" is filled from these: 4-3's.
+    EXPECT_EQ(st->profile.world, 3);
+    EXPECT_EQ(st->profile.stage, 2);
+    EXPECT_STREQ(level_clear_message(&st->profile), "Secret unlocked!");
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, map_new);
+    EXPECT_EQ(st->profile.stage_clear[3][2], 1) << "the room clears 4-3";
+    EXPECT_TRUE(slot_written());
+
+    next_map(st->profile);
+    EXPECT_EQ(s->profile.flags[18], 2) << "node 4-4 pops in";
+    EXPECT_TRUE(map_has_node(stage_4_4_new));
+}
+
+TEST_F(World4RunnerTest, ADeathInTheRoomAfterThePickupRestartsFourThreeWithoutTheFind) {
+    profile *prof = profile_new();
+    profile_set_slot_file(prof, "game_a.sav");
+    prof->world = 3;
+    prof->stage = 2;
+    level_set_restart_factory(stage_4_3_new); // as 4-3's setup left it
+    // Right along the floor through the settled pickup and off its end into
+    // the gap before the goal platform.
+    state_chain chain;
+    chain.keys.push_back({stage_4_3_room_new, 90, ALLEGRO_KEY_RIGHT, true});
+    chain.run(stage_4_3_room_new, stage_4_3_new, prof, render, audio);
+    ASSERT_EQ(chain.ran.size(), 1u);
+    EXPECT_EQ(chain.stopped_at, stage_4_3_new);
+    EXPECT_EQ(prof->flags[18], 0);
+    EXPECT_EQ(prof->deaths[3][2], 1) << "the death counts for 4-3";
+    delete prof;
+}
+
+// The route search behind stage_4_1_route.txt, kept to record it again when
+// the player's movement changes.
+TEST_F(World4RoadTest, DISABLED_RecordsTheRouteOverStageFourOne) {
+    profile copy = s->profile;
+    copy.stage = 0;
+    ASSERT_NE(start(stage_4_1_new, copy), nullptr);
+    EXPECT_TRUE(route_search(st, render, stage_in, route_score, "stage_4_1_route.txt"));
+}
