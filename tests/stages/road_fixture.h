@@ -22,28 +22,38 @@
 #include "tests/screens/map_fixture.h"
 #include "tests/support/route.h"
 
+// A fresh user folder as HOME, with the game's folders made in it; the
+// HOME before it is kept in old.
+inline bool road_home_enter(std::string *home, std::string *old) {
+    if (const char *h = getenv("HOME")) *old = h;
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vornhalt_road_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    *home = pattern;
+    setenv("HOME", home->c_str(), 1);
+    filesel_make_folders();
+    return true;
+}
+inline void road_home_leave(const std::string &home, const std::string &old) {
+    setenv("HOME", old.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+}
+
 class StageRoadTest : public MapTest {
   protected:
     std::string home, old_home;
 
     void SetUp() override {
         MapTest::SetUp();
-        if (const char *h = getenv("HOME")) old_home = h;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vornhalt_road_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = pattern;
-        setenv("HOME", home.c_str(), 1);
-        filesel_make_folders();
+        ASSERT_TRUE(road_home_enter(&home, &old_home));
         profile_set_slot_file(&s->profile, "game_a.sav");
         level_restart_reset();
         game_srand(1);
     }
     void TearDown() override {
         if (st) state_free(st);
-        setenv("HOME", old_home.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(home, ec);
+        road_home_leave(home, old_home);
         MapTest::TearDown();
     }
     bool slot_written() const {
@@ -84,6 +94,17 @@ class StageRoadTest : public MapTest {
     }
     int play(const std::vector<route_step> &route) {
         return play_route(st, render, stage_in, route);
+    }
+    // Starts factory on copy and plays the route file over it to the goal,
+    // alive, then lets the walk-out and the tally run to their end.
+    void cross_by_route(state_factory factory, const profile &copy, const char *route_file) {
+        ASSERT_NE(start(factory, copy), nullptr);
+        const std::vector<route_step> route = read_route(route_file);
+        ASSERT_FALSE(route.empty());
+        ASSERT_GT(play(route), 0);
+        EXPECT_EQ(st->player.died, 0);
+        EXPECT_EQ(st->phase, PHASE_SCRIPTED) << "the goal starts the walk-out";
+        ASSERT_TRUE(run_out(3000));
     }
     // Frames with nothing held until the state starts its fade-out.
     bool run_out(int limit) {
@@ -127,13 +148,7 @@ class StageRunnerTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
-        if (const char *h = getenv("HOME")) old_home = h;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vornhalt_runner_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = pattern;
-        setenv("HOME", home.c_str(), 1);
-        filesel_make_folders();
+        ASSERT_TRUE(road_home_enter(&home, &old_home));
         al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
         render = render_create_offscreen(480, 270);
         ASSERT_NE(render, nullptr);
@@ -148,8 +163,6 @@ class StageRunnerTest : public ::testing::Test {
         render_destroy(render);
         pause_reset();
         level_restart_reset();
-        setenv("HOME", old_home.c_str(), 1);
-        std::error_code ec;
-        std::filesystem::remove_all(home, ec);
+        road_home_leave(home, old_home);
     }
 };

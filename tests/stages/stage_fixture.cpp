@@ -9,7 +9,9 @@
 #include "level/death.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "core/assets.h"
 #include "screens/pause.h"
+#include "screens/title.h"
 
 void expect_shared_slots(const game_state *f) {
     EXPECT_EQ(f->input[PHASE_MAIN], level_input);
@@ -126,6 +128,62 @@ game_state *StageTest::build(state_factory factory, int32_t mode, const profile 
 void StageTest::drop() {
     if (t) state_free(t);
     t = nullptr;
+}
+
+void StageTest::put(float x, float y) {
+    t->player.box.x = x;
+    t->player.box.y = y - t->player.box.h;
+    box_refresh(&t->player.box);
+}
+
+void StageTest::expect_setup_row(const stage_row &r) {
+    SCOPED_TRACE(r.name);
+    level_set_restart_factory(title_new);
+    ASSERT_NE(build(r.factory), nullptr);
+    expect_layout_counts(t, r.layout);
+    EXPECT_EQ(t->coin_index, r.coin_index);
+    EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
+}
+
+void StageTest::expect_draws_skip_missing(const stage_row *rows, int count,
+                                          std::initializer_list<int> pictures, float view_x) {
+    std::vector<ALLEGRO_BITMAP *> kept;
+    for (int id : pictures) {
+        kept.push_back(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    for (int k = 0; k < count; k++) {
+        SCOPED_TRACE(rows[k].name);
+        ASSERT_NE(build(rows[k].factory), nullptr);
+        // A room's goal lies inside its first screen.
+        if (rows[k].run_next) t->camera.view[0].x = view_x;
+        al_set_target_bitmap(render->screen);
+        for (int f = 0; f < 3; f++)
+            frame(t, render, true);
+        EXPECT_EQ(t->phase, PHASE_MAIN);
+    }
+    int k = 0;
+    for (int id : pictures)
+        render->bitmaps[id] = kept[k++];
+}
+
+void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t banner) {
+    for (int f = 0; f < 120; f++) // it hops up and settles on the floor
+        frame(t, render);
+    ASSERT_EQ(t->unlock_pickups.count, 1);
+    t->player.box.x = t->unlock_pickups.box[0].x;
+    t->player.box.y = t->unlock_pickups.box[0].y;
+    box_refresh(&t->player.box);
+    t->sounds.count = 0;
+    tick(t);
+    EXPECT_EQ(t->unlock_pickups.count, 0);
+    EXPECT_EQ(t->profile.flags[flag], 1);
+    EXPECT_EQ(t->banner_bitmap, banner);
+    EXPECT_EQ(t->banner_timer, 200);
+    bool cue = false;
+    for (int i = 0; i < t->sounds.count; i++)
+        cue |= t->sounds.ids[i] == SND_INV;
+    EXPECT_TRUE(cue);
 }
 
 void StageTest::solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <initializer_list>
 #include <vector>
 
 #include "core/profile.h"
@@ -55,6 +56,18 @@ class StageTest : public LevelTest {
                       const profile *copy = nullptr);
     // Frees t before a test makes its next state by hand.
     void drop();
+    // The player's feet at (x, y).
+    void put(float x, float y);
+    // Sets the row's state up: its layout's counts, its coin index, and the
+    // restart it registers (a room keeps the one before it).
+    void expect_setup_row(const stage_row &row);
+    // Every row's state plays and draws a few frames, with view 0 at view_x
+    // (rooms at 0), while the given pictures are missing.
+    void expect_draws_skip_missing(const stage_row *rows, int count,
+                                   std::initializer_list<int> pictures, float view_x);
+    // Once t's unlock pickup has settled, the player touching it in one tick
+    // takes it: the banner, SND_INV and the world's secret flag.
+    void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t banner);
     // A picture of one colour under id until the test ends.
     void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c);
     // Channel 0 to 3 (red, green, blue, alpha) of a pixel, as a byte.

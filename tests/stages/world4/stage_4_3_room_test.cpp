@@ -37,22 +37,7 @@ TEST_F(Room43Test, ThePickupIsOfferedUntilWorldFoursSecretIsFound) {
 
 TEST_F(Room43Test, TouchingThePickupShowsTheBannerPlaysTheCueAndMarksTheCopy) {
     build();
-    for (int f = 0; f < 120; f++) // it hops up and settles on the floor
-        frame(t, render);
-    ASSERT_EQ(t->unlock_pickups.count, 1);
-    t->player.box.x = t->unlock_pickups.box[0].x;
-    t->player.box.y = t->unlock_pickups.box[0].y;
-    box_refresh(&t->player.box);
-    t->sounds.count = 0;
-    stage_4_3_room_tick(t);
-    EXPECT_EQ(t->unlock_pickups.count, 0);
-    EXPECT_EQ(t->profile.flags[18], 1);
-    EXPECT_EQ(t->banner_bitmap, BMP_WORLD4_UNLOCKED_MSG);
-    EXPECT_EQ(t->banner_timer, 200);
-    bool cue = false;
-    for (int i = 0; i < t->sounds.count; i++)
-        cue |= t->sounds.ids[i] == SND_INV;
-    EXPECT_TRUE(cue);
+    expect_pickup_taken(stage_4_3_room_tick, 18, BMP_WORLD4_UNLOCKED_MSG);
 }
 
 TEST_F(Room43Test, CoinsEightAndNineAreSharedWithStageFourThree) {

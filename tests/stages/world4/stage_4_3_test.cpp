@@ -7,6 +7,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "level/photo.h"
 #include "screens/pause.h"
 #include "stages/world4/stage_4_3_room.h"
 #include "tests/stages/stage_fixture.h"
@@ -23,12 +24,6 @@ class Stage43Test : public StageTest {
         copy.world = 3;
         copy.stage = 2;
         return StageTest::build(stage_4_3_new, mode, &copy);
-    }
-    // The player's feet at (x, y).
-    void put(float x, float y) {
-        t->player.box.x = x;
-        t->player.box.y = y - t->player.box.h;
-        box_refresh(&t->player.box);
     }
     // One frame as the runner makes it; whether it queued the sound id.
     bool frame_heard(int id) {
@@ -76,6 +71,17 @@ TEST_F(Stage43Test, PausedTicksLeaveTheCloudsAndARestartBringsThemBackThick) {
     pause_reset();
     build();
     EXPECT_EQ(actor_cloud_stalker_record().cloud_level, 1.0f);
+}
+
+TEST_F(Stage43Test, WhileAPhotographIsTakenTheLevelStandsButTheCloudsThinOn) {
+    build();
+    stage_4_3_tick(t);
+    level_photo_start(t);
+    const float x = t->player.box.x;
+    for (int f = 0; f < 10; f++)
+        stage_4_3_tick(t);
+    EXPECT_NEAR(actor_cloud_stalker_record().cloud_level, 0.989f, 1e-6f);
+    EXPECT_EQ(t->player.box.x, x);
 }
 
 TEST_F(Stage43Test, TheShellWalkerQueuedAtX128ComesOutInTheFirstUpdate) {

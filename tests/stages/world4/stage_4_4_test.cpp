@@ -22,12 +22,6 @@ class Stage44Test : public StageTest {
         copy.stage = 3;
         return StageTest::build(stage_4_4_new, mode, &copy);
     }
-    // The player's feet at (x, y).
-    void put(float x, float y) {
-        t->player.box.x = x;
-        t->player.box.y = y - t->player.box.h;
-        box_refresh(&t->player.box);
-    }
     void view_at(float view_x, float shake = 0.0f) {
         t->camera.view[0].x = view_x;
         t->camera.offset_x[0] = -view_x + shake;

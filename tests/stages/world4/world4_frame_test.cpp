@@ -9,7 +9,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/standin_stages.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
@@ -43,15 +42,8 @@ TEST_F(World4Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 }
 
 TEST_F(World4Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
-    for (const stage_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        // The room keeps whatever restart the stage before it left.
-        level_set_restart_factory(title_new);
-        ASSERT_NE(build(r.factory), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
-    }
+    for (const stage_row &r : ROWS)
+        expect_setup_row(r);
     for (int stage = 0; stage < 4; stage++)
         EXPECT_EQ(level_coin_total(3, stage), 10) << stage;
 }
@@ -124,30 +116,10 @@ TEST_F(World4Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
 }
 
 TEST_F(World4Test, EveryDrawSkipsPicturesThatFailedToLoad) {
-    const int pictures[] = {BMP_BG_DESERT_PYRAMIDS,
-                            BMP_BG_DESERT_PYRAMIDS_SILOUETTE,
-                            BMP_BG_CAVE,
-                            BMP_BG_CLOUDS,
-                            BMP_BIGLIGHT,
-                            BMP_DECOY_SAND_WALL,
-                            BMP_DECOY_SAND_WALL2,
-                            BMP_TILESET,
-                            BMP_MASTER};
-    constexpr int N = sizeof pictures / sizeof pictures[0];
-    ALLEGRO_BITMAP *kept[N];
-    for (int i = 0; i < N; i++) {
-        kept[i] = render->bitmaps[pictures[i]];
-        render->bitmaps[pictures[i]] = nullptr;
-    }
-    for (const stage_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        ASSERT_NE(build(r.factory), nullptr);
-        if (r.run_next) t->camera.view[0].x = 2000.0f; // the stars and the far tints show
-        al_set_target_bitmap(render->screen);
-        for (int f = 0; f < 3; f++)
-            frame(t, render, true);
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    for (int i = 0; i < N; i++)
-        render->bitmaps[pictures[i]] = kept[i];
+    // Far enough right that the stars show and the tints leave 0..1.
+    expect_draws_skip_missing(ROWS, sizeof ROWS / sizeof ROWS[0],
+                              {BMP_BG_DESERT_PYRAMIDS, BMP_BG_DESERT_PYRAMIDS_SILOUETTE,
+                               BMP_BG_CAVE, BMP_BG_CLOUDS, BMP_BIGLIGHT, BMP_DECOY_SAND_WALL,
+                               BMP_DECOY_SAND_WALL2, BMP_TILESET, BMP_MASTER},
+                              2000.0f);
 }

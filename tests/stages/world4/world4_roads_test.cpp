@@ -42,13 +42,8 @@ TEST_F(World4RoadTest, StageFourOneIsCrossedFromItsNodeAndTheTallyReturnsToTheMa
     enter_from_map(stage_4_1_new);
     EXPECT_EQ(s->profile.world, 3);
     EXPECT_EQ(s->profile.stage, 0);
-    ASSERT_NE(start(stage_4_1_new, s->profile), nullptr);
-    const std::vector<route_step> route = read_route("stage_4_1_route.txt");
-    ASSERT_FALSE(route.empty());
-    ASSERT_GT(play(route), 0);
-    EXPECT_EQ(st->player.died, 0);
-    EXPECT_EQ(st->phase, PHASE_SCRIPTED) << "the goal starts the walk-out";
-    ASSERT_TRUE(run_out(3000));
+    cross_by_route(stage_4_1_new, s->profile, "stage_4_1_route.txt");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(st->next, map_new);
     EXPECT_EQ(st->profile.stage_clear[3][0], 1);
     EXPECT_TRUE(slot_written());
@@ -58,10 +53,8 @@ TEST_F(World4RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageFourTwo) {
     profile copy = s->profile;
     copy.stage = 0;
     copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
-    ASSERT_NE(start(stage_4_1_new, copy), nullptr);
-    ASSERT_GT(play(read_route("stage_4_1_route.txt")), 0);
-    EXPECT_EQ(st->player.died, 0);
-    ASSERT_TRUE(run_out(3000));
+    cross_by_route(stage_4_1_new, copy, "stage_4_1_route.txt");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(st->next, stage_4_2_new);
     EXPECT_EQ(st->profile.world, 3);
     EXPECT_EQ(st->profile.stage, 1);
