@@ -42,6 +42,10 @@ bool stage_frame_exit_by_mode(game_state *state, state_factory run_next);
 void draw_at(render_context *render, int32_t id, float x, float y);
 // The same picture mirrored left to right; nothing when it failed to load.
 void draw_flipped(render_context *render, int32_t id, float x, float y);
+// A cave picture at the screen's corner that brightens as view 0 moves
+// right: black at x 0, each channel growing by rate per pixel (taken in
+// double) and held to full strength; nothing when it failed to load.
+void draw_cave_by_view(const game_state *state, render_context *render, int32_t id, double rate);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
