@@ -19,6 +19,8 @@
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_2_room.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -30,6 +32,8 @@ const bench_state BENCH_STATES[] = {
     {"stage 1-1", stage_1_1_new, true, true},
     // The rest of world 1: its floorless room, pits and bolt end many runs early.
     {"room 1-1", stage_1_1_room_new, true, true},
+    {"stage 1-2", stage_1_2_new, true, true},
+    {"room 1-2", stage_1_2_room_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -9,6 +9,7 @@
 #include "screens/map.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_2.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

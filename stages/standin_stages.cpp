@@ -161,9 +161,6 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_1_2_new() {
-    return standin_stage_new(music_desc_athletic);
-}
 game_state *stage_1_3_new() {
     return standin_stage_new(music_desc_ragtime);
 }

@@ -24,6 +24,7 @@
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_1_1";

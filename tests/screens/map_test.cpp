@@ -10,6 +10,7 @@
 #include "frames/frames.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_2.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

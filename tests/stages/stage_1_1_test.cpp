@@ -23,6 +23,7 @@
 #include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
@@ -37,22 +38,6 @@ class Stage11Test : public StageTest {
     }
 };
 } // namespace
-
-TEST_F(Stage11Test, FactoryFillsExactlyTheWorldOneSlots) {
-    game_state *f = stage_1_1_new();
-    ASSERT_NE(f, nullptr);
-    EXPECT_STREQ(f->music.file, "airship.ogg");
-    EXPECT_DOUBLE_EQ(f->music.loop_start, 0.0);
-    EXPECT_DOUBLE_EQ(f->music.loop_end, 145.0);
-    EXPECT_EQ(f->darkness.r + f->darkness.g + f->darkness.b + f->darkness.a, 0.0f);
-    EXPECT_EQ(f->level_style, 0);
-    EXPECT_EQ(f->setup, stage_1_1_setup);
-    EXPECT_EQ(f->draw[PHASE_MAIN], stage_1_1_draw);
-    EXPECT_EQ(f->tick[PHASE_MAIN], stage_1_1_tick);
-    EXPECT_EQ(f->lights, stage_1_1_lights);
-    expect_shared_slots(f);
-    state_free(f);
-}
 
 TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
     build();

@@ -161,6 +161,27 @@ TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAre
     }
 }
 
+// Stage 1-2 lays its clouds, hills and bushes over its sky colour, hides its
+// door in a 64 x 64 alcove and flashes from the top down to the bolt's step.
+TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
+    for (const char *f : {"bgClouds.png", "bgHills.png", "bgBushes.png"}) {
+        bitmap_ptr b(f);
+        ASSERT_NE(b.b, nullptr) << f;
+        float top = 0.0f, most = 0.0f;
+        for (int x = 0; x < b.w(); x++) {
+            top = std::fmax(top, b.alpha(x, 4));
+            most = std::fmax(most, b.alpha(x, b.h() - 8));
+        }
+        EXPECT_EQ(top, 0.0f) << f << ": the sky shows above it";
+        if (std::string(f) != "bgClouds.png") {
+            EXPECT_GT(most, 0.99f) << f;
+        }
+    }
+    bitmap_ptr wall("decoyBrickWall.png"), flash("lightning.png");
+    EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
+    EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

@@ -138,6 +138,28 @@ void paint_backdrop(const char *file, int w, int h) {
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
 }
 
+// Layers laid over a stage's own sky colour: shapes on a clear ground, the
+// top rows left clear so the sky shows above the highest cloud.
+void paint_layer(const char *file, int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const uint32_t seed = name_hash(file);
+    for (int i = 0; i < 7; i++) {
+        const float cx =
+            fw * (static_cast<float>(i) + 0.5f) / 7.0f + static_cast<float>((seed >> i) % 30);
+        if (has(file, "Clouds")) {
+            const float cy = 40.0f + static_cast<float>((seed >> (i + 3)) % 40);
+            al_draw_filled_ellipse(cx, cy, 34, 12, al_map_rgb(250, 250, 255));
+            al_draw_filled_circle(cx - 10, cy - 6, 10, al_map_rgb(250, 250, 255));
+        } else if (has(file, "Hills")) {
+            al_draw_filled_ellipse(cx, fh, 70, fh * 0.62f,
+                                   (i % 2) ? al_map_rgb(90, 170, 80) : al_map_rgb(60, 140, 60));
+        } else {
+            al_draw_filled_circle(cx, 30, 22, al_map_rgb(30, 110, 40));
+        }
+    }
+    if (has(file, "Bushes")) al_draw_filled_rectangle(0, 30, fw, fh, al_map_rgb(30, 110, 40));
+}
+
 // Black over the darkness with a clear centre: the lights pass cuts it out
 // of the dark. The inverted lights are the reverse.
 void paint_light(int size, bool inverted, float r, float g, float b) {
@@ -295,6 +317,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
+    if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
+        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+        if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
+        return bmp;
+    }
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
@@ -310,21 +337,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_coin(0, 0, 16, 16);
         return bmp;
     }
+    if (starts(file, "decoy")) {
+        // Stage 1-2's brick wall covers exactly its 64 x 64 alcove.
+        const int h = starts(file, "decoyBrickWall") ? 64 : 128;
+        ALLEGRO_BITMAP *bmp = canvas_new(64, h);
+        if (!bmp) return nullptr;
+        for (int y = 0; y < h; y += 16)
+            for (int x = 0; x < 64; x += 16)
+                paint_block(x, y, 16, 16,
+                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+        return bmp;
+    }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
         ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
         if (bmp)
             paint_block(0, 0, 16, 16,
                         has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
                                                                : al_map_rgb(170, 90, 40));
-        return bmp;
-    }
-    if (starts(file, "decoy")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(64, 128);
-        if (!bmp) return nullptr;
-        for (int y = 0; y < 128; y += 16)
-            for (int x = 0; x < 64; x += 16)
-                paint_block(x, y, 16, 16,
-                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
         return bmp;
     }
     const float hue = character_hue(file);
@@ -343,6 +372,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
                           : has(file, "white") ? al_map_rgb(220, 220, 220)
                                                : al_map_rgb(40, 170, 60);
         if (bmp) paint_pipe(0, 0, 32, 48, c);
+        return bmp;
+    }
+    if (starts(file, "lightning")) { // the flash over stage 1-2's bolt, from the top to its step
+        ALLEGRO_BITMAP *bmp = canvas_new(24, 224);
+        if (bmp) paint_hazard(0, 0, 24, 224);
         return bmp;
     }
     if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
