@@ -21,6 +21,8 @@
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -34,6 +36,8 @@ const bench_state BENCH_STATES[] = {
     {"room 1-1", stage_1_1_room_new, true, true},
     {"stage 1-2", stage_1_2_new, true, true},
     {"room 1-2", stage_1_2_room_new, true, true},
+    {"stage 1-3", stage_1_3_new, true, true},
+    {"stage 1-4", stage_1_4_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

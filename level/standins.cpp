@@ -67,6 +67,42 @@ void trap_blade_queue_spawn_at_player(game_state *, float x, float y, float trig
     note("trap_blade_queue_spawn_at_player", {x, y, trigger_x});
 }
 
+void smasher_queue_spawn_at_player_left(game_state *, float x, float y, float trigger_x) {
+    note("smasher_queue_spawn_at_player_left", {x, y, trigger_x});
+}
+void smasher_queue_spawn_at_player_up(game_state *, float x, float y, float trigger_x) {
+    note("smasher_queue_spawn_at_player_up", {x, y, trigger_x});
+}
+void smasher_queue_spawn_at_player_right(game_state *, float x, float y, float trigger_x) {
+    note("smasher_queue_spawn_at_player_right", {x, y, trigger_x});
+}
+int trigger_platform_spawn(game_state *, float x, float y, float trigger_x, int32_t direction,
+                           float speed, frame_fn frame) {
+    note("trigger_platform_spawn",
+         {x, y, trigger_x, static_cast<float>(direction), speed, frame ? 1.0f : 0.0f});
+    return -1;
+}
+int unlock_pickup_spawn_world1(game_state *, float x, float y) {
+    note("unlock_pickup_spawn_world1", {x, y});
+    return -1;
+}
+void actor_cloud_bomber_spawn(game_state *, float respawn_x, int32_t fast) {
+    note("actor_cloud_bomber_spawn", {respawn_x, static_cast<float>(fast)});
+}
+void actor_cloud_bomber_update(game_state *) {}
+void actor_cloud_bomber_draw(game_state *, render_context *) {}
+void actor_storm_clouds_clear() {
+    note("actor_storm_clouds_clear");
+}
+void actor_storm_cloud_add(float x, float y) {
+    note("actor_storm_cloud_add", {x, y});
+}
+void actor_storm_cloud_add_leader(float x, float y) {
+    note("actor_storm_cloud_add_leader", {x, y});
+}
+void actor_storm_clouds_update(game_state *) {}
+void actor_storm_clouds_draw(game_state *, render_context *) {}
+
 void smasher_stomp(game_state *, int) {
     standin_recorded.krobb_stomps[0]++;
 }

@@ -31,6 +31,22 @@ int popup_item_spawn_fleer(game_state *state, float x, float y);
 void smasher_queue_spawn_at_player_down(game_state *state, float x, float y, float trigger_x);
 void trap_blade_queue_spawn_at_player(game_state *state, float x, float y, float trigger_x);
 
+// What world 1's stages and rooms place beyond their stage files.
+void smasher_queue_spawn_at_player_left(game_state *state, float x, float y, float trigger_x);
+void smasher_queue_spawn_at_player_up(game_state *state, float x, float y, float trigger_x);
+void smasher_queue_spawn_at_player_right(game_state *state, float x, float y, float trigger_x);
+int trigger_platform_spawn(game_state *state, float x, float y, float trigger_x, int32_t direction,
+                           float speed, frame_fn frame);
+int unlock_pickup_spawn_world1(game_state *state, float x, float y);
+void actor_cloud_bomber_spawn(game_state *state, float respawn_x, int32_t fast);
+void actor_cloud_bomber_update(game_state *state);
+void actor_cloud_bomber_draw(game_state *state, render_context *render);
+void actor_storm_clouds_clear();
+void actor_storm_cloud_add(float x, float y);
+void actor_storm_cloud_add_leader(float x, float y);
+void actor_storm_clouds_update(game_state *state);
+void actor_storm_clouds_draw(game_state *state, render_context *render);
+
 // Krobb's own stomps; each records its index and removes nothing.
 void smasher_stomp(game_state *state, int index);
 void thrown_object_stomp(game_state *state, int index);

@@ -10,6 +10,8 @@
 #include "screens/services.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -161,12 +161,6 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_1_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_1_4_new() {
-    return standin_stage_new(music_desc_underground);
-}
 game_state *stage_2_1_new() {
     return standin_stage_new(music_desc_seaside);
 }

@@ -19,8 +19,8 @@
 #include "level/standins.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_1_2";
@@ -40,13 +40,15 @@ struct smasher_entry {
     smasher_queue_fn queue;
     float x, y, trigger_x;
 };
-// The fourth flies up from under the level through the brick bridge over the
+// The fifth flies up from under the level through the brick bridge over the
 // pit at columns 150 and 151.
 const smasher_entry SMASHERS[] = {
     {smasher_queue_spawn_at_player_down, 400.0f, -32.0f, 392.0f},
-    // Still to come with the smasher kind's sideways and upward queues: left
-    // from (1088, 128) at 880, (1584, 80) at 1248 and (3056, 208) at 2720;
-    // right from (1024, 48) at 1216; up from (2402, 288) at 2384.
+    {smasher_queue_spawn_at_player_left, 1088.0f, 128.0f, 880.0f},
+    {smasher_queue_spawn_at_player_left, 1584.0f, 80.0f, 1248.0f},
+    {smasher_queue_spawn_at_player_right, 1024.0f, 48.0f, 1216.0f},
+    {smasher_queue_spawn_at_player_up, 2402.0f, 288.0f, 2384.0f},
+    {smasher_queue_spawn_at_player_left, 3056.0f, 208.0f, 2720.0f},
 };
 
 // The brick-wall picture hides the alcove under the last hill's overhang.

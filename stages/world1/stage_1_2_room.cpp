@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "level/draw.h"
 #include "level/level.h"
+#include "level/standins.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
@@ -16,6 +17,10 @@ constexpr const char *LAYOUT = "stage_1_2_room";
 
 // The backdrop brightens from black at the left edge to 0.328 at the view's
 // last x, 656.
+// On the ledge past the pit; the pickup places itself only while world 1's
+// secret is still to be found.
+constexpr float PICKUP_X = 672.0f, PICKUP_Y = 160.0f;
+
 constexpr double CAVE_BRIGHTENING = 0.0005; // per pixel of view x, taken in double
 
 const stage_frame_desc ROOM = {
@@ -36,6 +41,7 @@ game_state *stage_1_2_room_new() {
 void stage_1_2_room_setup(game_state *s, render_context *render, audio_context *audio) {
     stage_load(s, render, LAYOUT);
     level_init_common(s, render, audio);
+    unlock_pickup_spawn_world1(s, PICKUP_X, PICKUP_Y);
 }
 
 void stage_1_2_room_tick(game_state *s) {

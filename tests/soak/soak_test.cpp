@@ -36,6 +36,8 @@
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -64,6 +66,8 @@ const state_factory ENTRIES[] = {
     // The rest of world 1.
     stage_1_1_room_new,
     stage_1_2_room_new,
+    stage_1_3_new,
+    stage_1_4_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

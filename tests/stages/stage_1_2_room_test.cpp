@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "actors/coins.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "level/standins.h"
 #include "stages/world1/stage_1_2.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -18,6 +21,7 @@ class Room12Test : public StageTest {
     // registered, the profile on stage 1-2.
     game_state *enter(int32_t mode = PLAY_MODE_NORMAL, bool coins_taken = false) {
         level_set_restart_factory(stage_1_2_new);
+        standin_log_reset();
         drop();
         t = stage_1_2_room_new();
         t->profile.flags[PFLAG_MODE] = mode;
@@ -55,6 +59,14 @@ TEST_F(Room12Test, SetupLaysOutTheCaveAndKeepsStageOneTwosRestart) {
     EXPECT_EQ(t->coin_index, 14);
     EXPECT_EQ(level_coin_total(0, 1), 14);
     EXPECT_EQ(t->warp_pipes.count, 0);
+    int pickups = 0;
+    for (int k = 0; k < standin_recorded.count && k < STANDIN_LOG_MAX; k++)
+        if (std::strcmp(standin_recorded.calls[k], "unlock_pickup_spawn_world1") == 0) {
+            pickups++;
+            EXPECT_FLOAT_EQ(standin_recorded.args[k][0], 672.0f);
+            EXPECT_FLOAT_EQ(standin_recorded.args[k][1], 160.0f);
+        }
+    EXPECT_EQ(pickups, 1) << "world 1's pickup on the ledge past the pit";
 }
 
 TEST_F(Room12Test, TakenCoinsAreLeftOutAndNoModeSetsAnExit) {

@@ -22,6 +22,7 @@
 #include "level/standins.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
@@ -278,4 +279,30 @@ TEST_F(Stage12Test, DrawPutsTheBackdropsAtTheirParallax) {
         EXPECT_EQ(px(render->screen, c.x, c.y, 1), c.g) << c.x << "," << c.y;
         EXPECT_EQ(px(render->screen, c.x, c.y, 2), c.b) << c.x << "," << c.y;
     }
+}
+
+TEST_F(Stage12Test, SixSmashersWaitForThePlayerAtTheirMarks) {
+    standin_log_reset();
+    build();
+    const struct {
+        const char *queue;
+        float x, y, trigger_x;
+    } want[] = {{"smasher_queue_spawn_at_player_down", 400, -32, 392},
+                {"smasher_queue_spawn_at_player_left", 1088, 128, 880},
+                {"smasher_queue_spawn_at_player_left", 1584, 80, 1248},
+                {"smasher_queue_spawn_at_player_right", 1024, 48, 1216},
+                {"smasher_queue_spawn_at_player_up", 2402, 288, 2384},
+                {"smasher_queue_spawn_at_player_left", 3056, 208, 2720}};
+    int seen = 0;
+    const standin_log &r = standin_recorded;
+    for (int k = 0; k < r.count && k < STANDIN_LOG_MAX; k++) {
+        if (std::strncmp(r.calls[k], "smasher_queue", 13) != 0) continue;
+        ASSERT_LT(seen, 6);
+        EXPECT_STREQ(r.calls[k], want[seen].queue) << seen;
+        EXPECT_FLOAT_EQ(r.args[k][0], want[seen].x) << seen;
+        EXPECT_FLOAT_EQ(r.args[k][1], want[seen].y) << seen;
+        EXPECT_FLOAT_EQ(r.args[k][2], want[seen].trigger_x) << seen;
+        seen++;
+    }
+    EXPECT_EQ(seen, 6);
 }

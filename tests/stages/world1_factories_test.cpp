@@ -8,6 +8,9 @@
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
+#include "stages/standin_stages.h"
 #include "tests/stages/stage_fixture.h"
 
 TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {
@@ -33,6 +36,10 @@ TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {
         {"room 1-2", stage_1_2_room_new, stage_1_2_room_setup, stage_1_2_room_draw,
          stage_1_2_room_tick, stage_1_2_room_lights, "secretCourse.ogg", 2.0, 79.0, 0.1f,
          STYLE_CAVE},
+        {"stage 1-3", stage_1_3_new, stage_1_3_setup, stage_1_3_draw, stage_1_3_tick, nullptr,
+         "athletic_ragtime.ogg", 1.5, 74.0, 0.0f, STYLE_BY_WORLD},
+        {"stage 1-4", stage_1_4_new, stage_1_4_setup, stage_1_4_draw, stage_1_4_tick,
+         stage_1_4_lights, "Delquin_Water_Main_Gimbrel.ogg", 0.0, 7079.0, 0.1f, STYLE_CAVE},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,5 +57,22 @@ TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {
         EXPECT_EQ(f->level_style, c.style);
         expect_shared_slots(f);
         state_free(f);
+    }
+}
+
+// In the chained run each stage hands over to the next through its tally,
+// and the doors and pipes to the rooms and the warp room do not exist.
+TEST_F(StageTest, InTheChainedRunEachStageNamesTheNextAndPlacesNoDoor) {
+    const struct {
+        state_factory stage, next;
+    } cases[] = {{stage_1_1_new, stage_1_2_new},
+                 {stage_1_2_new, stage_1_3_new},
+                 {stage_1_3_new, stage_1_4_new},
+                 {stage_1_4_new, castle_1_new}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        build(c.stage, PLAY_MODE_RUN);
+        EXPECT_EQ(t->exit_next, c.next);
+        EXPECT_EQ(t->warp_pipes.count, 0);
     }
 }

@@ -1,0 +1,136 @@
+#include "stages/world1/stage_1_4.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
+#include "actors/warp_pipes.h"
+#include "core/assets.h"
+#include "core/render.h"
+#include "core/state.h"
+#include "frames/frames.h"
+#include "level/level.h"
+#include "level/standins.h"
+#include "stages/standin_stages.h"
+#include "tests/stages/stage_fixture.h"
+
+namespace {
+class Stage14Test : public StageTest {
+  protected:
+    game_state *build(int32_t mode = PLAY_MODE_NORMAL) {
+        standin_log_reset();
+        return StageTest::build(stage_1_4_new, mode);
+    }
+    int block_at(float x, float y) const {
+        for (int i = 0; i < t->item_blocks.count; i++)
+            if (t->item_blocks.box[i].x == x && t->item_blocks.box[i].y == y) return i;
+        return -1;
+    }
+};
+} // namespace
+
+TEST_F(Stage14Test, SetupLaysOutTheCaveAndNumbersOnlyTheLateCoins) {
+    build();
+    expect_layout_counts(t, "stage_1_4");
+    EXPECT_FLOAT_EQ(t->player.box.x, 48.0f);
+    EXPECT_FLOAT_EQ(t->player.box.y, 176.0f);
+    EXPECT_FLOAT_EQ(t->goal.x, 3424.0f);
+    EXPECT_FLOAT_EQ(t->goal.y, 192.0f);
+    EXPECT_EQ(level_restart_factory(), stage_1_4_new);
+    EXPECT_EQ(t->bricks.count, 15);
+    EXPECT_EQ(t->flappers.count, 4);
+    EXPECT_EQ(t->view_triggers.count, 3);
+    EXPECT_EQ(t->item_blocks.count, 14);
+    EXPECT_EQ(t->coins.count, 3);
+    EXPECT_EQ(t->coin_index, 10);
+    EXPECT_EQ(level_coin_total(0, 3), 10);
+    // The coin numbers go by x; the blocks of the file and the late plant
+    // and smasher blocks take none.
+    const struct {
+        float x, y;
+        bool block;
+    } coins[] = {{240, 128, true},   {528, 144, true},  {800, 192, false}, {880, 112, true},
+                 {1776, 208, false}, {2048, 96, true},  {2272, 128, true}, {2912, 96, true},
+                 {2928, 96, true},   {3040, 176, false}};
+    for (int n = 0; n < 10; n++) {
+        int found = -1;
+        if (coins[n].block) {
+            const int i = block_at(coins[n].x, coins[n].y);
+            if (i >= 0) found = t->item_blocks.coin_number[i];
+        } else {
+            for (int i = 0; i < t->coins.count; i++)
+                if (t->coins.box[i].x == coins[n].x && t->coins.box[i].y == coins[n].y)
+                    found = t->coins.coin_number[i];
+        }
+        EXPECT_EQ(found, n) << coins[n].x;
+    }
+    const struct {
+        float x, y;
+    } numberless[] = {{2032, 96}, {224, 128},  {256, 128}, {512, 144},
+                      {896, 112}, {2288, 128}, {2672, 128}};
+    for (const auto &b : numberless) {
+        const int i = block_at(b.x, b.y);
+        ASSERT_GE(i, 0) << b.x;
+        EXPECT_LT(t->item_blocks.coin_number[i], 0) << b.x;
+    }
+    ASSERT_EQ(t->world_coins.count, 1);
+    EXPECT_FLOAT_EQ(t->world_coins.box[0].x, 3280.0f);
+    EXPECT_FLOAT_EQ(t->world_coins.box[0].y, 160.0f);
+}
+
+TEST_F(Stage14Test, TheTwoPlatformsOverThePitWaitForThePlayerAtTheirMarks) {
+    build();
+    const standin_log &r = standin_recorded;
+    const float want[2][6] = {{1056, 160, 1072, 3, 1.5f, 0}, {1152, 160, 1147.2f, 3, 6, 0}};
+    int seen = 0;
+    for (int k = 0; k < r.count && k < STANDIN_LOG_MAX; k++) {
+        if (std::strcmp(r.calls[k], "trigger_platform_spawn") != 0) continue;
+        ASSERT_LT(seen, 2);
+        for (int a = 0; a < 6; a++)
+            EXPECT_FLOAT_EQ(r.args[k][a], want[seen][a]) << seen << " " << a;
+        seen++;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(Stage14Test, ThePipeToTheWarpRoomStandsOutsideTheChainedRun) {
+    const struct {
+        int32_t mode;
+        int pipes;
+        state_factory exit;
+    } cases[] = {{PLAY_MODE_NORMAL, 1, nullptr},
+                 {PLAY_MODE_NEW_GAME_PLUS, 1, nullptr},
+                 {PLAY_MODE_RUN, 0, castle_1_new}};
+    for (const auto &c : cases) {
+        build(c.mode);
+        const warp_pipe_pool &w = t->warp_pipes;
+        ASSERT_EQ(w.count, c.pipes) << c.mode;
+        EXPECT_EQ(t->exit_next, c.exit) << c.mode;
+        if (!c.pipes) continue;
+        EXPECT_FLOAT_EQ(w.box[0].x, 2368.0f);
+        EXPECT_FLOAT_EQ(w.box[0].y, 192.0f);
+        EXPECT_EQ(w.sprite[0].anim.getter, frame_warp_entry_a);
+        EXPECT_EQ(w.target[0], warp_room_4_new);
+        EXPECT_EQ(w.auto_enter[0], 0) << "entered by holding down";
+    }
+}
+
+TEST_F(Stage14Test, TheBackdropBrightensToFullAtViewXTwoThousandAndStaysThere) {
+    build();
+    solid_bitmap(BMP_BG_CAVE, 480, 32, al_map_rgb(200, 200, 200));
+    al_set_target_bitmap(render->screen);
+    const struct {
+        float view_x;
+        int want;
+    } cases[] = {{0.0f, 0}, {1000.0f, 100}, {2000.0f, 200}, {3040.0f, 200}};
+    for (const auto &c : cases) {
+        t->camera.view[0].x = c.view_x;
+        t->camera.offset_x[0] = -c.view_x;
+        stage_1_4_draw(t, render);
+        // At 3040 the tint is 1.52: held to 1, not wrapped round to dark.
+        EXPECT_NEAR(px(render->screen, 240, 10, 0), c.want, 1) << c.view_x;
+        EXPECT_EQ(px(render->screen, 240, 40, 0), 0) << "cleared to black below it";
+    }
+}
