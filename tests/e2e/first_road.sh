@@ -8,6 +8,8 @@
 #                                   tally to the map, and checks the save slot
 #   first_road.sh BUILD_DIR continue a slot with 1-1 cleared is continued
 #                                   to the world map, then quit
+#   first_road.sh BUILD_DIR stage_1_2 the same slot continued, the player
+#                                   walks to node 1-2 and enters the stage
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -76,7 +78,7 @@ fi
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
 # 1-1's being the 45th; every other number 0.
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
@@ -310,6 +312,16 @@ has_moved_on() {
   [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -eq 0 ] && [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -gt 60 ] &&
     [ "$(rows_max 244 268)" -gt 60 ]
 }
+# Stage 1-2's sky above its clouds; its stand-in clears to (92, 148, 252).
+is_stage_1_2() { near "$(px 240 2)" "200 240 255" 6; }
+not_map() { ! is_map; }
+# The logical x of the map player's figure, bluer than in the stages, in
+# the last shot.
+MAP_PLAYER_BLUE="34 99 229"
+map_player_x() {
+  convert "$last" -fuzz 3% -fill black +opaque "rgb(${MAP_PLAYER_BLUE// /,})" \
+    -fill white -opaque "rgb(${MAP_PLAYER_BLUE// /,})" -trim -format "%[fx:int(page.x/2)]" info:
+}
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
   local c=($(px 200 2))
@@ -430,7 +442,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -438,6 +450,25 @@ if [ "$scenario" = continue ]; then
   sleep 2
   shot world_map
   is_map || fail "the map did not stay (last shot $last)"
+  if [ "$scenario" = stage_1_2 ]; then
+    # Short steps right carry the player from node 1-1 onto node 1-2, whose
+    # box spans x 130 to 178; a jump there enters it. The stage's own sky, not the stand-in's blue, shows above
+    # its backdrops, and no lights pass darkens it.
+    for _ in $(seq 20); do
+      map_x=$(map_player_x)
+      [ "$map_x" -ge 130 ] && break
+      hold Right 0.1
+      sleep 0.6
+      shot walking_to_1_2
+    done
+    map_x=$(map_player_x)
+    [ "$map_x" -ge 130 ] && [ "$map_x" -le 170 ] || fail "the player is not on node 1-2 (x $map_x, last shot $last)"
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_1_2 20 is_stage_1_2
+    sleep 1
+    shot stage_1_2
+    is_stage_1_2 || fail "stage 1-2 did not stay (last shot $last)"
+  fi
 else
 # 3: new game; the start fade-out, then 4: the intro.
 press_until leaving_slot_menu menu_gone
@@ -623,7 +654,7 @@ fi
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
   clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
   [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi
