@@ -22,18 +22,11 @@ class Room12Test : public StageTest {
     game_state *enter(int32_t mode = PLAY_MODE_NORMAL, bool coins_taken = false) {
         level_set_restart_factory(stage_1_2_new);
         standin_log_reset();
-        drop();
-        t = stage_1_2_room_new();
-        t->profile.flags[PFLAG_MODE] = mode;
+        make(stage_1_2_room_new, mode);
         t->profile.stage = 1;
         for (int n = 10; n <= 13; n++)
             t->profile.coins[0][1][n] = coins_taken;
-        t->next = stage_1_2_room_new;
-        t->fps = 60.0;
-        in.bind(t);
-        level_reset(t);
-        t->setup(t, render, audio);
-        t->phase = PHASE_MAIN;
+        set_up();
         return t;
     }
 };

@@ -104,59 +104,24 @@ TEST_F(Stage12Test, TheTenCoinsTakeTheirNumbersInTableOrderWhateverWasCollected)
         bool odd_taken;
     } cases[] = {{PLAY_MODE_NORMAL, false}, {PLAY_MODE_NORMAL, true}, {PLAY_MODE_RUN, true}};
     for (const auto &c : cases) {
-        drop();
-        t = stage_1_2_new();
-        t->profile.flags[PFLAG_MODE] = c.mode;
+        make(stage_1_2_new, c.mode);
         t->profile.stage = 1;
         for (int n = 1; n < 10; n += 2)
             t->profile.coins[0][1][n] = c.odd_taken;
-        t->fps = 60.0;
-        level_reset(t);
-        t->setup(t, render, audio);
+        set_up();
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.odd_taken);
         EXPECT_EQ(t->coin_index, 10);
         const bool left_out = c.odd_taken && c.mode != PLAY_MODE_RUN;
         for (int n = 0; n < 10; n++) {
             const bool gone = left_out && n % 2 == 1;
-            int found = -1;
             if (order[n].block) {
-                for (int i = 0; i < t->item_blocks.count; i++)
-                    if (t->item_blocks.box[i].x == order[n].x &&
-                        t->item_blocks.box[i].y == order[n].y)
-                        found = t->item_blocks.coin_number[i];
                 int spent = 0;
                 for (int i = 0; i < t->used_blocks.count; i++)
                     spent += t->used_blocks.box[i].x == order[n].x;
                 EXPECT_EQ(spent, gone ? 1 : 0) << n;
-            } else {
-                for (int i = 0; i < t->coins.count; i++)
-                    if (t->coins.box[i].x == order[n].x && t->coins.box[i].y == order[n].y)
-                        found = t->coins.coin_number[i];
             }
-            EXPECT_EQ(found, gone ? -1 : n) << n;
+            EXPECT_EQ(coin_number_at(order[n].x, order[n].y, order[n].block), gone ? -2 : n) << n;
         }
-    }
-}
-
-TEST_F(Stage12Test, TheDoorPipeStandsOutsideTheChainedRunAndTheRunGoesOnTo13) {
-    const struct {
-        int32_t mode;
-        int pipes;
-        state_factory exit;
-    } cases[] = {{PLAY_MODE_NORMAL, 1, nullptr},
-                 {PLAY_MODE_NEW_GAME_PLUS, 1, nullptr},
-                 {PLAY_MODE_RUN, 0, stage_1_3_new}};
-    for (const auto &c : cases) {
-        build(c.mode);
-        const warp_pipe_pool &w = t->warp_pipes;
-        ASSERT_EQ(w.count, c.pipes) << c.mode;
-        EXPECT_EQ(t->exit_next, c.exit) << c.mode;
-        if (!c.pipes) continue;
-        EXPECT_FLOAT_EQ(w.box[0].x, 3200.0f);
-        EXPECT_FLOAT_EQ(w.box[0].y, 224.0f);
-        EXPECT_EQ(w.sprite[0].anim.getter, frame_warp_entry_b);
-        EXPECT_EQ(w.target[0], stage_1_2_room_new);
-        EXPECT_EQ(w.auto_enter[0], 1);
     }
 }
 

@@ -42,19 +42,8 @@ TEST_F(Stage13Test, SetupLaysOutTheSkyWithItsCoinsPlantsAndChasers) {
     } order[] = {{624, 80, true},    {1936, 96, false}, {320, 128, false}, {1248, 128, true},
                  {1808, 128, false}, {3296, 144, true}, {3328, 144, true}, {3408, 144, false},
                  {128, 208, false},  {2416, 208, false}};
-    for (int n = 0; n < 10; n++) {
-        int found = -1;
-        if (order[n].block) {
-            for (int i = 0; i < t->item_blocks.count; i++)
-                if (t->item_blocks.box[i].x == order[n].x && t->item_blocks.box[i].y == order[n].y)
-                    found = t->item_blocks.coin_number[i];
-        } else {
-            for (int i = 0; i < t->coins.count; i++)
-                if (t->coins.box[i].x == order[n].x && t->coins.box[i].y == order[n].y)
-                    found = t->coins.coin_number[i];
-        }
-        EXPECT_EQ(found, n) << order[n].x;
-    }
+    for (int n = 0; n < 10; n++)
+        EXPECT_EQ(coin_number_at(order[n].x, order[n].y, order[n].block), n) << order[n].x;
     ASSERT_EQ(t->view_triggers.count, 4);
     for (float x : {2232.0f, 584.0f, 1464.0f, 2824.0f}) {
         int found = 0;

@@ -54,18 +54,8 @@ TEST_F(Stage14Test, SetupLaysOutTheCaveAndNumbersOnlyTheLateCoins) {
     } coins[] = {{240, 128, true},   {528, 144, true},  {800, 192, false}, {880, 112, true},
                  {1776, 208, false}, {2048, 96, true},  {2272, 128, true}, {2912, 96, true},
                  {2928, 96, true},   {3040, 176, false}};
-    for (int n = 0; n < 10; n++) {
-        int found = -1;
-        if (coins[n].block) {
-            const int i = block_at(coins[n].x, coins[n].y);
-            if (i >= 0) found = t->item_blocks.coin_number[i];
-        } else {
-            for (int i = 0; i < t->coins.count; i++)
-                if (t->coins.box[i].x == coins[n].x && t->coins.box[i].y == coins[n].y)
-                    found = t->coins.coin_number[i];
-        }
-        EXPECT_EQ(found, n) << coins[n].x;
-    }
+    for (int n = 0; n < 10; n++)
+        EXPECT_EQ(coin_number_at(coins[n].x, coins[n].y, coins[n].block), n) << coins[n].x;
     const struct {
         float x, y;
     } numberless[] = {{2032, 96}, {224, 128},  {256, 128}, {512, 144},
@@ -93,28 +83,6 @@ TEST_F(Stage14Test, TheTwoPlatformsOverThePitWaitForThePlayerAtTheirMarks) {
         seen++;
     }
     EXPECT_EQ(seen, 2);
-}
-
-TEST_F(Stage14Test, ThePipeToTheWarpRoomStandsOutsideTheChainedRun) {
-    const struct {
-        int32_t mode;
-        int pipes;
-        state_factory exit;
-    } cases[] = {{PLAY_MODE_NORMAL, 1, nullptr},
-                 {PLAY_MODE_NEW_GAME_PLUS, 1, nullptr},
-                 {PLAY_MODE_RUN, 0, castle_1_new}};
-    for (const auto &c : cases) {
-        build(c.mode);
-        const warp_pipe_pool &w = t->warp_pipes;
-        ASSERT_EQ(w.count, c.pipes) << c.mode;
-        EXPECT_EQ(t->exit_next, c.exit) << c.mode;
-        if (!c.pipes) continue;
-        EXPECT_FLOAT_EQ(w.box[0].x, 2368.0f);
-        EXPECT_FLOAT_EQ(w.box[0].y, 192.0f);
-        EXPECT_EQ(w.sprite[0].anim.getter, frame_warp_entry_a);
-        EXPECT_EQ(w.target[0], warp_room_4_new);
-        EXPECT_EQ(w.auto_enter[0], 0) << "entered by holding down";
-    }
 }
 
 TEST_F(Stage14Test, TheBackdropBrightensToFullAtViewXTwoThousandAndStaysThere) {

@@ -8,6 +8,8 @@
 #include "level/death.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
 #include "screens/pause.h"
 
 void expect_shared_slots(const game_state *f) {
@@ -68,17 +70,38 @@ void StageTest::TearDown() {
 }
 
 game_state *StageTest::build(state_factory factory, int32_t mode) {
+    if (!make(factory, mode)) return nullptr;
+    set_up();
+    return t;
+}
+
+game_state *StageTest::make(state_factory factory, int32_t mode) {
     drop();
     t = factory();
     if (!t) return nullptr;
     t->next = factory;
     t->profile.flags[PFLAG_MODE] = mode;
     t->fps = 60.0;
+    return t;
+}
+
+void StageTest::set_up() {
     in.bind(t);
     level_reset(t);
     t->setup(t, render, audio);
     t->phase = PHASE_MAIN;
-    return t;
+}
+
+int StageTest::coin_number_at(float x, float y, bool block) const {
+    if (block) {
+        for (int i = 0; i < t->item_blocks.count; i++)
+            if (t->item_blocks.box[i].x == x && t->item_blocks.box[i].y == y)
+                return t->item_blocks.coin_number[i];
+    } else {
+        for (int i = 0; i < t->coins.count; i++)
+            if (t->coins.box[i].x == x && t->coins.box[i].y == y) return t->coins.coin_number[i];
+    }
+    return -2;
 }
 
 void StageTest::drop() {

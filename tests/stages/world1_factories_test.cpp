@@ -2,7 +2,9 @@
 // music, darkness and style, and the slots every stage shares.
 #include <gtest/gtest.h>
 
+#include "actors/warp_pipes.h"
 #include "core/state.h"
+#include "frames/frames.h"
 #include "level/goal.h"
 #include "stages/world1/stage_1_1.h"
 #include "stages/world1/stage_1_1_room.h"
@@ -74,5 +76,33 @@ TEST_F(StageTest, InTheChainedRunEachStageNamesTheNextAndPlacesNoDoor) {
         build(c.stage, PLAY_MODE_RUN);
         EXPECT_EQ(t->exit_next, c.next);
         EXPECT_EQ(t->warp_pipes.count, 0);
+    }
+}
+
+// Outside the chained run stage 1-2's door pipe leads to its secret room,
+// entered by standing on it, and stage 1-4's pipe to the warp room, entered
+// by holding down; the tally then leads to the map.
+TEST_F(StageTest, OutsideTheChainedRunTheDoorsLeadToTheRooms) {
+    const struct {
+        state_factory stage;
+        float x, y;
+        frame_fn frame;
+        state_factory target;
+        int32_t auto_enter;
+    } cases[] = {{stage_1_2_new, 3200, 224, frame_warp_entry_b, stage_1_2_room_new, 1},
+                 {stage_1_4_new, 2368, 192, frame_warp_entry_a, warp_room_4_new, 0}};
+    for (const auto &c : cases) {
+        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS}) {
+            SCOPED_TRACE(testing::Message() << (&c - cases) << " mode " << mode);
+            build(c.stage, mode);
+            EXPECT_EQ(t->exit_next, nullptr);
+            const warp_pipe_pool &w = t->warp_pipes;
+            ASSERT_EQ(w.count, 1);
+            EXPECT_FLOAT_EQ(w.box[0].x, c.x);
+            EXPECT_FLOAT_EQ(w.box[0].y, c.y);
+            EXPECT_EQ(w.sprite[0].anim.getter, c.frame);
+            EXPECT_EQ(w.target[0], c.target);
+            EXPECT_EQ(w.auto_enter[0], c.auto_enter);
+        }
     }
 }
