@@ -216,9 +216,9 @@ road_right() {
   shift 2
   while [ $SECONDS -lt $end ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the road ($name)"
-    # A new state starts with every key up, so after a restart (or the door
-    # into the secret room, whose stand-in clears as 1-1 too) right is pressed
-    # afresh (a key the server holds already sends nothing on a second press).
+    # A new state starts with every key up, so after a restart right is
+    # pressed afresh (a key the server holds already sends nothing on a
+    # second press).
     xdotool keyup Right
     xdotool keydown Right
     xdotool keydown x
@@ -350,6 +350,44 @@ quit_game() {
   wait "$game_pid" || status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# onto_roof: from past the stepped wall, onto the roof over 1-1's door pipe
+# and chaser (the death scenario tells the way); status 0 when the player
+# stands on it.
+onto_roof() {
+  # Against the pipe (the wall in front of the door fades while the player
+  # is inside it, showing the pipe), a known place at rest.
+  xdotool keyup Right
+  xdotool keydown Right keydown z
+  wait_for at_door 15 is_at_pipe
+  sleep 0.3
+  xdotool keyup z
+  xdotool keyup Right
+  # Walking left for 0.3 s and sliding to a halt leaves the player about
+  # 30 px short of the roof: far enough that its head is above the roof's
+  # underside before it gets there, near enough to stand against the face
+  # before the jump's rise ends (the kick turns the speed the player has
+  # round, so meeting the face on the way down throws it back to the left).
+  hold Left 0.3
+  sleep 1.2
+  # The kick, at the top of the jump about 0.5 s on, lifts the player past
+  # the roof's top; right is let go as soon as it shows above the roof, and
+  # 0.62 s on at the latest, so that it drifts onto the roof and stays left
+  # of the chaser, which the pipe holds back until the player passes. Let
+  # go too soon, the player falls back beside the roof and tries again; too
+  # late, it flies past the roof and lands on the chaser.
+  xdotool keydown Right keydown x
+  t0=$(date +%s%N)
+  while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
+    shot kick
+    [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
+  done
+  xdotool keyup Right
+  sleep 1.5
+  xdotool keyup x
+  shot roof
+  is_on_roof
 }
 
 # 0: the title, its menu box ending at y 212.
@@ -535,6 +573,18 @@ if [ "$scenario" = controls ]; then
 fi
 
 if [ "$scenario" = goal ]; then
+  # The road holds right and jump, but not over the door pipe at 2992: a
+  # landing on its top enters the secret room, a row of one-way platforms
+  # over a drop that this road cannot cross. So it runs to the stepped wall,
+  # climbs it, and goes over the roof above the pipe, whose far side it
+  # leaves with a jump that stomps the chaser or clears it.
+  xdotool keydown Right keydown z
+  sleep 8
+  xdotool keyup z
+  xdotool keyup Right
+  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
+  for _ in 1 2 3 4 5 6; do onto_roof && break; done
+  is_on_roof || fail "the road never stood on the roof over the door pipe (last shot $last)"
   road_right to_goal 120 is_tally || true
   is_tally || wait_for tally 20 is_tally
   # Ten seconds after its values the tally saves the slot and hands over to
@@ -570,38 +620,7 @@ if [ "$scenario" = death ]; then
   road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
   died=""
   for _ in 1 2 3 4 5 6; do
-    # Against the pipe (the wall in front of the door fades while the player
-    # is inside it, showing the pipe), a known place at rest.
-    xdotool keyup Right
-    xdotool keydown Right keydown z
-    wait_for at_door 15 is_at_pipe
-    sleep 0.3
-    xdotool keyup z
-    xdotool keyup Right
-    # Walking left for 0.3 s and sliding to a halt leaves the player about
-    # 30 px short of the roof: far enough that its head is above the roof's
-    # underside before it gets there, near enough to stand against the face
-    # before the jump's rise ends (the kick turns the speed the player has
-    # round, so meeting the face on the way down throws it back to the left).
-    hold Left 0.3
-    sleep 1.2
-    # The kick, at the top of the jump about 0.5 s on, lifts the player past
-    # the roof's top; right is let go as soon as it shows above the roof, and
-    # 0.62 s on at the latest, so that it drifts onto the roof and stays left
-    # of the chaser, which the pipe holds back until the player passes. Let
-    # go too soon, the player falls back beside the roof and tries again; too
-    # late, it flies past the roof and lands on the chaser.
-    xdotool keydown Right keydown x
-    t0=$(date +%s%N)
-    while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
-      shot kick
-      [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
-    done
-    xdotool keyup Right
-    sleep 1.5
-    xdotool keyup x
-    shot roof
-    if is_on_roof; then
+    if onto_roof; then
       xdotool keydown Right keydown z
       sleep 0.8
       xdotool keyup z
