@@ -295,6 +295,11 @@ BLOCK_GREEN="35 106 85"
 PLAYER_BLUE="0 50 200"
 is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
 is_at_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 480 14)" -gt 30 ]; }
+# The pipe in the left part of the view, where a player that stands against
+# it keeps it; at the right edge it shows already from the top of the wall.
+is_against_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 300 14)" -gt 30 ]; }
+# A run at the pipe sometimes clears it and the chaser and reaches the goal.
+is_against_pipe_or_tally() { is_against_pipe || is_tally; }
 # The player stands on the roof: its body in the band above y 160 and none
 # on the ground.
 is_on_roof() {
@@ -354,13 +359,14 @@ quit_game() {
 
 # onto_roof: from past the stepped wall, onto the roof over 1-1's door pipe
 # and chaser (the death scenario tells the way); status 0 when the player
-# stands on it.
+# stands on it, or when the run there carried it over the pipe to the tally.
 onto_roof() {
   # Against the pipe (the wall in front of the door fades while the player
   # is inside it, showing the pipe), a known place at rest.
   xdotool keyup Right
   xdotool keydown Right keydown z
-  wait_for at_door 15 is_at_pipe
+  wait_for at_door 15 is_against_pipe_or_tally
+  is_tally && return 0
   sleep 0.3
   xdotool keyup z
   xdotool keyup Right
@@ -584,8 +590,8 @@ if [ "$scenario" = goal ]; then
   xdotool keyup Right
   road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
   for _ in 1 2 3 4 5 6; do onto_roof && break; done
-  is_on_roof || fail "the road never stood on the roof over the door pipe (last shot $last)"
-  road_right to_goal 120 is_tally || true
+  is_tally || is_on_roof || fail "the road never stood on the roof over the door pipe (last shot $last)"
+  is_tally || road_right to_goal 120 is_tally || true
   is_tally || wait_for tally 20 is_tally
   # Ten seconds after its values the tally saves the slot and hands over to
   # the world map.
