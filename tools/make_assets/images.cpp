@@ -340,7 +340,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The gate that slides aside is a pipe lying across the way, mouth left.
     if (strcmp(file, "trickPipe.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(TRICK_PIPE_W, TRICK_PIPE_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(TRICK_PIPE_W, TRICK_PIPE_H);
         if (bmp) paint_pipe_sideways(0, 0, TRICK_PIPE_W, TRICK_PIPE_H, al_map_rgb(40, 170, 60));
         return bmp;
     }
