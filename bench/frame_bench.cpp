@@ -57,9 +57,9 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
     long allocs = 0;
     for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
         if (s->phase != PHASE_MAIN) {
-            // A death restarts the stage, as the runner does once the lives
-            // screen has counted down (timing that screen instead would hide the
-            // stage's cost), and the timing goes on; any other end stops it.
+            // A death restarts the stage and the timing goes on; any other
+            // end stops it. The runner would show the lives screen first
+            // (a run's death goes there), which is not what this row times.
             if (!s->player.died) break;
             bench_finish(s, render, audio);
             s = bench_start(stage, raw, render, audio);

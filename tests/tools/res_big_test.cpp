@@ -144,6 +144,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
     EXPECT_GT(orange.r, orange.g);
     EXPECT_GT(orange.g, orange.b);
+    // The boss gate is the size of its box, a pipe lying with its mouth left:
+    // the rim spans the whole height there, the body only its middle.
+    bitmap_ptr gate("trickPipe.png");
+    ASSERT_NE(gate.b, nullptr);
+    EXPECT_EQ(gate.w(), 80);
+    EXPECT_EQ(gate.h(), 32);
+    EXPECT_GT(gate.alpha(2, 1), 0.99f);
+    EXPECT_GT(gate.alpha(2, 30), 0.99f);
+    EXPECT_EQ(gate.alpha(70, 1), 0.0f);
+    EXPECT_GT(gate.alpha(70, 16), 0.99f);
 }
 
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {
