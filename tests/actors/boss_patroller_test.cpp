@@ -1,6 +1,5 @@
 #include "actors/boss_patroller.h"
 
-#include "actors/smashers.h"
 #include "frames/frames.h"
 #include "tests/actors/boss_room.h"
 
@@ -40,22 +39,10 @@ TEST_F(Patroller, TurnsFacesAndThrowsOnItsClocks) {
 TEST_F(Patroller, ThrowsASmallObjectUpTowardThePlayer) {
     for (const float player_x : {0.0f, 600.0f}) {
         SCOPED_TRACE(player_x);
-        s->thrown_objects.count = 0;
-        place_player(player_x, 200);
-        boss_patroller_spawn(s, 300, 200, 240, 380);
-        for (int k = 1; k < 29; k++)
-            update();
-        EXPECT_EQ(s->thrown_objects.count, 0);
-        const float cx = p().box.cx, top = p().box.y;
-        update();
-        ASSERT_EQ(s->thrown_objects.count, 1);
-        const thrown_object_pool &o = s->thrown_objects;
-        EXPECT_FLOAT_EQ(o.box[0].x, cx);
-        EXPECT_FLOAT_EQ(o.box[0].y, top);
-        EXPECT_FLOAT_EQ(o.box[0].w, 14);
-        EXPECT_FLOAT_EQ(o.vx[0], player_x < cx ? -2.0f : 2.0f);
-        EXPECT_FLOAT_EQ(o.vy[0], -3.0f);
-        EXPECT_EQ(o.sprite[0].anim.getter, frame_thrown_object);
+        expect_first_throw(
+            player_x, 29, [&] { boss_patroller_spawn(s, 300, 200, 240, 380); }, [&] { update(); },
+            [&]() -> const ::box & { return p().box; });
+        EXPECT_FLOAT_EQ(s->thrown_objects.vy[0], -3.0f);
     }
 }
 

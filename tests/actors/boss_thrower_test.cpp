@@ -50,25 +50,11 @@ TEST_F(Thrower, EachVolleyIsOneHomingShotFromItsTopAndAFullPoolSkipsIt) {
 TEST_F(Thrower, EachThrowIsASmallObjectTowardThePlayerAndAFullPoolSkipsIt) {
     for (const float player_x : {0.0f, 600.0f}) {
         SCOPED_TRACE(player_x);
-        s->thrown_objects.count = 0;
-        place_player(player_x, 200);
-        boss_thrower_spawn(200, 100, 64, 368);
-        for (int k = 1; k < 89; k++)
-            update();
-        EXPECT_EQ(s->thrown_objects.count, 0);
-        const float cx = t().box.cx, top = t().box.y;
-        update();
-        ASSERT_EQ(s->thrown_objects.count, 1);
-        const thrown_object_pool &o = s->thrown_objects;
-        EXPECT_FLOAT_EQ(o.box[0].x, cx);
-        EXPECT_FLOAT_EQ(o.box[0].y, top);
-        EXPECT_FLOAT_EQ(o.box[0].w, 14);
-        EXPECT_FLOAT_EQ(o.vx[0], player_x < cx ? -2.0f : 2.0f);
-        EXPECT_GE(o.vy[0], -6.0f);
-        EXPECT_LE(o.vy[0], -1.0f);
-        EXPECT_FLOAT_EQ(o.launch_x[0], 0);
-        EXPECT_LT(o.sound[0], 0);
-        EXPECT_EQ(o.sprite[0].anim.getter, frame_thrown_object);
+        expect_first_throw(
+            player_x, 89, [] { boss_thrower_spawn(200, 100, 64, 368); }, [&] { update(); },
+            [&]() -> const ::box & { return t().box; });
+        EXPECT_GE(s->thrown_objects.vy[0], -6.0f);
+        EXPECT_LE(s->thrown_objects.vy[0], -1.0f);
         EXPECT_EQ(t().sprite.anim.getter, frame_boss_thrower_throw);
     }
     s->thrown_objects.count = THROWN_OBJECT_MAX;
