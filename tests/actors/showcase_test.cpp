@@ -1,5 +1,4 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
-// One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
 // bombs, lifts, ropes and swing platforms, embers and melt blocks, flame

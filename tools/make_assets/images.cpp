@@ -330,7 +330,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
     if (strcmp(file, "doorOpen.png") == 0 || strcmp(file, "doorShut.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(DOOR_W, DOOR_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(DOOR_W, DOOR_H);
         if (!bmp) return nullptr;
         if (file[4] == 'O') {
             al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(90, 85, 95));
