@@ -13,7 +13,9 @@
 #include "core/platform/game_rand.h"
 #include "core/render.h"
 #include "level/level.h"
+#include "screens/credits.h"
 #include "screens/services.h"
+#include "screens/theatre_scenes.h"
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 
@@ -27,6 +29,9 @@ const bench_state BENCH_STATES[] = {
     {"stage 1-1", stage_1_1_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
+    // Its 400-frame script ends the timing early: the draw is what it measures.
+    {"scene C", scene_c_new, false, false},
+    {"completion", ending_completion_new, false, false},
 };
 const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
 
@@ -64,6 +69,7 @@ game_state *bench_start(const bench_state &entry, int32_t *raw, render_context *
     level_reset(s);
     s->fps = 60.0;
     s->profile.world = 0;
+    s->profile.flags[PFLAG_MODE] = PLAY_MODE_RUN; // the screens' setups save nothing
     if (s->setup) s->setup(s, render, audio);
     s->phase = PHASE_MAIN;
     return s;

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/runner.h"
+
 game_state *state_alloc() {
     return new (std::nothrow) game_state{};
 }
@@ -27,5 +29,16 @@ game_state *state_new_default() {
     game_state *state = state_alloc();
     if (!state) return nullptr;
     state->input[PHASE_MAIN] = state_default_input;
+    return state;
+}
+
+game_state *state_new_faded(state_setup_fn setup, state_tick_fn tick, state_draw_fn draw) {
+    game_state *state = state_alloc();
+    if (!state) return nullptr;
+    state->setup = setup;
+    state->tick[PHASE_MAIN] = tick;
+    state->draw[PHASE_MAIN] = draw;
+    state->draw[PHASE_FADE_IN] = state_draw_fade_in;
+    state->draw[PHASE_FADE_OUT] = state_draw_fade_out;
     return state;
 }

@@ -238,4 +238,8 @@ void state_goto(game_state *state, state_factory factory);
 void state_quit(game_state *state);
 // The minimal state: draws nothing, ends the program when quit is held.
 game_state *state_new_default();
+// A state with a setup, the main phase's tick and draw, and the standard
+// fades: the shape of the timed screens between stages. Null when it cannot
+// be allocated.
+game_state *state_new_faded(state_setup_fn setup, state_tick_fn tick, state_draw_fn draw);
 void state_default_input(game_state *state);

@@ -11,6 +11,10 @@ struct game_state;
 // as stage (world + 1)-(stage + 1) of the profile copy; null when it cannot be
 // allocated.
 game_state *standin_stage_new(music_desc_fn music);
+// The stand-in of a castle: normal play leaves it for normal_exit (a scene,
+// a letter or an unlock screen), New Game Plus for the map; in the chained
+// run it names no exit.
+game_state *standin_castle_new(game_state *(*normal_exit)());
 
 game_state *castle_1_new();
 game_state *castle_2_new();

@@ -14,6 +14,10 @@
 #   first_road.sh BUILD_DIR damaged_controls  starts with a "controls.dat" of
 #                                   69 bytes 0xff, quits from the title by
 #                                   Escape and finds the file healed
+#   first_road.sh BUILD_DIR photo   takes a photograph in 1-1 and checks its file
+#   first_road.sh BUILD_DIR controls binds move left to A on the controls
+#                                   screen, quits, starts again and walks
+#                                   left with A in 1-1
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -81,9 +85,12 @@ fi
 
 # The game mounts res.big from its working directory and writes its logs there.
 ln -s "$build/res.big" "$run/res.big"
-(cd "$run" && exec env -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
-  "$build/vornhalt" >"$work/stdout" 2>"$work/stderr") &
-game_pid=$!
+launch() { # starts the game; a second start adds to the same output files
+  (cd "$run" && exec env -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
+    "$build/vornhalt" >>"$work/stdout" 2>>"$work/stderr") &
+  game_pid=$!
+}
+launch
 
 shot_n=0
 shot() { # shot NAME: a screenshot into $shots/NN_NAME.png, path in $last
@@ -131,8 +138,15 @@ PRESSES=12
 press_until() {
   local name=$1
   shift
+  held_until "$name" x 0.1 "$@"
+}
+# held_until NAME KEY SECONDS PREDICATE: the same with KEY held that long; a
+# screen that reads the keys held at a frame can miss a short press.
+held_until() {
+  local name=$1 key=$2 seconds=$3
+  shift 3
   for _ in $(seq $PRESSES); do
-    press x
+    hold "$key" "$seconds"
     local end=$((SECONDS + 2))
     while [ $SECONDS -lt $end ]; do
       shot "$name"
@@ -140,7 +154,7 @@ press_until() {
       sleep 0.1
     done
   done
-  fail "no $name after $PRESSES presses (last shot $last)"
+  fail "no $name after $PRESSES presses of $key (last shot $last)"
 }
 # settle NAME ROW_FUNCTION: shots until ROW_FUNCTION reads the same row for a
 # whole second (ten at most), into $row (empty when no cursor shows). A key
@@ -302,15 +316,91 @@ is_map() {
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
 
+focus_game() {
+  for _ in $(seq 100); do
+    xdotool search --name vornhalt >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  window=$(xdotool search --name vornhalt | head -1) || fail "no game window"
+  xdotool windowfocus --sync "$window"
+}
+# Holding Escape ends the program with status 0.
+quit_game() {
+  for _ in $(seq $PRESSES); do
+    hold Escape 0.3
+    for _ in $(seq 20); do
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the quit action did not end the program"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
 # 0: the title, its menu box ending at y 212.
-for _ in $(seq 100); do
-  xdotool search --name vornhalt >/dev/null 2>&1 && break
-  sleep 0.1
-done
-window=$(xdotool search --name vornhalt | head -1) || fail "no game window"
-xdotool windowfocus --sync "$window"
+focus_game
 wait_for title 15 is_title
 if [ "$scenario" = start ]; then cpu_use title; fi
+
+if [ "$scenario" = controls ]; then
+  # Settings, then its first item: the controls screen's ten rows slide up,
+  # the first selected (green round a white inside). Confirming it waits for
+  # an input, shown by a black band; A, held once the capture polls (0.5 s
+  # on), becomes move left and the screen renews itself with the row saying
+  # so: a shorter name, more of the row's white inside left bare.
+  is_controls() { near "$(px 42 8)" "77 255 77" 12 && near "$(px 60 6)" "255 255 255" 12; }
+  is_waiting() { near "$(px 20 110)" "0 0 0" 4 && near "$(px 460 160)" "0 0 0" 4; }
+  is_renewed() { ! is_waiting && is_controls; }
+  row_white() { count_of "255 255 255" 48 5 384 6; }
+  # The menus read keys held at a frame, and frames are dropped under load:
+  # a key is held for a few, and the screen is read to see that it took.
+  cursor_to title_menu title_row 1
+  press_until settings not_title
+  wait_for settings 15 menu_up
+  held_until controls x 0.1 is_controls
+  sleep 0.5
+  shot controls
+  before=$(row_white)
+  held_until capture x 0.1 is_waiting
+  sleep 0.8
+  xdotool keydown a
+  wait_for renewed 5 is_renewed
+  xdotool keyup a
+  sleep 0.3
+  shot renewed
+  after=$(row_white)
+  [ "$after" -gt "$before" ] || fail "the first row did not change ($before -> $after white pixels)"
+  # To "return to title", the last row: Up wraps to it from the first. A
+  # held key moves on every 12 frames, so the row is read after each step.
+  selected_row() {
+    local k
+    for k in 0 1 2 3 4 5 6 7 8 9; do
+      near "$(px 42 $((8 + 28 * k)))" "77 255 77" 12 && echo "$k" && return
+    done
+    echo -1
+  }
+  for _ in $(seq 15); do
+    shot rows
+    row=$(selected_row)
+    [ "$row" -eq 9 ] && break
+    if [ "$row" -ge 5 ]; then hold Down 0.03; else hold Up 0.03; fi
+    sleep 0.3
+  done
+  [ "$row" -eq 9 ] || fail "the last row is not selected (last shot $last)"
+  held_until title_again x 0.1 is_title
+  quit_game
+  bindings=$home/vornhalt/config/controls.dat
+  [ "$(stat -c %s "$bindings")" -eq 69 ] || fail "controls.dat is not 69 bytes"
+  first=$(head -c 3 "$bindings" | od -An -tx1 | tr -d ' \n')
+  [ "$first" = 01ffff ] || fail "move left is bound to $first, not to the key A alone"
+  # The next start reads it: the new game below plays with A as move left.
+  launch
+  focus_game
+  wait_for title_after_restart 15 is_title
+fi
 
 if [ "$scenario" = settings ]; then
   # Down to "Settings", in; down three rows to "Return", out; down to "Exit".
@@ -358,6 +448,60 @@ wait_for intro_second_picture 10 is_intro_two
 # 5: stage 1-1.
 wait_for stage_1_1 15 is_stage
 if [ "$scenario" = start ]; then cpu_use stage_1_1; fi
+
+if [ "$scenario" = photo ]; then
+  # P takes a photograph: about a second later one PNG named after the local
+  # time appears in world_1, at the display's size, opaque, showing the
+  # stage's night sky.
+  photos=$home/vornhalt/photographs
+  press p
+  end=$((SECONDS + 5))
+  name=""
+  while [ $SECONDS -lt $end ]; do
+    name=$(ls -A "$photos/world_1")
+    [ -n "$name" ] && identify "$photos/world_1/$name" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  [ -n "$name" ] || fail "no photograph within 5 s"
+  sleep 1
+  [ "$(ls -A "$photos/world_1" | wc -l)" -eq 1 ] || fail "more than one photograph: $(ls "$photos/world_1")"
+  [[ $name =~ ^[0-9]{8}_[0-9]{6}\.png$ ]] || fail "the photograph is named $name"
+  stamp=${name%.png}
+  taken=$(date -d "${stamp:0:8} ${stamp:9:2}:${stamp:11:2}:${stamp:13:2}" +%s)
+  late=$(($(date +%s) - taken))
+  [ "${late#-}" -le 10 ] || fail "the photograph's name reads $stamp, $late s off the local time"
+  photo=$photos/world_1/$name
+  [ "$(identify -format '%w %h' "$photo")" = "960 540" ] || fail "the photograph is $(identify -format '%w x %h' "$photo")"
+  [ "$(convert "$photo" -alpha extract -format '%[fx:int(255*minima)]' info:)" = 255 ] ||
+    fail "the photograph is not opaque"
+  last=$photo
+  is_sky || fail "the photograph does not show the stage's sky: $(px 40 40)"
+  for d in world_2 world_3 world_4 world_5 world_6 world_7 world_8 misc; do
+    [ -z "$(ls -A "$photos/$d")" ] || fail "a photograph in $d"
+  done
+fi
+
+if [ "$scenario" = controls ]; then
+  # A moves the player left: walk right a little, then hold A; the player's
+  # blue body is further left on screen afterwards.
+  player_x() {
+    convert "$last" -fuzz 6% -fill black +opaque "rgb(${PLAYER_BLUE// /,})" \
+      -fill white -opaque "rgb(${PLAYER_BLUE// /,})" -trim -format "%[fx:page.x]" info:
+  }
+  xdotool keydown Right
+  sleep 1.2
+  xdotool keyup Right
+  sleep 0.5
+  shot walked_right
+  went=$(player_x)
+  xdotool keydown a
+  sleep 0.6
+  xdotool keyup a
+  sleep 0.5
+  shot walked_back
+  back=$(player_x)
+  [ $((went - back)) -gt 20 ] || fail "A did not move the player left ($went -> $back)"
+fi
 
 if [ "$scenario" = goal ]; then
   road_right to_goal 120 is_tally || true
@@ -461,18 +605,7 @@ fi
 fi
 
 # 6: hold Escape: the program ends with status 0.
-for _ in $(seq $PRESSES); do
-  hold Escape 0.3
-  for _ in $(seq 20); do
-    kill -0 "$game_pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the quit action did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+quit_game
 
 # What the game keeps.
 grep -q "Could not load -- " "$work/stderr" && fail "an asset failed to load: $(cat "$work/stderr")"

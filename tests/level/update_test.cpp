@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <allegro5/allegro_image.h>
+
 #include "actors/effects.h"
 #include "core/camera.h"
 #include "core/input.h"
@@ -11,6 +13,8 @@
 #include "level/player.h"
 #include "level/standins.h"
 #include "screens/services.h"
+#include "tests/core/user_folder.h"
+#include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
 namespace {
@@ -38,14 +42,22 @@ void count_fire(void *, float, float) {
 }
 } // namespace
 
-TEST(LevelUpdate, PhotographFreezesTheLevelAndSavesOnce) {
+// The photograph's file, in the scratch home's folder of world index 4.
+class LevelUpdatePhoto : public UserFolderTest {};
+
+TEST_F(LevelUpdatePhoto, PhotographFreezesTheLevelAndSavesOnce) {
+    ASSERT_TRUE(al_init_image_addon()); // the PNG writer
+    photo_make_folders();
+    const std::string folder = user("photographs/world_5");
+    render_context *render = fixture_render_create();
+    render->dest[2] = 480; // the copy is taken at the size the screen is shown at
+    render->dest[3] = 270;
     player_rig *r = update_rig();
     game_state *s = r->state;
     for (int i = 0; i < 30; i++)
         update_frame(r, 0); // settle on the floor
     s->photo_keys_enabled = 1;
     s->profile.world = 4;
-    photo_save_calls = 0;
     photo_copy_reset();
     update_frame(r, held(ACTION_SCREENSHOT), held(ACTION_SCREENSHOT));
     EXPECT_EQ(s->photo_countdown, 59);
@@ -61,18 +73,19 @@ TEST(LevelUpdate, PhotographFreezesTheLevelAndSavesOnce) {
         update_frame(r, held(ACTION_RIGHT) | held(ACTION_JUMP));
     }
     EXPECT_TRUE(photo_copy_requested()) << "the present before the save keeps its picture";
-    EXPECT_EQ(photo_save_calls, 0);
+    ASSERT_TRUE(photo_copy_take(render)); // as the frame's present does
+    EXPECT_EQ(entries(folder), 0);
     update_frame(r, held(ACTION_RIGHT));
     EXPECT_EQ(s->photo_countdown, 0);
-    EXPECT_EQ(photo_save_calls, 1);
-    EXPECT_EQ(photo_save_world, 4);
+    EXPECT_EQ(entries(folder), 1) << "world index 4 saves into world_5";
     EXPECT_EQ(s->player.box.x, before.x);
     EXPECT_EQ(s->player.box.y, before.y);
     update_frame(r, held(ACTION_RIGHT));
-    EXPECT_EQ(photo_save_calls, 1);
+    EXPECT_EQ(entries(folder), 1);
     EXPECT_GT(s->player.box.x, before.x) << "the level moves again";
     photo_copy_reset();
     rig_free(r);
+    fixture_render_destroy(render);
 }
 
 TEST(LevelUpdate, DespawnRemovesOneBehindTheOldViewAFrame) {

@@ -1,5 +1,5 @@
 // The soak: the real state machine, headless, with random but seeded key
-// presses, across the title and every stage that has an entry here, for as
+// presses, across the title and every stage and screen that has an entry here, for as
 // many frames as VORNHALT_SOAK_FRAMES asks (a short run by default; an hour
 // of game time is 216000). Asserts it never crashes (the sanitizer build
 // reports what would), and that the bytes in use when a state starts do not
@@ -25,10 +25,15 @@
 #include "core/render.h"
 #include "core/settings.h"
 #include "level/photo.h"
+#include "screens/credits.h"
+#include "screens/epilogue.h"
+#include "screens/photo_gallery.h"
 #include "screens/services.h"
+#include "screens/theatre_scenes.h"
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
+#include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
 
@@ -40,7 +45,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 // Where a leg of the soak starts; the title reaches the file select and the
 // map by itself when the dice are kind, the stages are entered directly.
-const state_factory ENTRIES[] = {title_new, map_new, stage_1_1_new, stage_1_2_new, debug_stage_new};
+const state_factory ENTRIES[] = {
+    title_new,         map_new,           stage_1_1_new,       stage_1_2_new,
+    debug_stage_new,   controls_menu_new, scene_a_new,         scene_c_new,
+    unlock_dalvet_new, credits_new,       ending_epilogue_new, photo_gallery_new};
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
 constexpr long LEG_FRAMES = 1500; // 25 s of play per leg
@@ -111,19 +119,6 @@ bool soak_empty(event_source *) {
 }
 const event_source_ops SOAK_EVENTS = {soak_open, soak_start, soak_close, soak_wait, soak_empty};
 
-// Game time: one sixtieth of a second per tick, so the measured frame rate is
-// 60 and the stage clock advances as in play.
-time_t soak_now() {
-    return 1800000000 + run.frames / 60;
-}
-void soak_local(time_t t, tm *out) {
-    gmtime_r(&t, out);
-}
-double soak_seconds() {
-    return static_cast<double>(run.frames) / 60.0;
-}
-const clock_ops SOAK_CLOCK = {soak_now, soak_local, soak_seconds};
-
 long soak_frames() {
     const char *env = getenv("VORNHALT_SOAK_FRAMES");
     long n = env ? strtol(env, nullptr, 10) : DEFAULT_FRAMES;
@@ -167,7 +162,7 @@ struct SoakTest : testing::Test {
         ASSERT_NE(audio, nullptr);
         warm_glyph_cache(render);
         events_set(&SOAK_EVENTS);
-        clock_set(&SOAK_CLOCK);
+        frame_clock_set(&run.frames);
         run = {};
     }
     void TearDown() override {

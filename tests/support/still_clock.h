@@ -8,3 +8,10 @@ struct still_clock_guard {
     still_clock_guard();
     ~still_clock_guard();
 };
+
+// A clock that stands still at one local time: year, month 1 to 12, day,
+// hour, minute, second.
+struct pinned_clock_guard {
+    pinned_clock_guard(int year, int month, int day, int hour, int minute, int second);
+    ~pinned_clock_guard();
+};

@@ -160,6 +160,32 @@ TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
     EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
 }
 
+TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {
+    // The completion screen scrolls the cast from x 480 to -1675 and the
+    // bosses from 480 to -2048: each picture reaches the screen's right edge
+    // until its end.
+    for (const char *f : {"credits_one.png", "credits_two.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_GE(b.w(), 1675 + 480) << f;
+        EXPECT_LE(b.h(), 170) << f << " is drawn at y 100";
+    }
+    for (const char *f : {"credits_bosses_one.png", "credits_bosses_two.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_GE(b.w(), 2048 + 480) << f;
+    }
+    bitmap_ptr glitches("glitches.png");
+    EXPECT_TRUE(glitches.w() >= 256 && glitches.h() >= 256) << "16 columns and rows of 16";
+    bitmap_ptr frame("theaterFrame.png"), marble("marble.png");
+    EXPECT_TRUE(frame.w() == 480 && frame.h() == 270);
+    EXPECT_EQ(frame.alpha(240, 135), 0.0f) << "the stage shows through";
+    EXPECT_GT(frame.alpha(2, 135), 0.99f);
+    EXPECT_TRUE(marble.w() == 480 && marble.h() >= 30) << "the floor from y 240 down";
+    for (const char *f : {"letter3.png", "letter4.png", "letter6.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_TRUE(b.w() >= 200 && b.h() >= 150) << f << " is a page";
+    }
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

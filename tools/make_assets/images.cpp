@@ -63,14 +63,6 @@ std::string words_of(const char *file, bool upper) {
     return out;
 }
 
-ALLEGRO_BITMAP *make(int w, int h) {
-    ALLEGRO_BITMAP *bmp = al_create_bitmap(w, h);
-    if (!bmp) return nullptr;
-    al_set_target_bitmap(bmp);
-    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
-    return bmp;
-}
-
 void vertical_gradient(int w, int h, ALLEGRO_COLOR top, ALLEGRO_COLOR bottom) {
     for (int y = 0; y < h; y++) {
         float t = static_cast<float>(y) / static_cast<float>(h - 1);
@@ -175,7 +167,7 @@ ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
     const std::string text = words_of(file, sign);
     const int w = al_get_text_width(g_font, text.c_str()) + 12;
     const int h = 20;
-    ALLEGRO_BITMAP *bmp = make(w, sign ? h + 8 : h);
+    ALLEGRO_BITMAP *bmp = canvas_new(w, sign ? h + 8 : h);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR board = sign ? al_map_rgb(150, 95, 45) : al_map_rgb(30, 30, 60);
     if (sign)
@@ -187,7 +179,7 @@ ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
 }
 
 ALLEGRO_BITMAP *paint_menu_item(const char *file) {
-    ALLEGRO_BITMAP *bmp = make(MENU_W, MENU_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(MENU_W, MENU_H);
     if (!bmp) return nullptr;
     std::string text = words_of(file, false);
     if (!text.empty()) text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
@@ -199,7 +191,7 @@ ALLEGRO_BITMAP *paint_menu_item(const char *file) {
 
 // Four 32x32 frames of a pulsing stage marker with the stage's name.
 ALLEGRO_BITMAP *paint_map_icon(const char *file) {
-    ALLEGRO_BITMAP *bmp = make(128, 32);
+    ALLEGRO_BITMAP *bmp = canvas_new(128, 32);
     if (!bmp) return nullptr;
     char label[8];
     snprintf(label, sizeof label, "%c-%c", toupper(static_cast<unsigned char>(file[4])),
@@ -242,21 +234,10 @@ void paint_tileset() {
     al_set_blender(op, src, dst);
 }
 
-float character_hue(const char *file) {
-    static const struct {
-        const char *name;
-        float hue;
-    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
-                 {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
-    for (const auto &n : NAMES)
-        if (has(file, n.name)) return n.hue;
-    return -1.0f;
-}
-
 // The storm clouds' leader sits in the middle of this dark cloud, drawn
 // 45 px left and 30 px above its centre; the red bolt says it strikes.
 ALLEGRO_BITMAP *paint_storm_cloud() {
-    ALLEGRO_BITMAP *bmp = make(STORM_CLOUD_W, STORM_CLOUD_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(STORM_CLOUD_W, STORM_CLOUD_H);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR dark = al_map_rgb(70, 70, 85), rim = al_map_rgb(40, 40, 50);
     al_draw_filled_ellipse(45, 34, 44, 20, rim);
@@ -271,7 +252,7 @@ ALLEGRO_BITMAP *paint_storm_cloud() {
 // The face on a rider's cloud, drawn from 4 px left of its centre: two eyes
 // and a mouth, nothing else, so the puffs around it show.
 ALLEGRO_BITMAP *paint_cloud_face() {
-    ALLEGRO_BITMAP *bmp = make(CLOUD_FACE_W, CLOUD_FACE_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(CLOUD_FACE_W, CLOUD_FACE_H);
     if (!bmp) return nullptr;
     al_draw_filled_rectangle(1, 1, 3, 3, BLACK);
     al_draw_filled_rectangle(6, 1, 8, 3, BLACK);
@@ -282,7 +263,7 @@ ALLEGRO_BITMAP *paint_cloud_face() {
 // The giant squid of the background, rotated about its top-left corner:
 // a purple mantle, two big eyes and tentacles trailing down.
 ALLEGRO_BITMAP *paint_giant_squid() {
-    ALLEGRO_BITMAP *bmp = make(SQUID_W, SQUID_H);
+    ALLEGRO_BITMAP *bmp = canvas_new(SQUID_W, SQUID_H);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR body = paint_hue(285.0f, 0.55f, 0.6f), dark = paint_scale(body, 0.6f);
     const float cx = SQUID_W * 0.5f;
@@ -302,8 +283,9 @@ ALLEGRO_BITMAP *paint_giant_squid() {
 
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
+    if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (strcmp(file, "tileset.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(TILESET_SIZE, TILESET_SIZE);
+        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_SIZE, TILESET_SIZE);
         if (bmp) paint_tileset();
         return bmp;
     }
@@ -319,23 +301,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
                                    {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
-            ALLEGRO_BITMAP *bmp = make(l.size, l.size);
+            ALLEGRO_BITMAP *bmp = canvas_new(l.size, l.size);
             if (bmp) paint_light(l.size, starts(file, "inverted"), 0, 0, 0);
             return bmp;
         }
     if (strcmp(file, "fireGlow.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(128, 128);
+        ALLEGRO_BITMAP *bmp = canvas_new(128, 128);
         if (bmp) paint_light(128, true, 1.0f, 0.55f, 0.1f);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(16, 16);
+        ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
         if (bmp) al_draw_filled_triangle(2, 1, 14, 8, 2, 15, al_map_rgb(255, 220, 40));
         return bmp;
     }
     // The world map tints its title picture per world, so it is white.
     if (strcmp(file, "vornhaltTitle.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(MAP_TITLE_W, MAP_TITLE_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(MAP_TITLE_W, MAP_TITLE_H);
         if (!bmp) return nullptr;
         al_draw_filled_rounded_rectangle(1, 1, MAP_TITLE_W - 1, MAP_TITLE_H - 1, 8, 8,
                                          al_map_rgba(40, 40, 40, 160));
@@ -345,7 +327,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The price is written on the bubble in black, 36 pixels right of its corner.
     if (strcmp(file, "costBubble.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(72, 30);
+        ALLEGRO_BITMAP *bmp = canvas_new(72, 30);
         if (!bmp) return nullptr;
         al_draw_filled_triangle(30, 20, 42, 20, 36, 29, WHITE);
         al_draw_filled_rounded_rectangle(20, 1, 52, 21, 5, 5, WHITE);
@@ -357,7 +339,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
                         starts(file, "scene_") || starts(file, "bgSettings") ||
                         starts(file, "bgCharacterUnlocked") || starts(file, "logo");
     if (screen) {
-        ALLEGRO_BITMAP *bmp = make(SCREEN_W, SCREEN_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(SCREEN_W, SCREEN_H);
         if (!bmp) return nullptr;
         paint_backdrop(file, SCREEN_W, SCREEN_H);
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
@@ -365,7 +347,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm")) {
-        ALLEGRO_BITMAP *bmp = make(BACKDROP_W, BACKDROP_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
         if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
         return bmp;
     }
@@ -374,12 +356,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
         return paint_panel(file, has(file, "sign"));
     if (starts(file, "coin")) {
-        ALLEGRO_BITMAP *bmp = make(16, 16);
+        ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
         if (bmp) paint_coin(0, 0, 16, 16);
         return bmp;
     }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
-        ALLEGRO_BITMAP *bmp = make(16, 16);
+        ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
         if (bmp)
             paint_block(0, 0, 16, 16,
                         has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
@@ -387,7 +369,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "decoy")) {
-        ALLEGRO_BITMAP *bmp = make(64, 128);
+        ALLEGRO_BITMAP *bmp = canvas_new(64, 128);
         if (!bmp) return nullptr;
         for (int y = 0; y < 128; y += 16)
             for (int x = 0; x < 64; x += 16)
@@ -398,7 +380,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     const float hue = character_hue(file);
     if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") ||
         has(file, "oldClothes")) {
-        ALLEGRO_BITMAP *bmp = make(24, 32);
+        ALLEGRO_BITMAP *bmp = canvas_new(24, 32);
         if (bmp)
             paint_figure(
                 0, 0, 24, 32,
@@ -406,7 +388,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (has(file, "Pipe")) {
-        ALLEGRO_BITMAP *bmp = make(32, 48);
+        ALLEGRO_BITMAP *bmp = canvas_new(32, 48);
         ALLEGRO_COLOR c = has(file, "red")     ? al_map_rgb(200, 50, 40)
                           : has(file, "white") ? al_map_rgb(220, 220, 220)
                                                : al_map_rgb(40, 170, 60);
@@ -417,12 +399,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (strcmp(file, "cloudFace.png") == 0) return paint_cloud_face();
     if (strcmp(file, "giantSquindle.png") == 0) return paint_giant_squid();
     if (has(file, "lightning") || has(file, "redX") || has(file, "torch")) {
-        ALLEGRO_BITMAP *bmp = make(48, 32);
+        ALLEGRO_BITMAP *bmp = canvas_new(48, 32);
         if (bmp) paint_hazard(0, 0, 48, 32);
         return bmp;
     }
     if (has(file, "cloud") || has(file, "Cloud")) {
-        ALLEGRO_BITMAP *bmp = make(64, 32);
+        ALLEGRO_BITMAP *bmp = canvas_new(64, 32);
         if (!bmp) return nullptr;
         ALLEGRO_COLOR c = has(file, "black") ? al_map_rgb(50, 50, 60) : al_map_rgb(245, 245, 250);
         al_draw_filled_ellipse(32, 18, 30, 12, c);
@@ -435,7 +417,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "water") || starts(file, "snow")) {
-        ALLEGRO_BITMAP *bmp = make(SCREEN_W, starts(file, "water") ? 32 : SCREEN_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(SCREEN_W, starts(file, "water") ? 32 : SCREEN_H);
         if (!bmp) return nullptr;
         if (starts(file, "water")) {
             al_draw_filled_rectangle(0, 4, SCREEN_W, 32, al_map_rgb(40, 90, 200));
@@ -453,7 +435,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     // Anything else: a framed decoration labelled with its own name.
     const std::string text = words_of(file, false);
     const int w = al_get_text_width(g_font, text.c_str()) + 8;
-    ALLEGRO_BITMAP *bmp = make(w < 32 ? 32 : w, 32);
+    ALLEGRO_BITMAP *bmp = canvas_new(w < 32 ? 32 : w, 32);
     if (!bmp) return nullptr;
     const int bw = al_get_bitmap_width(bmp);
     paint_decoration(0, 0, static_cast<float>(bw), 32,
@@ -462,6 +444,25 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     return bmp;
 }
 } // namespace
+
+float character_hue(const char *file) {
+    static const struct {
+        const char *name;
+        float hue;
+    } NAMES[] = {{"pimbor", 220.0f}, {"dalvet", 130.0f},  {"orlavi", 320.0f}, {"brimvi", 35.0f},
+                 {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f}, {"princess", 300.0f}};
+    for (const auto &n : NAMES)
+        if (has(file, n.name)) return n.hue;
+    return -1.0f;
+}
+
+ALLEGRO_BITMAP *canvas_new(int w, int h) {
+    ALLEGRO_BITMAP *bmp = al_create_bitmap(w, h);
+    if (!bmp) return nullptr;
+    al_set_target_bitmap(bmp);
+    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+    return bmp;
+}
 
 std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp) {
     // Compressed PNG never needs more than the raw pixels plus a little.

@@ -38,6 +38,8 @@ void sounds_write(std::vector<archive_entry> &out, int threads);
 // Every music track, encoded; runs its work on `threads` threads.
 void music_write(std::vector<archive_entry> &out, int threads);
 
+// A clear bitmap of that size, made the drawing target; null on failure.
+ALLEGRO_BITMAP *canvas_new(int w, int h);
 // A PNG of a memory bitmap.
 std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp);
 // Paints and encodes every picture of the bitmap list.
@@ -45,3 +47,8 @@ bool images_write(std::vector<archive_entry> &out, ALLEGRO_FONT *font);
 // The sprite sheets, painted at the frame table's rectangles; null for a
 // file that is not a sheet.
 ALLEGRO_BITMAP *sheet_paint(const char *file);
+// The letters, the theatre's floor and frame, the ending's scrolling cast and
+// bosses and the glitch tiles; null for any other file.
+ALLEGRO_BITMAP *theatre_picture_paint(const char *file, ALLEGRO_FONT *font);
+// The hue of the character a file name names, -1 when it names none.
+float character_hue(const char *file);

@@ -1,0 +1,75 @@
+#include "tests/support/state_chain.h"
+
+#include "core/events.h"
+#include "core/platform/clock.h"
+#include "core/runner.h"
+#include "level/death.h"
+#include "tests/support/frame_clock.h"
+
+namespace {
+struct chain_run {
+    state_chain *chain = nullptr;
+    state_factory current = nullptr;
+    int frame = 0;  // of the current state
+    long total = 0; // of the whole chain, for the clock
+    std::vector<bool> sent;
+};
+chain_run run_of;
+int source_token;
+
+event_source *chain_open() {
+    return reinterpret_cast<event_source *>(&source_token);
+}
+void chain_nothing(event_source *) {}
+
+bool chain_wait(event_source *, ALLEGRO_EVENT *out) {
+    chain_run &r = run_of;
+    if (r.frame >= r.chain->max_frames) return false;
+    *out = {};
+    const std::vector<chain_key> &keys = r.chain->keys;
+    for (size_t i = 0; i < keys.size(); i++)
+        if (!r.sent[i] && keys[i].state == r.current && keys[i].frame <= r.frame) {
+            r.sent[i] = true;
+            out->type = keys[i].down ? ALLEGRO_EVENT_KEY_DOWN : ALLEGRO_EVENT_KEY_UP;
+            out->keyboard.keycode = keys[i].keycode;
+            return true;
+        }
+    out->type = ALLEGRO_EVENT_TIMER;
+    r.frame++;
+    r.total++;
+    return true;
+}
+bool chain_empty(event_source *) {
+    return true;
+}
+const event_source_ops CHAIN_EVENTS = {chain_open, chain_nothing, chain_nothing, chain_wait,
+                                       chain_empty};
+
+} // namespace
+
+void state_chain::run(state_factory first, state_factory stop, profile *prof,
+                      render_context *render, audio_context *audio) {
+    run_of = {};
+    run_of.chain = this;
+    events_set(&CHAIN_EVENTS);
+    frame_clock_set(&run_of.total);
+    level_transition_bitmaps_create(render);
+    state_factory next = first;
+    while (next && next != stop) {
+        game_state *s = next();
+        if (!s) break;
+        s->next = next;
+        run_of.current = next;
+        run_of.frame = 0;
+        run_of.sent.assign(keys.size(), false);
+        app_run_state(s, render, audio, prof);
+        ran.push_back(next);
+        frames.push_back(run_of.frame);
+        next = s->next;
+        state_free(s);
+    }
+    stopped_at = next;
+    level_transition_bitmaps_destroy();
+    clock_set(nullptr);
+    events_set(nullptr);
+}
