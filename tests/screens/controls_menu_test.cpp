@@ -73,7 +73,10 @@ TEST_F(ControlsTest, TenRowsNameTheBindingsAsTheyStand) {
     for (int i = 0; i < 10; i++)
         EXPECT_EQ(row(i), want[i]);
 
-    // An axis on jump has no name; one key on two rows names both.
+    // An axis on jump has no name; one key on two rows names both. The
+    // axis binds only where a pad has that stick, so pretend one.
+    const input_joystick_shape pad{4, 2};
+    input_pretend_joysticks(&pad);
     raw[RAW_AXIS_BASE + 3] = 1;
     ASSERT_EQ(input_capture_binding(s, ACTION_JUMP), 0);
     raw[RAW_AXIS_BASE + 3] = 0;
@@ -84,6 +87,7 @@ TEST_F(ControlsTest, TenRowsNameTheBindingsAsTheyStand) {
     EXPECT_EQ(row(4), "jump button = none");
     EXPECT_EQ(row(5), "run button = " + key(ALLEGRO_KEY_A));
     EXPECT_EQ(row(8), "pause button = " + key(ALLEGRO_KEY_A));
+    input_pretend_joysticks(nullptr);
 }
 
 TEST_F(ControlsTest, RowsTakeInputFromTheTwentyFirstFrameAndTheListRestsInTheTwentySeventh) {
