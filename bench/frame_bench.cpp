@@ -57,13 +57,13 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
     long allocs = 0;
     for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
         if (s->phase != PHASE_MAIN) {
-            // A death restarts the stage, as the runner would, and the timing
-            // goes on; any other end stops it.
-            bench_state again = stage;
-            again.factory = s->player.died ? s->next : nullptr;
-            if (!again.factory) break;
+            // A death starts the stage again and the timing goes on; any other
+            // end stops it. The row's own stage, not the death's successor: in
+            // a run that is the lives screen, whose frames would be timed in
+            // the stage's row.
+            if (!s->player.died) break;
             bench_finish(s, render, audio);
-            s = bench_start(again, raw, render, audio);
+            s = bench_start(stage, raw, render, audio);
             if (!s) return false;
         }
         const long allocs_before = allocations;
