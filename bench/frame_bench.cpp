@@ -57,10 +57,9 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
     long allocs = 0;
     for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
         if (s->phase != PHASE_MAIN) {
-            // A death starts the stage again and the timing goes on; any other
-            // end stops it. The row's own stage, not the death's successor: in
-            // a run that is the lives screen, whose frames would be timed in
-            // the stage's row.
+            // A death restarts the stage and the timing goes on; any other
+            // end stops it. The runner would show the lives screen first
+            // (a run's death goes there), which is not what this row times.
             if (!s->player.died) break;
             bench_finish(s, render, audio);
             s = bench_start(stage, raw, render, audio);
