@@ -40,7 +40,6 @@ void standin_boss_thrower_defeated_set(int defeated) {
     boss_thrower_defeated = defeated;
 }
 
-void eraser_button_update(game_state *) {}
 void tightropes_update(game_state *) {}
 void swing_platforms_update(game_state *) {}
 void embers_update(game_state *) {}

@@ -29,7 +29,6 @@ void standin_boss_thrower_defeated_set(int defeated);
 struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
-void eraser_button_update(game_state *state);
 void tightropes_update(game_state *state);
 void swing_platforms_update(game_state *state);
 void embers_update(game_state *state);
