@@ -20,5 +20,3 @@ int boss_thrower_is_defeated() {
 void standin_boss_thrower_defeated_set(int defeated) {
     boss_thrower_defeated = defeated;
 }
-
-void eraser_button_update(game_state *) {}

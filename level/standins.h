@@ -20,13 +20,6 @@ struct box;
 int boss_thrower_is_defeated();
 void standin_boss_thrower_defeated_set(int defeated);
 
-// What the common kind update calls of kinds that do not exist yet; each
-// does nothing.
-struct brick_pool;
-struct item_block_pool;
-struct block_shimmer;
-void eraser_button_update(game_state *state);
-
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {

@@ -4,11 +4,18 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/bird_guide.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
+#include "actors/giant_squid.h"
+#include "actors/secret_star.h"
+#include "actors/storm_clouds.h"
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/state.h"
 #include "frames/frames.h"
 #include "level/tongue.h"
-#include "core/state.h"
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
@@ -42,6 +49,44 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
         frame(d, render, true);
     EXPECT_GT(d->camera.view[0].x, 0.0f) << "the camera follows the player right";
     EXPECT_LE(d->signs.alpha[0], 0.0f + 1e-6f);
+    state_free(d);
+}
+
+// The set pieces stand in the showcase and play; while the bird guide talks
+// the level stands still; the eraser button stays out of reach.
+TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(actor_cloud_bomber_record().active, 1);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().respawn_x, 400);
+    EXPECT_EQ(actor_cloud_rider_record().active, 1);
+    EXPECT_EQ(actor_storm_clouds_record().count, 4);
+    EXPECT_EQ(actor_storm_clouds_record().leader, 3);
+    EXPECT_EQ(actor_tentacles_record().count, 2);
+    EXPECT_EQ(actor_cloud_stalker_record().active, 1);
+    EXPECT_EQ(actor_star_record().shown, 1);
+    EXPECT_EQ(d->trick_pipe.active, 1);
+    EXPECT_EQ(d->eraser_buttons.count, 1);
+    EXPECT_FALSE(actor_bird_guide_is_talking());
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    for (int f = 0; f < 120; f++)
+        frame(d, render, true);
+    EXPECT_GT(actor_cloud_bomber_record().puffs.count, 0);
+    EXPECT_GT(actor_cloud_rider_record().puffs.count, 0);
+    EXPECT_LT(actor_cloud_stalker_record().cloud_level, 1.0f);
+    box_make(&d->player.box, 2354, 100, 12, 16);
+    frame(d, render, true);
+    ASSERT_TRUE(actor_bird_guide_is_talking());
+    const box bomber = actor_cloud_bomber_record().box, walker = d->player.box;
+    const float clouds = actor_cloud_stalker_record().cloud_level;
+    for (int f = 0; f < 60; f++)
+        frame(d, render, true);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().box.x, bomber.x) << "the level stands still";
+    EXPECT_FLOAT_EQ(d->player.box.x, walker.x);
+    EXPECT_FLOAT_EQ(actor_cloud_stalker_record().cloud_level, clouds);
+    EXPECT_GT(actor_bird_guide_record().shown, 5) << "while the guide talks";
+    EXPECT_EQ(d->eraser_buttons.pressed[0], 0);
     state_free(d);
 }
 
