@@ -4,6 +4,7 @@
 #include "actors/defeated_bodies.h"
 #include "actors/launchers.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"

@@ -14,6 +14,14 @@
 #include "actors/boss_pouncer.h"
 #include "actors/boss_thrower.h"
 #include "actors/boss_wall_smasher.h"
+#include "actors/bird_guide.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
+#include "actors/giant_squid.h"
+#include "actors/secret_star.h"
+#include "actors/storm_clouds.h"
+#include "core/assets.h"
 #include "core/input.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -22,10 +30,12 @@
 #include "tests/level/level_fixture.h"
 
 namespace {
-// The debug stage as the runner leaves it for its first running frame.
-game_state *debug_stage_started(render_context *render, audio_context *audio) {
+// The debug stage set up as the runner sets it up, playing as character.
+game_state *debug_stage_started(render_context *render, audio_context *audio,
+                                int32_t character = CHAR_PIMBOR) {
     game_state *d = debug_stage_new();
     if (!d) return nullptr;
+    d->profile.character = character;
     d->setup(d, render, audio);
     d->fps = 60.0;
     d->phase = PHASE_MAIN;
@@ -89,6 +99,44 @@ TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
     state_free(d);
 }
 
+// The set pieces stand in the showcase and play; while the bird guide talks
+// the level stands still; the eraser button stays out of reach.
+TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(actor_cloud_bomber_record().active, 1);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().respawn_x, 400);
+    EXPECT_EQ(actor_cloud_rider_record().active, 1);
+    EXPECT_EQ(actor_storm_clouds_record().count, 4);
+    EXPECT_EQ(actor_storm_clouds_record().leader, 3);
+    EXPECT_EQ(actor_tentacles_record().count, 2);
+    EXPECT_EQ(actor_cloud_stalker_record().active, 1);
+    EXPECT_EQ(actor_star_record().shown, 1);
+    EXPECT_EQ(d->trick_pipe.active, 1);
+    EXPECT_EQ(d->eraser_buttons.count, 1);
+    EXPECT_FALSE(actor_bird_guide_is_talking());
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    for (int f = 0; f < 120; f++)
+        frame(d, render, true);
+    EXPECT_GT(actor_cloud_bomber_record().puffs.count, 0);
+    EXPECT_GT(actor_cloud_rider_record().puffs.count, 0);
+    EXPECT_LT(actor_cloud_stalker_record().cloud_level, 1.0f);
+    box_make(&d->player.box, 2354, 100, 12, 16);
+    frame(d, render, true);
+    ASSERT_TRUE(actor_bird_guide_is_talking());
+    const box bomber = actor_cloud_bomber_record().box, walker = d->player.box;
+    const float clouds = actor_cloud_stalker_record().cloud_level;
+    for (int f = 0; f < 60; f++)
+        frame(d, render, true);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().box.x, bomber.x) << "the level stands still";
+    EXPECT_FLOAT_EQ(d->player.box.x, walker.x);
+    EXPECT_FLOAT_EQ(actor_cloud_stalker_record().cloud_level, clouds);
+    EXPECT_GT(actor_bird_guide_record().shown, 5) << "while the guide talks";
+    EXPECT_EQ(d->eraser_buttons.pressed[0], 0);
+    state_free(d);
+}
+
 TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
     game_state *d = debug_stage_new();
     ASSERT_NE(d, nullptr);
@@ -133,13 +181,8 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
 // Grenzel walks right with run held: the tongue keeps shooting out, takes
 // the resting shell it meets first and brings it back to be swallowed.
 TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
-    game_state *d = debug_stage_new();
+    game_state *d = debug_stage_started(render, audio, CHAR_GRENZEL);
     ASSERT_NE(d, nullptr);
-    d->profile.character = CHAR_GRENZEL;
-    d->setup(d, render, audio);
-    d->fps = 60.0;
-    d->phase = PHASE_MAIN;
-    al_set_target_bitmap(render->screen);
     ASSERT_EQ(d->shells.count, 1);
     EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
     frame(d, render); // as the runner ticks once before the fade-in
@@ -157,4 +200,28 @@ TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
     EXPECT_GT(swallowed, caught) << "and the swallowing picture followed";
     state_free(d);
     tongue_counters_clear();
+}
+
+TEST_F(LevelTest, DebugStagePlayerTakesTheWorldPickupAndSeesItsBanner) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->unlock_pickups.count, 1) << "world 1's secret is not found yet";
+    ASSERT_EQ(d->profile.flags[PFLAG_SECRET], 0);
+    const float pickup_x = d->unlock_pickups.box[0].cx;
+    int32_t right = 0, left = 0;
+    d->binding[ACTION_RIGHT] = &right;
+    d->binding[ACTION_LEFT] = &left;
+    int sounds = 0, f = 0;
+    // Walk under the hopping pickup and wait there for it to come down.
+    for (; f < 600 && d->unlock_pickups.count > 0; f++) {
+        right = d->player.box.cx < pickup_x - 3;
+        left = d->player.box.cx > pickup_x + 3;
+        sounds += frame(d, render, true);
+    }
+    ASSERT_EQ(d->unlock_pickups.count, 0) << "taken within " << f << " frames";
+    EXPECT_EQ(d->profile.flags[PFLAG_SECRET], 1) << "flag 15 in the profile copy";
+    EXPECT_EQ(d->banner_bitmap, BMP_WORLD1_UNLOCKED_MSG);
+    EXPECT_GT(d->banner_timer, 195) << "the banner has just started";
+    EXPECT_GT(sounds, 0);
+    state_free(d);
 }

@@ -128,6 +128,12 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // The exit door draws its doorway whole and its leaf over the same box.
+    for (const char *f : {"doorOpen.png", "doorShut.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_TRUE(b.w() == 26 && b.h() == 33) << f;
+        EXPECT_GT(b.alpha(13, 20), 0.99f) << f;
+    }
     // A light is clear in its centre and dark at its rim; inverted, the reverse.
     bitmap_ptr light("biglight.png"), inverted("invertedBiglight.png");
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
@@ -154,6 +160,31 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(gate.alpha(2, 30), 0.99f);
     EXPECT_EQ(gate.alpha(70, 1), 0.0f);
     EXPECT_GT(gate.alpha(70, 16), 0.99f);
+}
+
+// The leader of the storm clouds is drawn in the middle of its big cloud, 45
+// px right and 30 down from the picture's corner; the cloud riders' face sits
+// on their puffs from 4 px left of the centre; the squid fills the backdrop.
+TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
+    struct row {
+        const char *file;
+        int w, h;
+        int opaque_x, opaque_y; // a pixel the picture must cover
+    };
+    const row rows[] = {
+        {"killerCloud1.png", 90, 60, 45, 30},
+        {"cloudFace.png", 9, 7, 2, 2},
+        {"giantSquindle.png", 200, 260, 100, 100},
+    };
+    for (const row &r : rows) {
+        bitmap_ptr b(r.file);
+        ASSERT_NE(b.b, nullptr) << r.file;
+        EXPECT_EQ(b.w(), r.w) << r.file;
+        EXPECT_EQ(b.h(), r.h) << r.file;
+        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+    }
+    bitmap_ptr face("cloudFace.png");
+    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
 }
 
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {
