@@ -6,7 +6,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "level/standins.h"
+#include "actors/boss_thrower.h"
 
 namespace {
 constexpr float PIPE_W = 80.0f, PIPE_H = 32.0f;

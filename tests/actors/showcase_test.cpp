@@ -57,6 +57,8 @@
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
+#include "stages/debug_bosses.h"
+#include "tests/actors/showcase_bosses.h"
 #include "stages/debug_stage.h"
 #include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
@@ -222,7 +224,7 @@ void place_later_kinds(game_state *s) {
     const float floor = RIG_FLOOR_Y;
     pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
     pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
-    trigger_platform_spawn(s, 60, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
+    trigger_platform_spawn(s, 150, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
     sway_column_spawn(s, -24, floor - 150, 150);
     trick_pipe_spawn(s, 250, 150);
     // The bridge lies in the band below the floor, out of everyone's way.
@@ -264,6 +266,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
         ASSERT_NE(render->bitmaps[id], nullptr) << BMP_FILES[id];
     }
+    for (int id : SHOWCASE_BOSS_BITMAPS)
+        render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
     al_set_standard_file_interface();
     PHYSFS_deinit();
     ASSERT_TRUE(al_init_font_addon());
@@ -279,6 +283,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_draw_reset();
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
+    showcase_bosses_place(s);
     place_later_kinds(s);
     place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
@@ -286,6 +291,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
+        showcase_bosses_tick(s, f);
         stage_actors_update(s);
         debug_stage_set_pieces_update(s);
         actor_bird_guide_check_touch(s);
@@ -294,10 +300,12 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         debug_stage_set_pieces_draw_back(s, render);
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
+        debug_bosses_draw_back(s, render);
         level_draw(s, render);
         liquid_draw(s, al_map_rgb(32, 178, 170));
         actor_npc_draw(s, render);
         stage_actors_draw(s, render);
+        showcase_bosses_draw_front(s, render);
         debug_stage_set_pieces_draw_front(s, render);
         draw_rope_striker_here(s);
         s->sounds.count = 0;
@@ -371,6 +379,10 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_PICTURES) {
         al_destroy_bitmap(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    for (int id : SHOWCASE_BOSS_BITMAPS) {
+        if (render->bitmaps[id]) al_destroy_bitmap(render->bitmaps[id]);
         render->bitmaps[id] = nullptr;
     }
     al_destroy_font(render->font);

@@ -4,6 +4,16 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/actor_devourer.h"
+#include "actors/actor_far_giant.h"
+#include "actors/actor_lava_monster.h"
+#include "actors/actor_lava_sea.h"
+#include "actors/actor_leaping_giant.h"
+#include "actors/actor_poof_trap.h"
+#include "actors/boss_lobber.h"
+#include "actors/boss_pouncer.h"
+#include "actors/boss_thrower.h"
+#include "actors/boss_wall_smasher.h"
 #include "actors/bird_guide.h"
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
@@ -15,8 +25,8 @@
 #include "core/input.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "level/tongue.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "tests/level/level_fixture.h"
 
 namespace {
@@ -49,6 +59,43 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
         frame(d, render, true);
     EXPECT_GT(d->camera.view[0].x, 0.0f) << "the camera follows the player right";
     EXPECT_LE(d->signs.alpha[0], 0.0f + 1e-6f);
+    state_free(d);
+}
+
+// The walk to the right meets the bosses and stage actors after the small
+// kinds: carried along the debug stage, the player wakes each in turn.
+TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    for (int f = 0; f < 30; f++)
+        frame(d, render, true);
+    EXPECT_EQ(boss_thrower_peek().active, 1);
+    EXPECT_EQ(actor_devourer_peek().active, 0) << "the devourer waits past the small kinds";
+    EXPECT_EQ(actor_far_giant_peek().count, 0);
+    EXPECT_GT(actor_lava_sea_record().bubbles.count + actor_lava_sea_record().blobs.count, 0);
+    struct stop {
+        float x;
+        bool (*woken)();
+    };
+    const stop stops[] = {
+        {300, [] { return actor_far_giant_peek().count > 0; }},
+        {1700, [] { return actor_poof_trap_peek().armed == 0; }},
+        {2310, [] { return actor_devourer_peek().active == 1; }},
+        {2320, [] { return actor_lava_monster_peek().state != LAVA_MONSTER_HIDDEN; }},
+        {2500, [] { return actor_leaping_giant_peek().active == 1; }},
+        {2500, [] { return boss_pouncer_peek().active == 1; }},
+        {2500, [] { return boss_lobber_peek().active == 1; }},
+        {2900, [] { return boss_wall_smasher_peek().active == 1; }},
+    };
+    for (const stop &st : stops) {
+        SCOPED_TRACE(testing::Message() << "at x " << st.x);
+        d->player.dying = 0;
+        d->player.visible = 1;
+        box_make(&d->player.box, st.x, 100, d->player.box.w, d->player.box.h);
+        for (int f = 0; f < 3; f++)
+            frame(d, render, true);
+        EXPECT_TRUE(st.woken());
+    }
     state_free(d);
 }
 

@@ -139,6 +139,17 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
     EXPECT_GT(light.alpha(0, 0), 0.95f);
     EXPECT_GT(inverted.alpha(inverted.w() / 2, inverted.h() / 2), 0.95f);
+    // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
+    bitmap_ptr glow("fireGlow.png");
+    ASSERT_NE(glow.b, nullptr);
+    EXPECT_EQ(glow.w(), 480);
+    EXPECT_EQ(glow.h(), 30);
+    EXPECT_LT(glow.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow.alpha(240, 29), 0.6f);
+    EXPECT_GT(glow.alpha(240, 20), glow.alpha(240, 10));
+    const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
+    EXPECT_GT(orange.r, orange.g);
+    EXPECT_GT(orange.g, orange.b);
     // The boss gate is the size of its box, a pipe lying with its mouth left:
     // the rim spans the whole height there, the body only its middle.
     bitmap_ptr gate("trickPipe.png");
