@@ -14,7 +14,6 @@
 #include "level/level.h"
 #include "level/signs.h"
 #include "level/stage_loader.h"
-#include "level/standins.h"
 #include "level/update.h"
 #include "screens/bounce_sprite.h"
 #include "actors/actor_npc.h"

@@ -16,7 +16,7 @@
 #include "level/level.h"
 #include "level/player_death.h"
 #include "level/stage_loader.h"
-#include "level/standins.h"
+#include "actors/smashers.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
 #include "stages/world1/stage_1_2_room.h"

@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "level/draw.h"
 #include "level/level.h"
-#include "level/standins.h"
+#include "actors/unlock_pickups.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"

@@ -11,7 +11,7 @@
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/stage_loader.h"
-#include "level/standins.h"
+#include "actors/trigger_platforms.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
@@ -56,7 +56,6 @@ const platform_entry PLATFORMS[] = {
     {1056.0f, 160.0f, 1072.0f, 1.5f},
     {1152.0f, 160.0f, 1147.2f, 6.0f},
 };
-constexpr int32_t PLATFORM_DOWN = 3;
 
 constexpr float WORLD_COIN_X = 3280.0f, WORLD_COIN_Y = 160.0f;
 constexpr float PIPE_X = 2368.0f, PIPE_Y = 192.0f;
@@ -96,7 +95,7 @@ void stage_1_4_setup(game_state *s, render_context *render, audio_context *audio
     for (const block_entry &e : COINS_AND_BLOCKS)
         place(s, e);
     for (const platform_entry &p : PLATFORMS)
-        trigger_platform_spawn(s, p.x, p.y, p.trigger_x, PLATFORM_DOWN, p.speed, nullptr);
+        trigger_platform_spawn(s, p.x, p.y, p.trigger_x, PLATFORM_DIR_DOWN, p.speed, nullptr);
     for (const block_entry &e : LATE_BLOCKS)
         place(s, e);
     world_coin_spawn(s, WORLD_COIN_X, WORLD_COIN_Y);

@@ -10,7 +10,8 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "level/player.h"
-#include "level/standins.h"
+#include "actors/unlock_pickups.h"
+#include "core/profile.h"
 #include "stages/world1/stage_1_2.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -21,7 +22,6 @@ class Room12Test : public StageTest {
     // registered, the profile on stage 1-2.
     game_state *enter(int32_t mode = PLAY_MODE_NORMAL, bool coins_taken = false) {
         level_set_restart_factory(stage_1_2_new);
-        standin_log_reset();
         make(stage_1_2_room_new, mode);
         t->profile.stage = 1;
         for (int n = 10; n <= 13; n++)
@@ -52,14 +52,10 @@ TEST_F(Room12Test, SetupLaysOutTheCaveAndKeepsStageOneTwosRestart) {
     EXPECT_EQ(t->coin_index, 14);
     EXPECT_EQ(level_coin_total(0, 1), 14);
     EXPECT_EQ(t->warp_pipes.count, 0);
-    int pickups = 0;
-    for (int k = 0; k < standin_recorded.count && k < STANDIN_LOG_MAX; k++)
-        if (std::strcmp(standin_recorded.calls[k], "unlock_pickup_spawn_world1") == 0) {
-            pickups++;
-            EXPECT_FLOAT_EQ(standin_recorded.args[k][0], 672.0f);
-            EXPECT_FLOAT_EQ(standin_recorded.args[k][1], 160.0f);
-        }
-    EXPECT_EQ(pickups, 1) << "world 1's pickup on the ledge past the pit";
+    ASSERT_EQ(t->unlock_pickups.count, 1) << "world 1's pickup on the ledge past the pit";
+    EXPECT_FLOAT_EQ(t->unlock_pickups.box[0].x, 672.0f);
+    EXPECT_FLOAT_EQ(t->unlock_pickups.box[0].y, 160.0f);
+    EXPECT_EQ(t->unlock_pickups.flag_index[0], PFLAG_SECRET);
 }
 
 TEST_F(Room12Test, TakenCoinsAreLeftOutAndNoModeSetsAnExit) {

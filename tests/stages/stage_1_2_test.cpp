@@ -19,7 +19,8 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "level/player_death.h"
-#include "level/standins.h"
+#include "actors/pipe_plants.h"
+#include "actors/smashers.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2_room.h"
 #include "stages/world1/stage_1_3.h"
@@ -68,10 +69,7 @@ TEST_F(Stage12Test, SetupLaysOutTheStageWithItsPoolsAndTriggers) {
     EXPECT_EQ(t->bricks.count, 22);
     EXPECT_EQ(t->item_blocks.count, 7);
     EXPECT_EQ(t->coins.count, 3);
-    int plants = 0;
-    for (int k = 0; k < standin_recorded.count && k < STANDIN_LOG_MAX; k++)
-        plants += std::strcmp(standin_recorded.calls[k], "pipe_plant_spawn") == 0;
-    EXPECT_EQ(plants, 13);
+    EXPECT_EQ(t->pipe_plants.count, 13);
     // The seven chasers and four shell walkers wake as the view reaches 8
     // pixels before them.
     const float spawn_x[] = {1792, 1312, 544, 736, 960, 1376, 1520, 1840, 2224, 2592, 2736};
@@ -247,26 +245,29 @@ TEST_F(Stage12Test, DrawPutsTheBackdropsAtTheirParallax) {
 }
 
 TEST_F(Stage12Test, SixSmashersWaitForThePlayerAtTheirMarks) {
-    standin_log_reset();
     build();
+    // Each waits on the player's list at its mark and flies off its way when fired.
     const struct {
-        const char *queue;
-        float x, y, trigger_x;
-    } want[] = {{"smasher_queue_spawn_at_player_down", 400, -32, 392},
-                {"smasher_queue_spawn_at_player_left", 1088, 128, 880},
-                {"smasher_queue_spawn_at_player_left", 1584, 80, 1248},
-                {"smasher_queue_spawn_at_player_right", 1024, 48, 1216},
-                {"smasher_queue_spawn_at_player_up", 2402, 288, 2384},
-                {"smasher_queue_spawn_at_player_left", 3056, 208, 2720}};
+        float x, y, trigger_x, vx, vy;
+    } want[] = {{400, -32, 392, 0, 1},  {1088, 128, 880, -1, 0},  {1584, 80, 1248, -1, 0},
+                {1024, 48, 1216, 1, 0}, {2402, 288, 2384, 0, -1}, {3056, 208, 2720, -1, 0}};
+    trigger_list &l = t->player_triggers;
     int seen = 0;
-    const standin_log &r = standin_recorded;
-    for (int k = 0; k < r.count && k < STANDIN_LOG_MAX; k++) {
-        if (std::strncmp(r.calls[k], "smasher_queue", 13) != 0) continue;
+    for (int k = 0; k < l.count; k++) {
+        const int smashers = t->smashers.count;
+        l.fn[k](t, l.a[k], l.b[k]);
+        if (t->smashers.count == smashers) continue;
         ASSERT_LT(seen, 6);
-        EXPECT_STREQ(r.calls[k], want[seen].queue) << seen;
-        EXPECT_FLOAT_EQ(r.args[k][0], want[seen].x) << seen;
-        EXPECT_FLOAT_EQ(r.args[k][1], want[seen].y) << seen;
-        EXPECT_FLOAT_EQ(r.args[k][2], want[seen].trigger_x) << seen;
+        const auto &w = want[seen];
+        SCOPED_TRACE(testing::Message() << "smasher " << seen);
+        EXPECT_FLOAT_EQ(l.a[k], w.x);
+        EXPECT_FLOAT_EQ(l.b[k], w.y);
+        EXPECT_FLOAT_EQ(l.x[k], w.trigger_x);
+        const int i = t->smashers.count - 1;
+        EXPECT_FLOAT_EQ(t->smashers.box[i].x, w.x);
+        EXPECT_FLOAT_EQ(t->smashers.box[i].y, w.y);
+        EXPECT_EQ((t->smashers.mx[i].speed > 0) - (t->smashers.mx[i].speed < 0), w.vx);
+        EXPECT_EQ((t->smashers.my[i].speed > 0) - (t->smashers.my[i].speed < 0), w.vy);
         seen++;
     }
     EXPECT_EQ(seen, 6);

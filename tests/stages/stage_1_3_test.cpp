@@ -10,7 +10,8 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "level/standins.h"
+#include "actors/cloud_bomber.h"
+#include "actors/storm_clouds.h"
 #include "stages/world1/stage_1_4.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -18,7 +19,6 @@ namespace {
 class Stage13Test : public StageTest {
   protected:
     game_state *build(int32_t mode = PLAY_MODE_NORMAL) {
-        standin_log_reset();
         return StageTest::build(stage_1_3_new, mode);
     }
 };
@@ -54,24 +54,21 @@ TEST_F(Stage13Test, SetupLaysOutTheSkyWithItsCoinsPlantsAndChasers) {
 }
 
 TEST_F(Stage13Test, TheBomberAndAFreshSetOfCloudsFollowTheRestart) {
+    // A cloud left over from another visit is cleared before the stage's own.
+    actor_storm_cloud_add(1.0f, 1.0f);
     build();
-    const standin_log &r = standin_recorded;
-    int first = -1;
-    for (int k = 0; k < r.count && k < STANDIN_LOG_MAX; k++)
-        if (std::strcmp(r.calls[k], "actor_cloud_bomber_spawn") == 0) first = k;
-    ASSERT_GE(first, 0);
-    EXPECT_FLOAT_EQ(r.args[first][0], 400.0f);
-    EXPECT_FLOAT_EQ(r.args[first][1], 1.0f) << "fast";
-    ASSERT_GE(r.count, first + 16);
-    EXPECT_STREQ(r.calls[first + 1], "actor_storm_clouds_clear") << "before any cloud";
-    for (int k = first + 2; k < first + 15; k++)
-        EXPECT_STREQ(r.calls[k], "actor_storm_cloud_add");
-    EXPECT_FLOAT_EQ(r.args[first + 4][0], 1374.4f);
-    EXPECT_FLOAT_EQ(r.args[first + 4][1], 153.6f);
-    EXPECT_FLOAT_EQ(r.args[first + 8][1], 272.0f) << "the seventh sits on the bottom edge";
-    EXPECT_STREQ(r.calls[first + 15], "actor_storm_cloud_add_leader");
-    EXPECT_FLOAT_EQ(r.args[first + 15][0], 3312.0f);
-    EXPECT_FLOAT_EQ(r.args[first + 15][1], 112.0f);
+    const actor_cloud_bomber_statics &bomber = actor_cloud_bomber_record();
+    EXPECT_EQ(bomber.active, 1);
+    EXPECT_FLOAT_EQ(bomber.respawn_x, 400.0f);
+    EXPECT_EQ(bomber.fast, 1);
+    const actor_storm_cloud_statics &c = actor_storm_clouds_record();
+    ASSERT_EQ(c.count, 14) << "thirteen clouds and the leader";
+    EXPECT_FLOAT_EQ(c.box[2].x, 1374.4f);
+    EXPECT_FLOAT_EQ(c.box[2].y, 153.6f);
+    EXPECT_FLOAT_EQ(c.box[6].y, 272.0f) << "the seventh sits on the bottom edge";
+    EXPECT_EQ(c.leader, 13);
+    EXPECT_FLOAT_EQ(c.box[13].x, 3312.0f);
+    EXPECT_FLOAT_EQ(c.box[13].y, 112.0f);
 }
 
 TEST_F(Stage13Test, DrawFixesTheCloudsToWholePixelsButOne) {

@@ -12,7 +12,7 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/level.h"
-#include "level/standins.h"
+#include "actors/trigger_platforms.h"
 #include "stages/standin_stages.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -20,7 +20,6 @@ namespace {
 class Stage14Test : public StageTest {
   protected:
     game_state *build(int32_t mode = PLAY_MODE_NORMAL) {
-        standin_log_reset();
         return StageTest::build(stage_1_4_new, mode);
     }
     int block_at(float x, float y) const {
@@ -72,17 +71,20 @@ TEST_F(Stage14Test, SetupLaysOutTheCaveAndNumbersOnlyTheLateCoins) {
 
 TEST_F(Stage14Test, TheTwoPlatformsOverThePitWaitForThePlayerAtTheirMarks) {
     build();
-    const standin_log &r = standin_recorded;
-    const float want[2][6] = {{1056, 160, 1072, 3, 1.5f, 0}, {1152, 160, 1147.2f, 3, 6, 0}};
-    int seen = 0;
-    for (int k = 0; k < r.count && k < STANDIN_LOG_MAX; k++) {
-        if (std::strcmp(r.calls[k], "trigger_platform_spawn") != 0) continue;
-        ASSERT_LT(seen, 2);
-        for (int a = 0; a < 6; a++)
-            EXPECT_FLOAT_EQ(r.args[k][a], want[seen][a]) << seen << " " << a;
-        seen++;
+    // Girders (no frame) that drop straight down once the player passes their marks.
+    const struct {
+        float x, y, trigger_x, speed;
+    } want[] = {{1056, 160, 1072, 1.5f}, {1152, 160, 1147.2f, 6}};
+    ASSERT_EQ(t->trigger_platforms.count, 2);
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(t->trigger_platforms.box[i].x, want[i].x);
+        EXPECT_FLOAT_EQ(t->trigger_platforms.box[i].y, want[i].y);
+        EXPECT_FLOAT_EQ(t->trigger_platforms.trigger_x[i], want[i].trigger_x);
+        EXPECT_FLOAT_EQ(t->trigger_platforms.start_vx[i], 0.0f);
+        EXPECT_FLOAT_EQ(t->trigger_platforms.start_vy[i], want[i].speed);
+        EXPECT_EQ(t->trigger_platforms.sprite[i].anim.getter, nullptr) << "drawn as a girder";
     }
-    EXPECT_EQ(seen, 2);
 }
 
 TEST_F(Stage14Test, TheBackdropBrightensToFullAtViewXTwoThousandAndStaysThere) {

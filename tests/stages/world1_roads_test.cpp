@@ -3,6 +3,7 @@
 // the slot keeps what was cleared and found.
 #include <gtest/gtest.h>
 
+#include "actors/unlock_pickups.h"
 #include "core/state.h"
 #include "level/player.h"
 #include "screens/map.h"
@@ -18,6 +19,7 @@ struct placement {
     state_factory real;
     float x, bottom;
     void (*setup)(game_state *, render_context *, audio_context *);
+    bool pickup_ahead; // the room's pickup moved onto the player
 };
 placement placed_at;
 
@@ -27,6 +29,9 @@ void placed_setup(game_state *s, render_context *render, audio_context *audio) {
     pl.box.x = placed_at.x;
     pl.box.y = placed_at.bottom - pl.box.h;
     box_refresh(&pl.box);
+    unlock_pickup_pool &u = s->unlock_pickups;
+    if (placed_at.pickup_ahead && u.count > 0)
+        box_make(&u.box[0], pl.box.x, pl.box.y, u.box[0].w, u.box[0].h);
 }
 game_state *placed() {
     game_state *s = placed_at.real();
@@ -38,8 +43,8 @@ game_state *placed() {
 
 class World1RoadTest : public ScreenRoadTest {
   protected:
-    void place(state_factory real, float x, float bottom) {
-        placed_at = {real, x, bottom, nullptr};
+    void place(state_factory real, float x, float bottom, bool pickup_ahead = false) {
+        placed_at = {real, x, bottom, nullptr, pickup_ahead};
     }
     // The map set up on the profile as the chain leaves it.
     bool map_shows(state_factory node) {
@@ -89,13 +94,24 @@ TEST_F(World1RoadTest, StageOneTwosDoorPipeLeadsToTheRoomWhoseGoalShowsNodeOneFo
     }
 
     EXPECT_FALSE(map_shows(stage_1_4_new));
-    prof->flags[PFLAG_SECRET] = 1; // as the pickup leaves it
-    place(stage_1_2_room_new, 1040.0f, 128.0f);
+    place(stage_1_2_room_new, 1040.0f, 128.0f, true); // the pickup, then the goal
+    EXPECT_EQ(prof->flags[PFLAG_SECRET], 0);
     walk_right_through(placed);
     chain.run(placed, map_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 1u);
     EXPECT_EQ(chain.stopped_at, map_new) << "no exit of its own";
     EXPECT_GT(prof->stage_clear[0][1], 0) << "the room clears its stage";
     EXPECT_TRUE(map_shows(stage_1_4_new));
+    EXPECT_EQ(prof->flags[PFLAG_SECRET], 1) << "the pickup found world 1's secret";
     EXPECT_EQ(saved().flags[PFLAG_SECRET], 1);
+
+    // Found once, the pickup is not offered again.
+    game_state *again = stage_1_2_room_new();
+    ASSERT_NE(again, nullptr);
+    again->profile = *prof;
+    again->fps = 60.0;
+    level_reset(again);
+    again->setup(again, render, audio);
+    EXPECT_EQ(again->unlock_pickups.count, 0);
+    state_free(again);
 }

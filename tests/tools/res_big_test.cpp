@@ -128,11 +128,63 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // The exit door draws its doorway whole and its leaf over the same box.
+    for (const char *f : {"doorOpen.png", "doorShut.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_TRUE(b.w() == 26 && b.h() == 33) << f;
+        EXPECT_GT(b.alpha(13, 20), 0.99f) << f;
+    }
     // A light is clear in its centre and dark at its rim; inverted, the reverse.
     bitmap_ptr light("biglight.png"), inverted("invertedBiglight.png");
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
     EXPECT_GT(light.alpha(0, 0), 0.95f);
     EXPECT_GT(inverted.alpha(inverted.w() / 2, inverted.h() / 2), 0.95f);
+    // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
+    bitmap_ptr glow("fireGlow.png");
+    ASSERT_NE(glow.b, nullptr);
+    EXPECT_EQ(glow.w(), 480);
+    EXPECT_EQ(glow.h(), 30);
+    EXPECT_LT(glow.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow.alpha(240, 29), 0.6f);
+    EXPECT_GT(glow.alpha(240, 20), glow.alpha(240, 10));
+    const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
+    EXPECT_GT(orange.r, orange.g);
+    EXPECT_GT(orange.g, orange.b);
+    // The boss gate is the size of its box, a pipe lying with its mouth left:
+    // the rim spans the whole height there, the body only its middle.
+    bitmap_ptr gate("trickPipe.png");
+    ASSERT_NE(gate.b, nullptr);
+    EXPECT_EQ(gate.w(), 80);
+    EXPECT_EQ(gate.h(), 32);
+    EXPECT_GT(gate.alpha(2, 1), 0.99f);
+    EXPECT_GT(gate.alpha(2, 30), 0.99f);
+    EXPECT_EQ(gate.alpha(70, 1), 0.0f);
+    EXPECT_GT(gate.alpha(70, 16), 0.99f);
+}
+
+// The leader of the storm clouds is drawn in the middle of its big cloud, 45
+// px right and 30 down from the picture's corner; the cloud riders' face sits
+// on their puffs from 4 px left of the centre; the squid fills the backdrop.
+TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
+    struct row {
+        const char *file;
+        int w, h;
+        int opaque_x, opaque_y; // a pixel the picture must cover
+    };
+    const row rows[] = {
+        {"killerCloud1.png", 90, 60, 45, 30},
+        {"cloudFace.png", 9, 7, 2, 2},
+        {"giantSquindle.png", 200, 260, 100, 100},
+    };
+    for (const row &r : rows) {
+        bitmap_ptr b(r.file);
+        ASSERT_NE(b.b, nullptr) << r.file;
+        EXPECT_EQ(b.w(), r.w) << r.file;
+        EXPECT_EQ(b.h(), r.h) << r.file;
+        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+    }
+    bitmap_ptr face("cloudFace.png");
+    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
 }
 
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {

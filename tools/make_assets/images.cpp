@@ -22,7 +22,13 @@ constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
 constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
+constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
+constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
+constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
+constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
+constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
+constexpr int SQUID_W = 200, SQUID_H = 260;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -177,6 +183,19 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
     al_unlock_bitmap(al_get_target_bitmap());
 }
 
+// An orange band whose light fades out upward: the glow the lava sea lays
+// along the bottom of the screen.
+void paint_glow_band(int w, int h) {
+    constexpr float BOTTOM_ALPHA = 0.85f;
+    al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    for (int y = 0; y < h; y++) {
+        const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        for (int x = 0; x < w; x++)
+            al_put_pixel(x, y, al_map_rgba_f(1.0f, 0.55f, 0.1f, BOTTOM_ALPHA * t * t));
+    }
+    al_unlock_bitmap(al_get_target_bitmap());
+}
+
 void text_centred(const std::string &text, float cx, float cy, ALLEGRO_COLOR c) {
     al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
                  ALLEGRO_ALIGN_CENTRE, text.c_str());
@@ -253,6 +272,53 @@ void paint_tileset() {
     al_set_blender(op, src, dst);
 }
 
+// The storm clouds' leader sits in the middle of this dark cloud, drawn
+// 45 px left and 30 px above its centre; the red bolt says it strikes.
+ALLEGRO_BITMAP *paint_storm_cloud() {
+    ALLEGRO_BITMAP *bmp = canvas_new(STORM_CLOUD_W, STORM_CLOUD_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(70, 70, 85), rim = al_map_rgb(40, 40, 50);
+    al_draw_filled_ellipse(45, 34, 44, 20, rim);
+    al_draw_filled_ellipse(45, 33, 42, 18, dark);
+    al_draw_filled_circle(30, 24, 16, dark);
+    al_draw_filled_circle(56, 20, 18, dark);
+    const float bolt[] = {48, 40, 40, 50, 46, 50, 38, 59, 54, 47, 47, 47, 54, 40};
+    al_draw_filled_polygon(bolt, 7, al_map_rgb(230, 40, 30));
+    return bmp;
+}
+
+// The face on a rider's cloud, drawn from 4 px left of its centre: two eyes
+// and a mouth, nothing else, so the puffs around it show.
+ALLEGRO_BITMAP *paint_cloud_face() {
+    ALLEGRO_BITMAP *bmp = canvas_new(CLOUD_FACE_W, CLOUD_FACE_H);
+    if (!bmp) return nullptr;
+    al_draw_filled_rectangle(1, 1, 3, 3, BLACK);
+    al_draw_filled_rectangle(6, 1, 8, 3, BLACK);
+    al_draw_filled_rectangle(2, 5, 7, 6, BLACK);
+    return bmp;
+}
+
+// The giant squid of the background, rotated about its top-left corner:
+// a purple mantle, two big eyes and tentacles trailing down.
+ALLEGRO_BITMAP *paint_giant_squid() {
+    ALLEGRO_BITMAP *bmp = canvas_new(SQUID_W, SQUID_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR body = paint_hue(285.0f, 0.55f, 0.6f), dark = paint_scale(body, 0.6f);
+    const float cx = SQUID_W * 0.5f;
+    for (int i = 0; i < 6; i++) {
+        const float x = 30.0f + 28.0f * static_cast<float>(i);
+        al_draw_filled_rounded_rectangle(x, 110, x + 14, SQUID_H - 4.0f - 12.0f * (i % 2), 7, 7,
+                                         i % 2 ? dark : body);
+    }
+    al_draw_filled_triangle(cx, 2, cx - 70, 80, cx + 70, 80, body);
+    al_draw_filled_ellipse(cx, 100, 80, 40, paint_scale(body, 1.1f));
+    for (float ex : {cx - 35, cx + 35}) {
+        al_draw_filled_circle(ex, 100, 16, WHITE);
+        al_draw_filled_circle(ex, 104, 8, BLACK);
+    }
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -278,8 +344,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             return bmp;
         }
     if (strcmp(file, "fireGlow.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(128, 128);
-        if (bmp) paint_light(128, true, 1.0f, 0.55f, 0.1f);
+        ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_W, FIRE_GLOW_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
@@ -356,6 +422,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
                                                                : al_map_rgb(170, 90, 40));
         return bmp;
     }
+    // The castle exit: a dark doorway, and the wooden leaf that swings over it.
+    if (strcmp(file, "doorOpen.png") == 0 || strcmp(file, "doorShut.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(DOOR_W, DOOR_H);
+        if (!bmp) return nullptr;
+        if (file[4] == 'O') {
+            al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(90, 85, 95));
+            al_draw_filled_rectangle(3, 3, DOOR_W - 3, DOOR_H, al_map_rgb(15, 12, 20));
+        } else {
+            al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(110, 60, 25));
+            for (float x = 6.5f; x < DOOR_W; x += 6.5f)
+                al_draw_line(x, 0, x, DOOR_H, al_map_rgb(70, 35, 15), 1);
+            al_draw_filled_rectangle(0, 8, DOOR_W, 10, al_map_rgb(60, 60, 70));
+            al_draw_filled_rectangle(0, DOOR_H - 10, DOOR_W, DOOR_H - 8, al_map_rgb(60, 60, 70));
+            al_draw_filled_circle(DOOR_W - 5, DOOR_H * 0.5f, 2, al_map_rgb(230, 200, 60));
+        }
+        return bmp;
+    }
     const float hue = character_hue(file);
     if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") ||
         has(file, "oldClothes")) {
@@ -364,6 +447,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             paint_figure(
                 0, 0, 24, 32,
                 paint_hue(hue >= 0.0f ? hue : 50.0f, starts(file, "old") ? 0.45f : 0.85f, 0.85f));
+        return bmp;
+    }
+    // The gate that slides aside is a pipe lying across the way, mouth left.
+    if (strcmp(file, "trickPipe.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(TRICK_PIPE_W, TRICK_PIPE_H);
+        if (bmp) paint_pipe_sideways(0, 0, TRICK_PIPE_W, TRICK_PIPE_H, al_map_rgb(40, 170, 60));
         return bmp;
     }
     if (has(file, "Pipe")) {
@@ -379,8 +468,10 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_hazard(0, 0, 24, 224);
         return bmp;
     }
-    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
-        has(file, "torch")) {
+    if (starts(file, "killerCloud")) return paint_storm_cloud();
+    if (strcmp(file, "cloudFace.png") == 0) return paint_cloud_face();
+    if (strcmp(file, "giantSquindle.png") == 0) return paint_giant_squid();
+    if (has(file, "lightning") || has(file, "redX") || has(file, "torch")) {
         ALLEGRO_BITMAP *bmp = canvas_new(48, 32);
         if (bmp) paint_hazard(0, 0, 48, 32);
         return bmp;
