@@ -18,6 +18,7 @@
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
 #include "stages/debug_stage.h"
+#include "stages/world1/stage_1_1_room.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -27,6 +28,8 @@ constexpr int FONT_SIZE = 8;
 const bench_state BENCH_STATES[] = {
     {"title", title_new, false, false},
     {"stage 1-1", stage_1_1_new, true, true},
+    // The rest of world 1: its floorless room, pits and bolt end many runs early.
+    {"room 1-1", stage_1_1_room_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

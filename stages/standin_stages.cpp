@@ -161,9 +161,6 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_1_1_room_new() {
-    return standin_stage_new(music_desc_secret);
-}
 game_state *stage_1_2_new() {
     return standin_stage_new(music_desc_athletic);
 }

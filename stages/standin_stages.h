@@ -24,7 +24,6 @@ game_state *castle_5_new();
 game_state *castle_6_new();
 game_state *castle_7_new();
 game_state *castle_8_room_a_new();
-game_state *stage_1_1_room_new();
 game_state *stage_1_2_new();
 game_state *stage_1_3_new();
 game_state *stage_1_4_new();

@@ -33,6 +33,7 @@
 #include "screens/title.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_1_room.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -48,7 +49,10 @@ namespace {
 const state_factory ENTRIES[] = {
     title_new,         map_new,           stage_1_1_new,       stage_1_2_new,
     debug_stage_new,   controls_menu_new, scene_a_new,         scene_c_new,
-    unlock_dalvet_new, credits_new,       ending_epilogue_new, photo_gallery_new};
+    unlock_dalvet_new, credits_new,       ending_epilogue_new, photo_gallery_new,
+    // The rest of world 1.
+    stage_1_1_room_new,
+};
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
 constexpr long LEG_FRAMES = 1500; // 25 s of play per leg

@@ -22,46 +22,19 @@
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
-#include "tests/level/level_fixture.h"
+#include "stages/world1/stage_1_1_room.h"
+#include "tests/stages/stage_fixture.h"
 
 namespace {
-class Stage11Test : public LevelTest {
+class Stage11Test : public StageTest {
   protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        StageTest::SetUp();
         stage_1_1_statics_reset();
     }
-    void TearDown() override {
-        for (int id : made)
-            al_destroy_bitmap(render->bitmaps[id]), render->bitmaps[id] = nullptr;
-        if (t) state_free(t);
-        LevelTest::TearDown();
-    }
-    // A stage made by its factory and set up as the runner would.
     game_state *build(int32_t mode = PLAY_MODE_NORMAL) {
-        t = stage_1_1_new();
-        t->profile.flags[PFLAG_MODE] = mode;
-        t->fps = 60.0;
-        t->setup(t, render, audio);
-        t->phase = PHASE_MAIN;
-        return t;
+        return StageTest::build(stage_1_1_new, mode);
     }
-    void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c) {
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        render->bitmaps[id] = al_create_bitmap(w, h);
-        ALLEGRO_BITMAP *old = al_get_target_bitmap();
-        al_set_target_bitmap(render->bitmaps[id]);
-        al_clear_to_color(c);
-        al_set_target_bitmap(old);
-        made.push_back(id);
-    }
-    unsigned char px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
-        unsigned char rgba[4];
-        al_unmap_rgba(al_get_pixel(b, x, y), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
-        return rgba[channel];
-    }
-    game_state *t = nullptr;
-    std::vector<int> made;
 };
 } // namespace
 
@@ -77,18 +50,7 @@ TEST_F(Stage11Test, FactoryFillsExactlyTheWorldOneSlots) {
     EXPECT_EQ(f->draw[PHASE_MAIN], stage_1_1_draw);
     EXPECT_EQ(f->tick[PHASE_MAIN], stage_1_1_tick);
     EXPECT_EQ(f->lights, stage_1_1_lights);
-    EXPECT_EQ(f->input[PHASE_MAIN], level_input);
-    EXPECT_EQ(f->input[PHASE_PAUSED], pause_input);
-    EXPECT_EQ(f->draw[PHASE_PAUSED], pause_draw);
-    EXPECT_EQ(f->draw[PHASE_FADE_IN], state_draw_fade_in);
-    EXPECT_EQ(f->tick[PHASE_PAUSED], pause_tick);
-    EXPECT_EQ(f->end, level_end_capture);
-    EXPECT_EQ(f->input[PHASE_SCRIPTED], nullptr);
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_OUT})
-        EXPECT_EQ(f->draw[p], nullptr) << p;
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_IN, PHASE_FADE_OUT})
-        EXPECT_EQ(f->tick[p], nullptr) << p;
-    EXPECT_EQ(f->next, nullptr);
+    expect_shared_slots(f);
     state_free(f);
 }
 
@@ -194,8 +156,6 @@ TEST_F(Stage11Test, TheDoorToTheRoomExistsOutsideTheChainedRunOnly) {
             EXPECT_EQ(w.target[0], stage_1_1_room_new);
             EXPECT_EQ(w.auto_enter[0], 1);
         }
-        state_free(t);
-        t = nullptr;
     }
 }
 
@@ -241,7 +201,6 @@ TEST_F(Stage11Test, TheHopperHopsEvery301FramesAndKeepsItsRhythmAcrossVisits) {
     EXPECT_LT(top, 170.0f) << "the hop back rises to about 159";
 
     const int32_t kept = k.hopper_countdown;
-    state_free(t);
     build(); // a second visit, as after a death
     EXPECT_EQ(k.hopper_countdown, kept);
     stage_1_1_tick(t);
@@ -269,7 +228,6 @@ TEST_F(Stage11Test, TheBeamsClimbFromZeroThenPulseAndCarryOver) {
     EXPECT_EQ(turns[2] - turns[0], 153);
     EXPECT_EQ(turns[3] - turns[1], 153);
     const float kept = k.light_value;
-    state_free(t);
     build();
     EXPECT_FLOAT_EQ(k.light_value, kept);
 }

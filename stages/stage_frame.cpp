@@ -1,12 +1,15 @@
-#include "stages/world1/world1_frame.h"
+#include "stages/stage_frame.h"
 
+#include <allegro5/allegro.h>
+
+#include "core/render.h"
 #include "core/runner.h"
 #include "core/state.h"
 #include "level/death.h"
 #include "level/player.h"
 #include "screens/pause.h"
 
-game_state *world1_stage_new(const world1_stage_desc *desc) {
+game_state *stage_frame_new(const stage_frame_desc *desc) {
     game_state *s = state_alloc();
     if (!s) return nullptr;
     s->setup = desc->setup;
@@ -25,14 +28,26 @@ game_state *world1_stage_new(const world1_stage_desc *desc) {
     return s;
 }
 
-void world1_preset_coin_index(game_state *state, int32_t first) {
+void stage_frame_preset_coin_index(game_state *state, int32_t first) {
     state->coin_index = first;
 }
 
-bool world1_exit_by_mode(game_state *state, state_factory run_next) {
+bool stage_frame_exit_by_mode(game_state *state, state_factory run_next) {
     if (state->profile.flags[PFLAG_MODE] == PLAY_MODE_RUN) {
         state->exit_next = run_next;
         return false;
     }
     return true;
+}
+
+void draw_at(render_context *render, int32_t id, float x, float y) {
+    if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) al_draw_bitmap(b, x, y, 0);
+}
+
+void draw_tinted(render_context *render, int32_t id, float x, float y, color tint) {
+    if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
+        al_draw_tinted_bitmap(b,
+                              al_map_rgba_f(color_clamp01(tint.r), color_clamp01(tint.g),
+                                            color_clamp01(tint.b), color_clamp01(tint.a)),
+                              x, y, 0);
 }
