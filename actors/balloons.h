@@ -1,4 +1,4 @@
-// Balloons that carry the player up.
+// Balloons: they float in place and burst into drops at the player's touch.
 #pragma once
 #include <cstdint>
 
@@ -15,3 +15,13 @@ struct balloon_pool {
     POOL_COLUMNS(512, BALLOON_COLUMNS)
 };
 constexpr int BALLOON_MAX = balloon_pool::capacity;
+
+struct game_state;
+
+// A balloon floating at (x, y); -1 when 512 exist.
+int balloon_spawn(game_state *state, float x, float y);
+// Pops every balloon a living player touches, all in the same frame.
+void balloons_update(game_state *state);
+// Eight splash drops from inside it (fewer when their pool fills), the pop
+// sound, and the removal.
+void balloon_pop(game_state *state, int index);

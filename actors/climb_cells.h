@@ -1,4 +1,5 @@
-// Climb cells: 12 by 12 squares in which the player climbs.
+// Climb cells: invisible 12 by 12 squares inside the tiles the player may
+// climb on; never moved, removed or drawn.
 #pragma once
 #include <cstdint>
 
@@ -12,3 +13,11 @@ struct climb_cell_pool {
     POOL_COLUMNS(256, CLIMB_CELL_COLUMNS)
 };
 constexpr int CLIMB_CELL_MAX = climb_cell_pool::capacity;
+
+struct game_state;
+
+// The cell of the 16 px tile whose top-left corner is (x, y): its inner
+// 12 by 12 square. Refused once 256 exist.
+void climb_cell_add(game_state *state, float x, float y);
+// Every frame: player.on_climb_cell is 1 while the player's box overlaps a cell.
+void climb_cells_test_player(game_state *state);

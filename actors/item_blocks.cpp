@@ -1,14 +1,14 @@
-#include "actors/item_blocks.h"
-
-#include <type_traits>
-
 #include "actors/coins.h"
+#include "actors/drifters.h"
+#include "actors/fast_runners.h"
+#include "actors/item_blocks.h"
+#include "actors/pipe_plants.h"
+#include "actors/smashers.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/profile.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "level/standins.h"
 
 namespace {
 constexpr int CONTENT_COOLDOWN = 10;    // frames between two releases of one block

@@ -59,6 +59,17 @@ template <auto Spawn> void trigger_thunk(void *owner, float x, float y) {
     (void)Spawn(static_cast<game_state *>(owner), x, y);
 }
 
+// A box with only its corner and size: several kinds spawn this way and let
+// the level update's refresh fill in the rest later in the frame.
+inline box box_unrefreshed(float x, float y, float w, float h) {
+    box b = {};
+    b.x = x;
+    b.y = y;
+    b.w = w;
+    b.h = h;
+    return b;
+}
+
 // The (void *, int) callback of timers, contacts and despawns, for a kind's
 // (game_state *, int) operation.
 template <void (*Fn)(game_state *, int)> void index_thunk(void *owner, int index) {

@@ -1,4 +1,5 @@
-// Springboards: a body box and a separate top box that launches the player.
+// Springboards: the whole board, which the stomp check tests, and its solid
+// lower half (the top box).
 #pragma once
 #include <cstdint>
 
@@ -19,3 +20,13 @@ struct springboard_pool {
     POOL_COLUMNS(512, SPRINGBOARD_COLUMNS)
 };
 constexpr int SPRINGBOARD_MAX = springboard_pool::capacity;
+
+struct game_state;
+
+// A board standing at (x, y), solid in its lower 8 px; -1 when 512 exist.
+int springboard_spawn(game_state *state, float x, float y);
+// After the high bounce: the player stands 4 px above the board, which
+// squashes and sinks 0.5 px a frame for 0.2 s.
+void springboard_stomp(game_state *state, int index);
+// The end of the dip: both boxes back at their resting heights.
+void springboard_timer_rest(game_state *state, int index);

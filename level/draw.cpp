@@ -2,7 +2,12 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/drifters.h"
+#include "actors/pipe_plants.h"
 #include "actors/spinners.h"
+#include "actors/sway_columns.h"
+#include "actors/trick_pipe.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "actors/water_drops.h"
 #include "core/assets.h"
@@ -44,6 +49,7 @@ void level_draw(game_state *s, render_context *r) {
     fast_draw_flush(r->fast_draw);
 
     al_hold_bitmap_drawing(true);
+    breaking_windows_draw(s, r);
     sprites(s->world_coins, o, r);
     sprites(s->bridge_switches, o, r);
     player_sprite(s, o, r);
@@ -85,6 +91,8 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->winged_patrollers, o, r);
     sprites(s->winged_circlers, o, r);
     sprites(s->shells, o, r);
+    trigger_platforms_draw(s->trigger_platforms.box, s->trigger_platforms.mx,
+                           s->trigger_platforms.sprite, s->trigger_platforms.count, o.x, o.y, r);
 
     sprites(s->lifts, o, r);
     sprites(s->walking_bombs, o, r);
@@ -100,6 +108,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->ragers, o, r);
     sprites(s->launchers, o, r);
     sprites(s->popup_items, o, r);
+    trick_pipe_draw(s, r, o.x, o.y);
 
     al_hold_bitmap_drawing(true);
     tiles(s, 1, r);
@@ -108,6 +117,8 @@ void level_draw(game_state *s, render_context *r) {
     al_hold_bitmap_drawing(false);
 
     al_hold_bitmap_drawing(true);
+    pipe_plants_draw_stems(s, r);
+    sway_columns_draw(s);
     water_drops_draw(s->water_drops.box, s->water_drops.radius, s->water_drops.mx,
                      s->water_drops.my, o.x, o.y, s->water_drops.count);
     splash_drops_draw(s->splash_drops.box, s->splash_drops.radius, o.x, o.y, s->splash_drops.count);

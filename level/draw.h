@@ -4,12 +4,9 @@
 // the game's depth model; nothing else sorts sprites.
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
-// go: breaking_windows_draw before the world coins; bulb_hoppers_draw,
-// tightropes_draw, waypoint_flyers_draw, swing_platforms_draw after the
-// first held run and the tongue; trigger_platforms_draw
-// after the shells; segment_stacks_draw, trick_pipe_draw before tile layers 1
-// and 2; pipe_plants_draw_stems, sway_columns_draw after them, before the
-// drops; crumble blocks and
+// go: bulb_hoppers_draw, tightropes_draw, waypoint_flyers_draw,
+// swing_platforms_draw after the first held run and the tongue;
+// segment_stacks_draw before trick_pipe_draw; crumble blocks and
 // melt_blocks_draw after the perch blocks.
 #pragma once
 

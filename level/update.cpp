@@ -6,14 +6,21 @@
 #include "actors/chasers.h"
 #include "actors/coins.h"
 #include "actors/defeated_bodies.h"
+#include "actors/drifters.h"
 #include "actors/effects.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
+#include "actors/pipe_plants.h"
 #include "actors/runners.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
+#include "actors/smashers.h"
 #include "actors/spinners.h"
+#include "actors/springboards.h"
+#include "actors/sway_columns.h"
+#include "actors/trigger_platforms.h"
 #include "actors/water_drops.h"
 #include "core/audio.h"
 #include "core/box.h"
@@ -139,8 +146,11 @@ void level_despawn(game_state *s) {
     const despawn_window w = despawn_window_of(s);
     despawn<chaser_remove>(s, s->chasers, w.l, w.t, w.b, w.r);
     despawn<faller_remove>(s, s->fallers, w.l, w.t, w.b, w.rl);
+    despawn<trap_blade_remove>(s, s->trap_blades, w.l, w.t, w.b, w.r);
+    despawn<small_hopper_remove>(s, s->small_hoppers, w.l, w.t, w.b, w.rl);
     despawn<crusher_remove>(s, s->crushers, w.l, w.t, w.b, w.rl);
     despawn<falling_coin_remove>(s, s->falling_coins, w.l, w.t2, w.b2, w.rl);
+    despawn<sway_column_remove>(s, s->sway_columns, w.ll - DESPAWN_MARGIN_WIDE, w.t2, w.b2, w.rl);
     despawn<spinner_remove>(s, s->spinners, w.l, w.t2, w.b2, w.rl);
     despawn<springy_chaser_remove>(s, s->springy_chasers, w.l, w.t, w.b, w.r);
     despawn<knife_hopper_remove>(s, s->knife_hoppers, 0.0f, w.t2, w.b2, w.rl);
@@ -150,11 +160,23 @@ void level_despawn(game_state *s) {
     despawn<burrower_remove>(s, s->burrowers, w.l, w.t, w.b, w.r);
     despawn<shooter_remove>(s, s->shooters, w.l, w.t, w.b, w.r);
     despawn<bullet_remove>(s, s->bullets, w.l, w.t, w.b, w.r + BULLET_DESPAWN_AHEAD);
+    despawn<drifter_remove>(s, s->drifters, w.l, w.t, w.b, w.rl);
+    despawn<two_hit_walker_remove>(s, s->two_hit_walkers, w.ll, w.t, w.b, w.rl);
+    despawn<volley_thrower_remove>(s, s->volley_throwers, w.l, w.t, w.b, w.r);
+    despawn<lobber_remove>(s, s->lobbers, w.l, w.t, w.b, w.r);
+    despawn<rear_swooper_remove>(s, s->rear_swoopers, 0.0f, w.t, w.b, w.r);
+    despawn<smasher_remove>(s, s->smashers, w.l, w.t, w.b, w.r + SMASHER_AHEAD);
     despawn<flapper_remove>(s, s->flappers, w.l, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
+    despawn<fast_runner_remove>(s, s->fast_runners, w.l, w.t2, w.b2, w.r);
     despawn<leaper_remove>(s, s->leapers, w.l, w.t2, w.b2, w.rl);
+    despawn<trigger_platform_remove>(s, s->trigger_platforms, w.l, w.t2, w.b2, w.rl);
+    despawn<thrown_object_remove>(s, s->thrown_objects, 0.0f, w.t2, w.b2, w.rl);
+    despawn<lurker_remove>(s, s->lurkers, 0.0f, w.t2, w.b2, w.rl);
+    despawn<rager_remove>(s, s->ragers, 0.0f, w.t2, w.b2, w.rl);
     despawn<emitted_walker_remove>(s, s->emitted_walkers, 0.0f, w.t2, w.b2, w.rl);
     despawn<walking_bomb_remove>(s, s->walking_bombs, w.l, w.t2, w.b2, w.rl);
+    despawn<popup_item_remove>(s, s->popup_items, w.l, w.t, w.b, w.r);
     despawn<lob_shot_remove>(s, s->lob_shots, 0.0f, w.t, w.b, w.rl);
     despawn<defeated_body_remove>(s, s->defeated_bodies, w.l, w.t, w.b, w.r);
     despawn<brick_debris_remove>(s, s->brick_debris, w.l, w.t, w.b, w.r);
@@ -276,10 +298,13 @@ void player_stomps(game_state *s) {
         level_stomp_check(s, &p->box, s->thrown_objects.box, player_bounce_stomp,
                           thrown_object_stomp, &s->thrown_objects.count);
     }
+    stomp<two_hit_walker_stomp>(s, s->two_hit_walkers);
     level_stomp_check(s, &p->box, s->chasers.box, player_bounce_stomp, chaser_stomp,
                       &s->chasers.count);
     level_stomp_check(s, &p->box, s->springy_chasers.box, player_bounce_high, springy_chaser_stomp,
                       &s->springy_chasers.count);
+    level_stomp_check(s, &p->box, s->springboards.box, player_bounce_high, springboard_stomp,
+                      &s->springboards.count);
     stomp<shell_walker_stomp>(s, s->shell_walkers);
     // A stomp kicks a resting shell and stops a moving one; it never defeats it.
     stomp<shell_kick>(s, s->shells);
@@ -316,6 +341,15 @@ void tongue_catches(game_state *s) {
     catch_kind<bullet_remove>(s, s->bullets);
     catch_kind<emitted_walker_remove>(s, s->emitted_walkers);
     catch_kind<lob_shot_remove>(s, s->lob_shots);
+    catch_kind<volley_thrower_remove>(s, s->volley_throwers);
+    catch_kind<rear_swooper_remove>(s, s->rear_swoopers);
+    catch_kind<lobber_remove>(s, s->lobbers);
+    catch_kind<two_hit_walker_remove>(s, s->two_hit_walkers);
+    catch_kind<fast_runner_remove>(s, s->fast_runners);
+    catch_kind<popper_remove>(s, s->poppers);
+    catch_kind<pipe_plant_remove>(s, s->pipe_plants);
+    catch_kind<rager_remove>(s, s->ragers);
+    catch_kind<lurker_remove>(s, s->lurkers);
     catch_kind<knife_hopper_remove>(s, s->knife_hoppers);
 }
 

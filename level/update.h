@@ -6,23 +6,10 @@
 // that lands fills its lines where the lists below place it.
 //
 // Lines still waiting for their kind's operations, in the order they go:
-// - despawn (needs each kind's _remove): [chasers], [fallers], trap blades,
-//   small hoppers, [crushers], [falling coins], sway columns (left LL - 32),
-//   [spinners], [springy chasers], [knife hoppers], [shell walkers],
-//   [shells], [homing shots], [burrowers], [shooters], [bullets], drifters,
-//   two-hit walkers (left LL), volley throwers, lobbers, rear swoopers (left
-//   0), smashers (right R + 512), [flappers], [runners], fast runners, flame
-//   jumpers, [leapers], trigger platforms, lifts (left -128), thrown objects,
-//   lurkers, ragers, [emitted walkers], [walking bombs], pop-up items, [lob
-//   shots], [defeated bodies], [brick debris], [the liquid's drops, foam and
-//   bubbles], [effect sprites], [ambient sprites], [snowflakes]; bracketed
-//   ones are in place.
-// - stomps (needs each kind's stomp handler), after Krobb's two: two-hit
-//   walkers, [chasers], [springy chasers] (high), springboards (high), then
-//   the rest, which are in place.
-// - the tongue's catches: volley throwers, rear swoopers, lobbers, two-hit
-//   walkers, fast runners, poppers, flame jumpers, pipe plants, ragers and
-//   lurkers go before the knife hoppers, in that order.
+// - despawn (needs each kind's _remove): flame jumpers, after the fast
+//   runners; lifts (left -128), after the trigger platforms.
+// - the tongue's catches: flame jumpers, between the poppers and the pipe
+//   plants.
 // - after the hazards and the shells' side touch: unlock_pickups_check.
 // - after the motion list: segment_stacks_move.
 // - crumble blocks (dynamic solids, timers) have no kind at all.
@@ -35,6 +22,7 @@ constexpr float DESPAWN_MARGIN_SIDE = 64.0f;  // left and top
 constexpr float DESPAWN_MARGIN_EDGE = 16.0f;  // right and bottom
 constexpr float DESPAWN_MARGIN_WIDE = 32.0f;  // the wider top and bottom
 constexpr float BULLET_DESPAWN_AHEAD = 64.0f; // bullets fly on this far past the right edge
+constexpr float SMASHER_AHEAD = 512.0f;       // smashers fly in from far right of the view
 constexpr int PHOTO_COUNTDOWN_FRAMES = 60;
 constexpr int PHOTO_FLASH_START = -210; // the photographer's y at the start
 constexpr int PHOTO_FLASH_STEP = 25;    // added a frame while below 25

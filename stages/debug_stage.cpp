@@ -3,19 +3,30 @@
 #include <allegro5/allegro.h>
 
 #include "actors/actor_npc.h"
+#include "actors/balloons.h"
 #include "actors/bombs.h"
 #include "actors/bricks.h"
+#include "actors/bridges.h"
 #include "actors/burrowers.h"
 #include "actors/chasers.h"
+#include "actors/climb_cells.h"
 #include "actors/coins.h"
+#include "actors/drifters.h"
 #include "actors/effects.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
 #include "actors/liquid.h"
+#include "actors/pipe_plants.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
+#include "actors/smashers.h"
 #include "actors/spinners.h"
+#include "actors/springboards.h"
+#include "actors/sway_columns.h"
+#include "actors/trick_pipe.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "actors/water_drops.h"
 #include "core/assets.h"
@@ -40,6 +51,45 @@ constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground at the start
 // The tide of castle 2-5, so the frame bench carries the heaviest liquid.
 constexpr float LIQUID_LOW = 260.0f, LIQUID_HIGH = 150.0f, LIQUID_SPEED = 0.3f;
 const ALLEGRO_COLOR LIQUID_COLOUR = {32.0f / 255.0f, 178.0f / 255.0f, 170.0f / 255.0f, 1.0f};
+
+// The later worlds' kinds, on past the first ones: the smasher and the thrown
+// object start once the player has passed them, the plants face every way,
+// and the bridge spans the first screen high above the floor. Throwers, blades
+// and swoopers leave with the view, so they wait in the trigger lists; the
+// thrower turns into the lobber, the lurker into a rager.
+void place_later_kinds(game_state *s) {
+    const float f = FLOOR_Y;
+    smasher_queue_spawn_at_player_down(s, 1270, f - 150, 1310);
+    thrown_object_spawn(s, 1330, f - 60, -2, -5, 14, 1400, frame_thrown_object, SND_PKWR_THROW);
+    pipe_plant_spawn(s, 1380, f - 16, 0, 0, PIPE_PLANT_UP);
+    pipe_plant_spawn(s, 1440, f - 16, 0, 1, PIPE_PLANT_UP);
+    pipe_plant_spawn(s, 1500, 0, 0, 0, PIPE_PLANT_DOWN);
+    pipe_plant_spawn(s, 1560, f - 60, 0, 0, PIPE_PLANT_LEFT);
+    pipe_plant_spawn(s, 1600, f - 60, 0, 0, PIPE_PLANT_RIGHT);
+    popper_spawn(s, 1660, f - 14, 0.2f, 4);
+    fast_runner_queue_spawn(s, 1700, f - 14);
+    small_hopper_spawn(s, 1740, f - 10, 3);
+    item_block_spawn_content(s, 1780, f - 64, ITEM_CONTENT_SEEKER);
+    drifter_spawn_left(s, 1820, f - 32);
+    volley_thrower_queue_spawn(s, 1860, f - 16);
+    trap_blade_queue_spawn_at_player(s, 1940, f - 16, 1760);
+    lurker_spawn(s, 1980, f - 14);
+    rager_spawn(s, 2010, f - 14);
+    two_hit_walker_spawn(s, 2220, f - 16);
+    breaking_window_spawn(s, 2260, f - 72);
+    rear_swooper_queue_spawn(s, 1900, f - 80);
+    for (int i = 0; i < 5; i++)
+        balloon_spawn(s, 2360.0f + 20 * i, f - 80);
+    springboard_spawn(s, 2480, f - 16);
+    bridge_spawn(s, 0, 40);
+    bridge_switch_spawn(s, 0, 300, 24);
+    trick_pipe_spawn(s, 2540, f - 32);
+    sway_column_spawn(s, 2620, f - 200, 200);
+    for (int k = 1; k <= 4; k++)
+        climb_cell_add(s, 2700, f - 16.0f * k);
+    trigger_platform_spawn(s, 2760, f - 50, 2700, PLATFORM_DIR_RIGHT, 1, nullptr);
+    trigger_platform_spawn_falling(s, 2820, f - 80, 2760, 2900, PLATFORM_DIR_RIGHT, 1, nullptr);
+}
 
 // One of each kind the stages stand on, along the first screens, so a walk
 // to the right meets them all. Kinds that leave with the view start on the
@@ -77,6 +127,7 @@ void place_kinds(game_state *s) {
     shooter_spawn(s, 340, f - 64 - 28);
     shell_walker_spawn(s, 440, f - 18);
     actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
+    place_later_kinds(s);
 }
 
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
@@ -95,6 +146,7 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
 void debug_stage_tick(game_state *s) {
     level_update(s);
     liquid_update(s);
+    trick_pipe_update_boss_gate(s);
     actor_npc_update(s);
 }
 

@@ -1,10 +1,13 @@
 // A zeroed heap state at 60 frames a second with the random numbers seeded,
 // the view over (0, 0)-(480, 270) inside a 2048-wide level, and the player
 // parked far away; plus the few level steps the actor tests drive by hand.
+// ActorLevelTest is the small test level instead: the same view over a solid
+// floor with its top at RIG_FLOOR_Y, a spawned player, run by level_update.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "tests/level/player_harness.h"
 
 class ActorTest : public ::testing::Test {
   protected:
@@ -23,5 +26,19 @@ class ActorTest : public ::testing::Test {
     // How many queued sounds have this id.
     int sounds_of(int id) const;
 
+    game_state *s = nullptr;
+};
+
+class ActorLevelTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs n whole level updates.
+    void frames(int n);
+    // Puts the player's box at (x, y), refreshed, standing still.
+    void place_player(float x, float y);
+    int sounds_of(int id) const;
+
+    player_rig *rig = nullptr;
     game_state *s = nullptr;
 };

@@ -1,18 +1,18 @@
 #include "actors/item_blocks.h"
 
 #include "actors/coins.h"
+#include "actors/drifters.h"
+#include "actors/fast_runners.h"
+#include "actors/pipe_plants.h"
+#include "actors/smashers.h"
 #include "core/assets.h"
 #include "core/profile.h"
-#include "level/standins.h"
+#include "frames/frames.h"
 #include "tests/actors/actor_fixture.h"
 
 namespace {
 class ItemBlocks : public ActorTest {
   protected:
-    void SetUp() override {
-        ActorTest::SetUp();
-        standin_log_reset();
-    }
     // The body of a player jumping into the block at (bx, by) from below.
     void bump_from_below(float bx, float by) {
         boxes_refresh(s->item_blocks.box, s->item_blocks.count);
@@ -26,25 +26,65 @@ class ItemBlocks : public ActorTest {
         step_pool(s->item_blocks);
     }
 };
+
+// What each content leaves behind for the block at (200, 100), centre x 207.
+void expect_coin(game_state *s) {
+    EXPECT_EQ(s->profile.coins[0][0][0], 1) << "counted the moment it is bumped";
+    ASSERT_EQ(s->coin_pops.count, 1);
+    EXPECT_FLOAT_EQ(s->coin_pops.box[0].x, 200);
+    EXPECT_FLOAT_EQ(s->coin_pops.box[0].y, 85);
+}
+void expect_plant(game_state *s) {
+    // Spawned at (192, 88): the upward pipe's mouth 16 px in and down.
+    const pipe_plant_pool &p = s->pipe_plants;
+    ASSERT_EQ(p.count, 1);
+    EXPECT_FLOAT_EQ(p.base_x[0], 208);
+    EXPECT_FLOAT_EQ(p.base_y[0], 104);
+    EXPECT_EQ(p.shooter[0], 1);
+    EXPECT_EQ(p.direction[0], PIPE_PLANT_UP);
+}
+void expect_popup(game_state *s, frame_fn frame, void (*drift)(void *, int)) {
+    const popup_item_pool &p = s->popup_items;
+    ASSERT_EQ(p.count, 1);
+    EXPECT_FLOAT_EQ(p.box[0].x, 200);
+    EXPECT_FLOAT_EQ(p.box[0].y, 100);
+    EXPECT_EQ(p.sprite[0].anim.getter, frame);
+    EXPECT_EQ(p.drift_timer[0].fn, drift);
+}
+void expect_seeker(game_state *s) {
+    expect_popup(s, frame_popup_seeker, index_thunk<popup_item_timer_seek>);
+}
+void expect_fleer(game_state *s) {
+    expect_popup(s, frame_popup_fleer, index_thunk<popup_item_timer_flee>);
+}
+void expect_smasher(game_state *s) {
+    // Queued on the player's list at the block's x, 5 px left of the block.
+    EXPECT_EQ(s->smashers.count, 0) << "not before the player passes";
+    ASSERT_EQ(s->player_triggers.count, 1);
+    EXPECT_FLOAT_EQ(s->player_triggers.x[0], 200);
+    triggers_fire(s, &s->player_triggers, 201);
+    ASSERT_EQ(s->smashers.count, 1);
+    EXPECT_FLOAT_EQ(s->smashers.box[0].x, 195);
+    EXPECT_FLOAT_EQ(s->smashers.box[0].y, 100);
+    EXPECT_FLOAT_EQ(s->smashers.my[0].speed, 6);
+    EXPECT_EQ(s->smashers.sprite[0].anim.getter, frame_smasher_down);
+}
 } // namespace
 
 TEST_F(ItemBlocks, EachContentCodeReleasesItsContentOnTheFirstBumpFrame) {
     struct row {
         int32_t code;
         item_block_content_fn fn;
-        const char *call; // the stand-in reached, or null for the coin
-        float args[5];
-        int nargs;
+        void (*expect)(game_state *);
     };
-    // Block at (200, 100): centre x 207.
     const row rows[] = {
-        {0, item_block_content_coin, nullptr, {}, 0},
-        {9, item_block_content_coin, nullptr, {}, 0},
-        {-1, item_block_content_coin, nullptr, {}, 0},
-        {1, item_block_content_plant, "pipe_plant_spawn", {192, 88, 0, 1, 1}, 5},
-        {2, item_block_content_seeker, "popup_item_spawn_seeker", {200, 100}, 2},
-        {3, item_block_content_fleer, "popup_item_spawn_fleer", {200, 100}, 2},
-        {4, item_block_content_smasher, "smasher_queue_spawn_at_player_down", {195, 100, 200}, 3},
+        {0, item_block_content_coin, expect_coin},
+        {9, item_block_content_coin, expect_coin},
+        {-1, item_block_content_coin, expect_coin},
+        {1, item_block_content_plant, expect_plant},
+        {2, item_block_content_seeker, expect_seeker},
+        {3, item_block_content_fleer, expect_fleer},
+        {4, item_block_content_smasher, expect_smasher},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.code);
@@ -53,34 +93,27 @@ TEST_F(ItemBlocks, EachContentCodeReleasesItsContentOnTheFirstBumpFrame) {
         s->sounds.count = 0;
         s->coin_index = 0;
         s->profile.coins[0][0][0] = 0;
-        standin_log_reset();
+        s->pipe_plants.count = s->popup_items.count = s->smashers.count = 0;
+        s->player_triggers.count = 0;
         item_block_spawn_content(s, 200, 100, r.code);
         ASSERT_EQ(s->item_blocks.count, 1);
         EXPECT_EQ(s->item_blocks.content[0], r.fn);
         EXPECT_EQ(s->item_blocks.hits_left[0], 1);
-        EXPECT_EQ(s->coin_index, r.call ? 0 : 1) << "only coin blocks take a number";
+        const bool coin = r.fn == item_block_content_coin;
+        EXPECT_EQ(s->coin_index, coin ? 1 : 0) << "only coin blocks take a number";
         bump_from_below(200, 100);
         EXPECT_EQ(sounds_of(SND_BUMP), 1);
         frame();
         EXPECT_EQ(s->item_blocks.hits_left[0], 0);
         EXPECT_EQ(s->item_blocks.hit_cooldown[0], 10);
-        if (!r.call) {
-            EXPECT_EQ(s->profile.coins[0][0][0], 1) << "counted the moment it is bumped";
-            ASSERT_EQ(s->coin_pops.count, 1);
-            EXPECT_FLOAT_EQ(s->coin_pops.box[0].x, 200);
-            EXPECT_FLOAT_EQ(s->coin_pops.box[0].y, 85);
-            continue;
-        }
-        ASSERT_EQ(standin_recorded.count, 1);
-        EXPECT_STREQ(standin_recorded.calls[0], r.call);
-        for (int k = 0; k < r.nargs; k++)
-            EXPECT_FLOAT_EQ(standin_recorded.args[0][k], r.args[k]) << "argument " << k;
+        r.expect(s);
         EXPECT_EQ(sounds_of(SND_POWERUP_APPEARS), r.code == 1 ? 1 : 0);
     }
 }
 
 TEST_F(ItemBlocks, AnEmptiedBlockBecomesASpentBlockAtRestHeight) {
-    // The seeker's pool answers full (the stand-in gives -1): the block still empties.
+    // The seeker's pool answers full: the block still empties.
+    s->popup_items.count = POPUP_ITEM_MAX;
     item_block_spawn_content(s, 200, 100.5f, ITEM_CONTENT_SEEKER);
     bump_from_below(200, 100);
     int frames = 0;
@@ -92,7 +125,7 @@ TEST_F(ItemBlocks, AnEmptiedBlockBecomesASpentBlockAtRestHeight) {
         }
     }
     EXPECT_EQ(frames, 11) << "the 12 frames of the bump, replaced on the first at rest";
-    EXPECT_EQ(standin_recorded.count, 1) << "one hit, one release";
+    EXPECT_EQ(s->popup_items.count, POPUP_ITEM_MAX) << "one hit, one release, refused";
     ASSERT_EQ(s->used_blocks.count, 1);
     EXPECT_FLOAT_EQ(s->used_blocks.box[0].x, 200);
     EXPECT_FLOAT_EQ(s->used_blocks.box[0].y, 100.5f);
@@ -195,9 +228,14 @@ TEST_F(ItemBlocks, RevealedHiddenBlocksTakeTheNextNumbersInRevealOrder) {
 TEST_F(ItemBlocks, APerchBlockQueuesOneTrapBladeOnItsTop) {
     ASSERT_EQ(perch_block_spawn(s, 400, 120), 0);
     EXPECT_FLOAT_EQ(s->perch_blocks.box[0].cy, 128);
-    ASSERT_EQ(standin_recorded.count, 1);
-    EXPECT_STREQ(standin_recorded.calls[0], "trap_blade_queue_spawn_at_player");
-    EXPECT_FLOAT_EQ(standin_recorded.args[0][0], 400);
-    EXPECT_FLOAT_EQ(standin_recorded.args[0][1], 104);
-    EXPECT_FLOAT_EQ(standin_recorded.args[0][2], 402);
+    ASSERT_EQ(s->player_triggers.count, 1);
+    EXPECT_FLOAT_EQ(s->player_triggers.x[0], 402) << "2 px into the block";
+    triggers_fire(s, &s->player_triggers, 401);
+    EXPECT_EQ(s->trap_blades.count, 0);
+    triggers_fire(s, &s->player_triggers, 403);
+    ASSERT_EQ(s->trap_blades.count, 1);
+    // Spawned at (400, 104), it stands on the block: 6 px in, 4 px down.
+    EXPECT_FLOAT_EQ(s->trap_blades.box[0].x, 406);
+    EXPECT_FLOAT_EQ(s->trap_blades.box[0].y2, 120);
+    EXPECT_EQ(sounds_of(SND_KNIFE), 1);
 }

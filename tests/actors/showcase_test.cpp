@@ -1,7 +1,9 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
+// One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
-// bombs, and the message figure on a flat floor over a liquid, played
+// bombs, the message figure and the later worlds' kinds (plants, girders, the
+// sway column, the gate and the rest) on a flat floor over a liquid, played
 // through the level update and draw with the generated sheets, and saved as
 // actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
@@ -9,22 +11,34 @@
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_physfs.h>
 #include <allegro5/allegro_primitives.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <physfs.h>
 
 #include "actors/actor_npc.h"
+#include "actors/balloons.h"
 #include "actors/bombs.h"
 #include "actors/bricks.h"
+#include "actors/bridges.h"
 #include "actors/burrowers.h"
 #include "actors/chasers.h"
+#include "actors/climb_cells.h"
 #include "actors/coins.h"
+#include "actors/drifters.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
 #include "actors/liquid.h"
+#include "actors/pipe_plants.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
+#include "actors/smashers.h"
 #include "actors/spinners.h"
+#include "actors/springboards.h"
+#include "actors/sway_columns.h"
+#include "actors/trick_pipe.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "frames/frames.h"
@@ -34,6 +48,9 @@
 #include "tests/level/player_harness.h"
 
 namespace {
+constexpr int SHOWCASE_PICTURES[] = {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
+                                     BMP_TRICK_PIPE};
+
 // What the common kind update will run for these kinds, in its order.
 void kinds_per_frame(game_state *s) {
     squash_corpses_update(s);
@@ -49,6 +66,17 @@ void kinds_per_frame(game_state *s) {
     item_blocks_update(s, &s->item_blocks);
     blocks_update_shimmer(s, s->bricks.sprite, s->bricks.shimmer, s->bricks.count);
     blocks_update_shimmer(s, s->item_blocks.sprite, s->item_blocks.shimmer, s->item_blocks.count);
+}
+
+bool screen_has(ALLEGRO_BITMAP *screen, int r, int g, int b) {
+    unsigned char pr, pg, pb;
+    for (int y = 0; y < al_get_bitmap_height(screen); y++)
+        for (int x = 0; x < al_get_bitmap_width(screen); x++) {
+            al_unmap_rgb(al_get_pixel(screen, x, y), &pr, &pg, &pb);
+            if (std::abs(pr - r) <= 1 && std::abs(pg - g) <= 1 && std::abs(pb - b) <= 1)
+                return true;
+        }
+    return false;
 }
 
 void place_everything(game_state *s) {
@@ -87,6 +115,43 @@ void place_everything(game_state *s) {
     dasher_spawn(s, 466, floor - 14);
     walking_bomb_spawn(s, 450, floor - 14);
 }
+
+// The later worlds' kinds: in view the two plants near the player (out by the
+// last frame), a still girder, the column half outside the left edge as in
+// its one room, and the gate; the rest further on.
+void place_later_kinds(game_state *s) {
+    const float floor = RIG_FLOOR_Y;
+    pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
+    pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
+    trigger_platform_spawn(s, 60, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
+    sway_column_spawn(s, -24, floor - 150, 150);
+    trick_pipe_spawn(s, 250, 150);
+    // The bridge lies in the band below the floor, out of everyone's way.
+    bridge_spawn(s, 0, floor + 10);
+    bridge_switch_spawn(s, 0, 470, floor);
+    pipe_plant_spawn(s, 700, 0, 0, 0, PIPE_PLANT_DOWN);
+    pipe_plant_spawn(s, 740, floor - 60, 0, 0, PIPE_PLANT_LEFT);
+    pipe_plant_spawn(s, 780, floor - 60, 0, 0, PIPE_PLANT_RIGHT);
+    smasher_queue_spawn_at_player_down(s, 820, 40, 800);
+    thrown_object_spawn(s, 860, floor - 60, -2, -5, 14, 900, frame_thrown_object, -1);
+    fast_runner_queue_spawn(s, 900, floor - 14);
+    popper_spawn(s, 940, floor - 14, 0.2f, 4);
+    small_hopper_spawn(s, 980, floor - 10, 3);
+    item_block_spawn_content(s, 1020, floor - 64, ITEM_CONTENT_SEEKER);
+    drifter_spawn_right(s, 1060, floor - 32);
+    volley_thrower_spawn(s, 1100, floor - 16);
+    lobber_spawn(s, 1140, floor - 20);
+    trap_blade_spawn(s, 1180, floor - 16);
+    lurker_spawn(s, 1220, floor - 14);
+    rager_spawn(s, 1260, floor - 14);
+    rear_swooper_queue_spawn(s, 1800, floor - 80);
+    two_hit_walker_spawn(s, 1340, floor - 16);
+    breaking_window_spawn(s, 1380, floor - 72);
+    balloon_spawn(s, 1460, floor - 80);
+    springboard_spawn(s, 1500, floor - 16);
+    trigger_platform_spawn_falling(s, 1540, floor - 80, 5000, 5100, PLATFORM_DIR_LEFT, 1, nullptr);
+    climb_cell_add(s, 1580, floor - 16);
+}
 } // namespace
 
 TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
@@ -96,7 +161,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
     al_set_physfs_file_interface();
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    for (int id : {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE}) {
+    for (int id : SHOWCASE_PICTURES) {
         render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
         ASSERT_NE(render->bitmaps[id], nullptr) << BMP_FILES[id];
     }
@@ -115,6 +180,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_draw_reset();
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
+    place_later_kinds(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         liquid_update(s);
@@ -157,8 +223,15 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         EXPECT_EQ(k.count, 1) << k.kind;
     EXPECT_EQ(s->emitted_walkers.count, 3);
     EXPECT_GT(s->foam_dots.count, 0);
+    EXPECT_EQ(s->pipe_plants.active[0] + s->pipe_plants.active[1], 2) << "both stems show";
+    EXPECT_EQ(s->trigger_platforms.count, 2);
+    EXPECT_EQ(s->sway_columns.count, 1);
+    // The stem's lawn green, the girder's red and the column's grey are in the picture.
+    EXPECT_TRUE(screen_has(render->screen, 124, 252, 0));
+    EXPECT_TRUE(screen_has(render->screen, 200, 0, 0));
+    EXPECT_TRUE(screen_has(render->screen, 230, 230, 230));
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
-    for (int id : {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE}) {
+    for (int id : SHOWCASE_PICTURES) {
         al_destroy_bitmap(render->bitmaps[id]);
         render->bitmaps[id] = nullptr;
     }

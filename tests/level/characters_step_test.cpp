@@ -371,10 +371,16 @@ TEST_F(Costume, KrobbStompsSmashersAndThrownObjectsBeforeAnything) {
         box_make(&s->smashers.box[0], b.x, b.y + 4, 12, b.h);
         s->thrown_objects.count = 1;
         box_make(&s->thrown_objects.box[0], b.x, b.y + 4, 12, b.h);
+        s->smashers.sprite[0].anim.frame = 2;
         level_player_phase(s);
-        const int want = c == CHAR_KROBB ? 1 : 0;
-        EXPECT_EQ(standin_recorded.krobb_stomps[0], want) << c;
-        EXPECT_EQ(standin_recorded.krobb_stomps[1], want) << c;
+        const bool krobb = c == CHAR_KROBB;
+        EXPECT_EQ(s->smashers.count, krobb ? 0 : 1) << c;
+        EXPECT_EQ(s->thrown_objects.count, krobb ? 0 : 1) << c;
+        ASSERT_EQ(s->defeated_bodies.count, krobb ? 2 : 0) << "the usual stomp leaves a body";
+        if (krobb) {
+            EXPECT_EQ(s->defeated_bodies.sprite[0].anim.frame, 2) << "the smasher's, first";
+            EXPECT_FLOAT_EQ(s->defeated_bodies.my[0].speed, -3.0f);
+        }
         EXPECT_EQ(s->player.dying, c == CHAR_KROBB ? 0 : 1) << "they hurt the others";
         if (c == CHAR_KROBB) {
             EXPECT_EQ(s->player.jump_phase, JUMP_IMPULSE) << "bounced";

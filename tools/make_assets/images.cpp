@@ -22,6 +22,7 @@ constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
 constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
+constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
@@ -335,6 +336,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             paint_figure(
                 0, 0, 24, 32,
                 paint_hue(hue >= 0.0f ? hue : 50.0f, starts(file, "old") ? 0.45f : 0.85f, 0.85f));
+        return bmp;
+    }
+    // The gate that slides aside is a pipe lying across the way, mouth left.
+    if (strcmp(file, "trickPipe.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(TRICK_PIPE_W, TRICK_PIPE_H);
+        if (bmp) paint_pipe_sideways(0, 0, TRICK_PIPE_W, TRICK_PIPE_H, al_map_rgb(40, 170, 60));
         return bmp;
     }
     if (has(file, "Pipe")) {

@@ -163,6 +163,19 @@ void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base) {
                              paint_scale(base, 1.5f));
 }
 
+void paint_pipe_sideways(float x, float y, float w, float h, ALLEGRO_COLOR base) {
+    // The upright pipe turned a quarter anticlockwise: its top becomes the left.
+    ALLEGRO_TRANSFORM saved, turn;
+    al_copy_transform(&saved, al_get_current_transform());
+    al_identity_transform(&turn);
+    al_rotate_transform(&turn, -ALLEGRO_PI / 2);
+    al_translate_transform(&turn, x, y + h);
+    al_compose_transform(&turn, &saved);
+    al_use_transform(&turn);
+    paint_pipe(0, 0, h, w, base);
+    al_use_transform(&saved);
+}
+
 void paint_decoration(float x, float y, float w, float h, ALLEGRO_COLOR base) {
     al_draw_filled_rounded_rectangle(x, y, x + w, y + h, w * 0.3f, h * 0.3f,
                                      paint_scale(base, 1.4f));

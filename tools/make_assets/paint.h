@@ -18,7 +18,10 @@ void paint_hazard(float x, float y, float w, float h);
 void paint_block(float x, float y, float w, float h, ALLEGRO_COLOR base);
 // A thin plank with a bright top: something to stand on from above only.
 void paint_platform(float x, float y, float w, float h, ALLEGRO_COLOR base);
+// An upright pipe, its mouth (the rim) at the top.
 void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base);
+// The same pipe lying on its side, its mouth at the left.
+void paint_pipe_sideways(float x, float y, float w, float h, ALLEGRO_COLOR base);
 // Soft rounded shape in a pale colour: scenery, not something that matters.
 void paint_decoration(float x, float y, float w, float h, ALLEGRO_COLOR base);
 // A marker that moves with the frame index, so stepping is visible.
