@@ -76,7 +76,10 @@ void level_draw(game_state *s, render_context *r) {
     al_hold_bitmap_drawing(false);
 
     if (s->player.tongue_state != TONGUE_IDLE) tongue_draw(s, r, o.x, o.y);
-
+    bulb_hoppers_draw(s);
+    tightropes_draw(s);
+    waypoint_flyers_draw(s);
+    swing_platforms_draw(s, o.x, o.y, r);
     sprites(s->unlock_pickups, o, r);
     sprites(s->small_hoppers, o, r);
     sprites(s->runners, o, r);
@@ -108,6 +111,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->ragers, o, r);
     sprites(s->launchers, o, r);
     sprites(s->popup_items, o, r);
+    segment_stacks_draw(s, r, o.x, o.y);
     trick_pipe_draw(s, r, o.x, o.y);
 
     al_hold_bitmap_drawing(true);
@@ -129,6 +133,7 @@ void level_draw(game_state *s, render_context *r) {
     sprites(s->balloons, o, r);
     sprites(s->springboards, o, r);
     sprites(s->perch_blocks, o, r);
+    melt_blocks_draw(s);
     sprites(s->item_blocks, o, r);
     sprites_draw(s->item_blocks.overlay, s->item_blocks.box, s->item_blocks.count, o.x, o.y, r);
     sprites(s->used_blocks, o, r);

@@ -4,10 +4,7 @@
 // the game's depth model; nothing else sorts sprites.
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
-// go: bulb_hoppers_draw, tightropes_draw, waypoint_flyers_draw,
-// swing_platforms_draw after the first held run and the tongue;
-// segment_stacks_draw before trick_pipe_draw; crumble blocks and
-// melt_blocks_draw after the perch blocks.
+// go: crumble blocks after the perch blocks, before the melt blocks.
 #pragma once
 
 struct game_state;

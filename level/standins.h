@@ -15,10 +15,6 @@ struct render_context;
 struct player;
 struct box;
 
-// The object operations of the stage files.
-void flame_jumper_spawn(game_state *state, float x, float y);
-int bulb_hopper_spawn(game_state *state, float x, float y);
-
 // The thrower boss's defeated flag, which the boss gate waits for: 0 unless
 // a test sets it.
 int boss_thrower_is_defeated();
@@ -30,13 +26,6 @@ struct brick_pool;
 struct item_block_pool;
 struct block_shimmer;
 void eraser_button_update(game_state *state);
-void tightropes_update(game_state *state);
-void swing_platforms_update(game_state *state);
-void embers_update(game_state *state);
-void flame_particles_update(game_state *state);
-void waypoint_flyers_update(game_state *state);
-void lifts_follow_level(game_state *state);
-void lifts_carry_player(game_state *state);
 
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;

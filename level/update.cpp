@@ -43,6 +43,8 @@
 #include "screens/services.h"
 
 namespace {
+constexpr float LIFT_DESPAWN_LEFT = -128.0f; // lifts drift right; only one far behind goes
+
 // Every pool names its columns the same way, so one line per kind reads as
 // the kind's name and nothing else.
 template <class P> void move(P &p, double dt) {
@@ -169,8 +171,10 @@ void level_despawn(game_state *s) {
     despawn<flapper_remove>(s, s->flappers, w.l, w.t2, w.b2, w.rl);
     despawn<runner_remove>(s, s->runners, w.l, w.t2, w.b2, w.r);
     despawn<fast_runner_remove>(s, s->fast_runners, w.l, w.t2, w.b2, w.r);
+    despawn<flame_jumper_remove>(s, s->flame_jumpers, w.l, w.t2, w.b2, w.rl);
     despawn<leaper_remove>(s, s->leapers, w.l, w.t2, w.b2, w.rl);
     despawn<trigger_platform_remove>(s, s->trigger_platforms, w.l, w.t2, w.b2, w.rl);
+    despawn<lift_remove>(s, s->lifts, LIFT_DESPAWN_LEFT, w.t2, w.b2, w.r);
     despawn<thrown_object_remove>(s, s->thrown_objects, 0.0f, w.t2, w.b2, w.rl);
     despawn<lurker_remove>(s, s->lurkers, 0.0f, w.t2, w.b2, w.rl);
     despawn<rager_remove>(s, s->ragers, 0.0f, w.t2, w.b2, w.rl);
@@ -287,6 +291,7 @@ void player_hazards(game_state *s) {
     hazard(s, DEATH_NORMAL, s->lurkers);
     hazard(s, DEATH_NORMAL, s->ragers);
     shells_touch_player(s);
+    unlock_pickups_check(s);
 }
 
 void player_stomps(game_state *s) {
@@ -347,6 +352,7 @@ void tongue_catches(game_state *s) {
     catch_kind<two_hit_walker_remove>(s, s->two_hit_walkers);
     catch_kind<fast_runner_remove>(s, s->fast_runners);
     catch_kind<popper_remove>(s, s->poppers);
+    catch_kind<flame_jumper_remove>(s, s->flame_jumpers);
     catch_kind<pipe_plant_remove>(s, s->pipe_plants);
     catch_kind<rager_remove>(s, s->ragers);
     catch_kind<lurker_remove>(s, s->lurkers);
@@ -448,6 +454,7 @@ void level_apply_motion(game_state *s) {
     move(s->bubbles, dt);
     move(s->embers, dt);
     move(s->sparkles, dt);
+    segment_stacks_move(s);
 }
 
 void level_refresh_boxes(game_state *s) {

@@ -6,12 +6,6 @@
 // that lands fills its lines where the lists below place it.
 //
 // Lines still waiting for their kind's operations, in the order they go:
-// - despawn (needs each kind's _remove): flame jumpers, after the fast
-//   runners; lifts (left -128), after the trigger platforms.
-// - the tongue's catches: flame jumpers, between the poppers and the pipe
-//   plants.
-// - after the hazards and the shells' side touch: unlock_pickups_check.
-// - after the motion list: segment_stacks_move.
 // - crumble blocks (dynamic solids, timers) have no kind at all.
 #pragma once
 

@@ -2,6 +2,8 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/actor_eggplant_garlic.h"
+#include "actors/actor_exit_door.h"
 #include "actors/actor_npc.h"
 #include "actors/balloons.h"
 #include "actors/bombs.h"
@@ -30,6 +32,7 @@
 #include "actors/warp_pipes.h"
 #include "actors/water_drops.h"
 #include "core/assets.h"
+#include "core/rand_table.h"
 #include "core/runner.h"
 #include "core/sprite.h"
 #include "core/state.h"
@@ -47,10 +50,13 @@ constexpr const char *DEBUG_LAYOUT = "stage_1_1";
 constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
 constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
-constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground at the start
+constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground from x 32 to 2048
 // The tide of castle 2-5, so the frame bench carries the heaviest liquid.
 constexpr float LIQUID_LOW = 260.0f, LIQUID_HIGH = 150.0f, LIQUID_SPEED = 0.3f;
 const ALLEGRO_COLOR LIQUID_COLOUR = {32.0f / 255.0f, 178.0f / 255.0f, 170.0f / 255.0f, 1.0f};
+constexpr int EMBERS_PER_FRAME = 3;
+constexpr float EMBER_STRIP_Y = 265.0f, EMBER_STRIP_H = 20.0f; // along the view's bottom
+constexpr float EMBER_WIND_MIN = -0.1f, EMBER_WIND_SPAN = 0.2f;
 
 // The later worlds' kinds, on past the first ones: the smasher and the thrown
 // object start once the player has passed them, the plants face every way,
@@ -127,7 +133,46 @@ void place_kinds(game_state *s) {
     shooter_spawn(s, 340, f - 64 - 28);
     shell_walker_spawn(s, 440, f - 18);
     actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
+    unlock_pickup_spawn_world1(s, 176, f - 30);
+    // The lifts leave with the view like the kinds above; the rest stand
+    // past the stairs, on the ground from x 2176.
+    lift_spawn(s, 40, 0);
+    lift_spawn(s, 330, 0);
+    swing_platform_spawn(s, 2220, 100, 0.03f, 60);
+    tightrope_spawn(s, 2320, f - 60, 2400);
+    tightrope_spawn_fragile(s, 2420, f - 60, 2500);
+    melt_block_spawn(s, 2540, f - 48, 32, 0.5f);
+    flame_jumper_spawn(s, 2600, 120);
+    bulb_hopper_spawn(s, 2660, f - 16);
+    bulb_hopper_spawn(s, 2690, f - 16);
+    segment_stack_spawn(s, 2750, f - 14, 0.05f, 3, 2720, 2800);
+    waypoint_flyer_spawn(s, 176, 8, 180, 8, 180, 11, 176, 11);
+    actor_exit_door_spawn(2900, f - 33, 2820);
+    actor_eggplant_spawn(s, 2940, f - 70);
+    actor_garlic_spawn(s, 2960, f - 70);
     place_later_kinds(s);
+}
+
+// The stage-only actors, and embers rising along the bottom of the view as
+// in the castle that burns.
+void stage_actors_update(game_state *s) {
+    actor_npc_update(s);
+    actor_exit_door_update(s);
+    actor_eggplant_update(s);
+    actor_garlic_update(s);
+    const box &view = s->camera.view[0];
+    box strip;
+    box_make(&strip, view.x, EMBER_STRIP_Y, view.w, EMBER_STRIP_H);
+    for (int i = 0; i < EMBERS_PER_FRAME; i++)
+        ember_spawn_in_box(s, strip, rand_float(EMBER_WIND_MIN, EMBER_WIND_SPAN));
+}
+
+void stage_actors_draw(game_state *s, render_context *render) {
+    const float ox = s->camera.offset_x[0], oy = s->camera.offset_y[0];
+    actor_exit_door_draw(s, render);
+    actor_eggplant_draw(render, ox, oy);
+    actor_garlic_draw(render, ox, oy);
+    actor_npc_draw(s, render);
 }
 
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
@@ -147,7 +192,7 @@ void debug_stage_tick(game_state *s) {
     level_update(s);
     liquid_update(s);
     trick_pipe_update_boss_gate(s);
-    actor_npc_update(s);
+    stage_actors_update(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
@@ -156,7 +201,7 @@ void debug_stage_draw(game_state *s, render_context *render) {
     liquid_draw(s, LIQUID_COLOUR);
     bubble_pool &b = s->bubbles;
     bubbles_draw(b.box, b.radius, s->camera.offset_x[0], s->camera.offset_y[0], b.count);
-    actor_npc_draw(s, render);
+    stage_actors_draw(s, render);
 }
 } // namespace
 

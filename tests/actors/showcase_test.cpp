@@ -2,10 +2,12 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
-// bombs, the message figure and the later worlds' kinds (plants, girders, the
-// sway column, the gate and the rest) on a flat floor over a liquid, played
-// through the level update and draw with the generated sheets, and saved as
-// actors_showcase.png in the build folder for a look.
+// bombs, lifts, ropes and swing platforms, embers and melt blocks, flame
+// jumpers, bulb hoppers, segment stacks, waypoint flyers, world pickups, the
+// exit door, the secret foods, the message figure and the later worlds' kinds
+// (plants, girders, the sway column, the gate and the rest) on a flat floor
+// over a liquid, played through the level update and draw with the generated
+// sheets, and saved as actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <physfs.h>
 
+#include "actors/actor_eggplant_garlic.h"
+#include "actors/actor_exit_door.h"
 #include "actors/actor_npc.h"
 #include "actors/balloons.h"
 #include "actors/bombs.h"
@@ -44,12 +48,14 @@
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
+#include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
 namespace {
-constexpr int SHOWCASE_PICTURES[] = {BMP_MASTER, BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
-                                     BMP_TRICK_PIPE};
+constexpr int SHOWN_PICTURES[] = {BMP_MASTER,    BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
+                                  BMP_DOOR_OPEN, BMP_DOOR_SHUT,        BMP_EGGPLANT,
+                                  BMP_GARLIC,    BMP_TRICK_PIPE};
 
 // What the common kind update will run for these kinds, in its order.
 void kinds_per_frame(game_state *s) {
@@ -68,14 +74,10 @@ void kinds_per_frame(game_state *s) {
     blocks_update_shimmer(s, s->item_blocks.sprite, s->item_blocks.shimmer, s->item_blocks.count);
 }
 
-bool screen_has(ALLEGRO_BITMAP *screen, int r, int g, int b) {
-    unsigned char pr, pg, pb;
-    for (int y = 0; y < al_get_bitmap_height(screen); y++)
-        for (int x = 0; x < al_get_bitmap_width(screen); x++) {
-            al_unmap_rgb(al_get_pixel(screen, x, y), &pr, &pg, &pb);
-            if (std::abs(pr - r) <= 1 && std::abs(pg - g) <= 1 && std::abs(pb - b) <= 1)
-                return true;
-        }
+bool any_colour(ALLEGRO_BITMAP *b, int x0, int y0, int x1, int y1, int r, int g, int bl) {
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++)
+            if (pixel_is(b, x, y, r, g, bl)) return true;
     return false;
 }
 
@@ -114,6 +116,39 @@ void place_everything(game_state *s) {
     shooter_spawn(s, 100, floor - 64 - 28); // on the bricks
     dasher_spawn(s, 466, floor - 14);
     walking_bomb_spawn(s, 450, floor - 14);
+
+    lift_spawn(s, 120, 0); // on the liquid, under the floor's band
+    // Below the figure's panel, which covers the top of the picture.
+    tightrope_spawn_fragile(s, 150, floor - 136, 230);
+    tightrope_spawn(s, 250, floor - 136, 330);
+    swing_platform_spawn(s, 250, floor - 100, 0.03f, 30);
+    waypoint_flyer_spawn(s, 1, 7, 4, 7, 4, 9, 1, 9);
+    bulb_hopper_spawn(s, 24, floor - 16);
+    bulb_hopper_spawn(s, 470, floor - 16);
+    segment_stack_spawn(s, 455, floor - 14, 0.1f, 3, 440, 478);
+    melt_block_spawn(s, 180, floor - 40, 16, 0.1f);
+    flame_jumper_spawn(s, 360, 120);
+    unlock_pickup_spawn_world1(s, 206, floor - 30);
+    actor_exit_door_spawn(4, floor - 33, 0);
+    actor_eggplant_spawn(s, 290, floor - 90);
+    actor_garlic_spawn(s, 320, floor - 90);
+}
+
+// The stage-only actors' updates and a strip of embers, as a castle's tick adds them.
+void stage_actors_update(game_state *s) {
+    actor_exit_door_update(s);
+    actor_eggplant_update(s);
+    actor_garlic_update(s);
+    box embers;
+    box_make(&embers, 0, RIG_FLOOR_Y, 480, 20);
+    for (int i = 0; i < 4; i++)
+        ember_spawn_in_box(s, embers, 0.0f);
+}
+
+void stage_actors_draw(game_state *s, render_context *render) {
+    actor_exit_door_draw(s, render);
+    actor_eggplant_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
+    actor_garlic_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
 }
 
 // The later worlds' kinds: in view the two plants near the player (out by the
@@ -161,7 +196,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
     al_set_physfs_file_interface();
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    for (int id : SHOWCASE_PICTURES) {
+    for (int id : SHOWN_PICTURES) {
         render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
         ASSERT_NE(render->bitmaps[id], nullptr) << BMP_FILES[id];
     }
@@ -186,6 +221,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
+        stage_actors_update(s);
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(92, 148, 252));
         // The rig's floor has no tiles: a band shows where it lies.
@@ -193,6 +229,7 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         level_draw(s, render);
         liquid_draw(s, al_map_rgb(32, 178, 170));
         actor_npc_draw(s, render);
+        stage_actors_draw(s, render);
         s->sounds.count = 0;
     }
     EXPECT_EQ(s->bricks.count, 4);
@@ -227,11 +264,34 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_EQ(s->trigger_platforms.count, 2);
     EXPECT_EQ(s->sway_columns.count, 1);
     // The stem's lawn green, the girder's red and the column's grey are in the picture.
-    EXPECT_TRUE(screen_has(render->screen, 124, 252, 0));
-    EXPECT_TRUE(screen_has(render->screen, 200, 0, 0));
-    EXPECT_TRUE(screen_has(render->screen, 230, 230, 230));
+    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 124, 252, 0));
+    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 200, 0, 0));
+    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 230, 230, 230));
+    ASSERT_EQ(s->lifts.count, 1);
+    EXPECT_NEAR(s->lifts.box[0].y, 254.0f, 4.0f) << "riding the liquid";
+    EXPECT_GT(s->lifts.box[0].x, 150.0f) << "and drifting right";
+    EXPECT_EQ(s->tightropes.count, 2);
+    EXPECT_EQ(s->tightropes.cut[1].cut, 0) << "nobody stood on the fragile rope";
+    EXPECT_EQ(s->waypoint_flyers.count, 1);
+    EXPECT_GT(s->waypoint_flyers.box[0].y, 130.0f) << "the flyer rounds its loop";
+    ASSERT_EQ(s->bulb_hoppers.count, 2);
+    EXPECT_NE(s->bulb_hoppers.contact[0].ground, 0) << "the hoppers stand on the floor";
+    EXPECT_NEAR(s->bulb_hoppers.box[1].y2, RIG_FLOOR_Y, 1.0f);
+    EXPECT_EQ(s->segment_stacks.piece_count[0], 4);
+    EXPECT_NE(s->swing_platforms.angle[0], 0.0f);
+    EXPECT_LT(s->melt_blocks.box[0].w, 16.0f) << "the melt block melts in view";
+    EXPECT_GT(s->flame_particles.count, 0);
+    EXPECT_GT(s->embers.count, 0);
+    EXPECT_EQ(s->unlock_pickups.count, 1);
+    EXPECT_EQ(actor_exit_door_peek().door_value, -1.0f) << "the player is past the trigger";
+    EXPECT_EQ(actor_eggplant_peek().shown, 1);
+    // The hand-drawn kinds show in the picture.
+    ALLEGRO_BITMAP *shot = render->screen;
+    EXPECT_TRUE(any_colour(shot, 0, 210, 60, 245, 244, 240, 242)) << "a hopper's pale leaves";
+    EXPECT_TRUE(any_colour(shot, 0, 100, 100, 170, 224, 26, 14)) << "the flyer's red spots";
+    EXPECT_TRUE(any_colour(shot, 260, 110, 320, 125, 255, 255, 255)) << "a rope's white core";
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
-    for (int id : SHOWCASE_PICTURES) {
+    for (int id : SHOWN_PICTURES) {
         al_destroy_bitmap(render->bitmaps[id]);
         render->bitmaps[id] = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "level/photo.h"
 #include "level/player.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "screens/services.h"
 #include "tests/core/user_folder.h"
 #include "tests/level/level_fixture.h"
@@ -233,5 +234,45 @@ TEST(LevelUpdate, CommonUpdateClearsTheGroundAndTheGoalIsTestedLast) {
     s->goal = {s->player.box.x + 11.5f, RIG_FLOOR_Y - 16.0f, 1};
     level_update(s);
     EXPECT_EQ(s->phase, PHASE_SCRIPTED);
+    rig_free(r);
+}
+
+TEST(LevelUpdate, PickupsAreTakenAfterTheHazardsAndStacksMoveAfterEverythingElse) {
+    player_rig *r = update_rig();
+    game_state *s = r->state;
+    update_frame(r, 0); // the player lands
+    const box &p = s->player.box;
+    // A knife hopper and a pickup on the player: the death comes first, and a
+    // dying player's pickup is still taken in the same hazard step.
+    unlock_pickup_spawn_world1(s, p.x, p.y);
+    knife_hopper_spawn(s, p.x, p.y);
+    level_player_phase(s);
+    EXPECT_EQ(s->player.dying, 1);
+    EXPECT_EQ(s->unlock_pickups.count, 0);
+    EXPECT_EQ(s->profile.flags[PFLAG_SECRET], 1);
+    unlock_pickup_spawn_world2(s, p.x, p.y);
+    level_player_phase(s);
+    EXPECT_EQ(s->unlock_pickups.count, 1) << "from the next frame on it takes nothing";
+
+    segment_stack_spawn(s, 600, RIG_FLOOR_Y - 14, 1.0f, 2, 0, 2000);
+    level_apply_motion(s);
+    EXPECT_FLOAT_EQ(s->segment_stacks.pieces[0].box[2].x, 600.6f) << "slid with its acceleration";
+    rig_free(r);
+}
+
+TEST(LevelUpdate, TheTongueEatsAFlameJumperBeforeItCanBurn) {
+    player_rig *r = update_rig(CHAR_GRENZEL);
+    game_state *s = r->state;
+    update_frame(r, 0);
+    player &p = s->player;
+    p.tongue_state = TONGUE_OUT;
+    box_make(&p.tongue_box, p.box.x2 + 10, p.box.y + 4, 6, 4);
+    flame_jumper_spawn(s, p.box.x2 + 6, 100);
+    box_make(&s->flame_jumpers.box[0], p.box.x2 - 2, p.box.y, 14, 14); // on the tip and the body
+    level_player_phase(s);
+    EXPECT_EQ(s->flame_jumpers.count, 0);
+    EXPECT_EQ(p.tongue_holding, 1);
+    EXPECT_EQ(p.dying, 0);
+    tongue_counters_clear();
     rig_free(r);
 }

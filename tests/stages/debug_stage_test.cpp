@@ -4,6 +4,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "core/assets.h"
 #include "core/input.h"
 #include "frames/frames.h"
 #include "level/tongue.h"
@@ -11,13 +12,24 @@
 #include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
-TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+namespace {
+// The debug stage set up as the runner sets it up, playing as character.
+game_state *debug_stage_started(render_context *render, audio_context *audio,
+                                int32_t character = CHAR_PIMBOR) {
     game_state *d = debug_stage_new();
-    ASSERT_NE(d, nullptr);
+    if (!d) return nullptr;
+    d->profile.character = character;
     d->setup(d, render, audio);
     d->fps = 60.0;
     d->phase = PHASE_MAIN;
     al_set_target_bitmap(render->screen);
+    return d;
+}
+} // namespace
+
+TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
     EXPECT_GT(d->zone_count, 0);
     EXPECT_EQ(d->signs.count, 1);
     EXPECT_GT(d->darkness.a, 0.0f);
@@ -77,13 +89,8 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
 // Grenzel walks right with run held: the tongue keeps shooting out, takes
 // the resting shell it meets first and brings it back to be swallowed.
 TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
-    game_state *d = debug_stage_new();
+    game_state *d = debug_stage_started(render, audio, CHAR_GRENZEL);
     ASSERT_NE(d, nullptr);
-    d->profile.character = CHAR_GRENZEL;
-    d->setup(d, render, audio);
-    d->fps = 60.0;
-    d->phase = PHASE_MAIN;
-    al_set_target_bitmap(render->screen);
     ASSERT_EQ(d->shells.count, 1);
     EXPECT_GT(d->liquid_surface.level_y, 0) << "the stage's tide";
     frame(d, render); // as the runner ticks once before the fade-in
@@ -101,4 +108,28 @@ TEST_F(LevelTest, DebugStageGrenzelCatchesAndSwallows) {
     EXPECT_GT(swallowed, caught) << "and the swallowing picture followed";
     state_free(d);
     tongue_counters_clear();
+}
+
+TEST_F(LevelTest, DebugStagePlayerTakesTheWorldPickupAndSeesItsBanner) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->unlock_pickups.count, 1) << "world 1's secret is not found yet";
+    ASSERT_EQ(d->profile.flags[PFLAG_SECRET], 0);
+    const float pickup_x = d->unlock_pickups.box[0].cx;
+    int32_t right = 0, left = 0;
+    d->binding[ACTION_RIGHT] = &right;
+    d->binding[ACTION_LEFT] = &left;
+    int sounds = 0, f = 0;
+    // Walk under the hopping pickup and wait there for it to come down.
+    for (; f < 600 && d->unlock_pickups.count > 0; f++) {
+        right = d->player.box.cx < pickup_x - 3;
+        left = d->player.box.cx > pickup_x + 3;
+        sounds += frame(d, render, true);
+    }
+    ASSERT_EQ(d->unlock_pickups.count, 0) << "taken within " << f << " frames";
+    EXPECT_EQ(d->profile.flags[PFLAG_SECRET], 1) << "flag 15 in the profile copy";
+    EXPECT_EQ(d->banner_bitmap, BMP_WORLD1_UNLOCKED_MSG);
+    EXPECT_GT(d->banner_timer, 195) << "the banner has just started";
+    EXPECT_GT(sounds, 0);
+    state_free(d);
 }

@@ -128,6 +128,12 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // The exit door draws its doorway whole and its leaf over the same box.
+    for (const char *f : {"doorOpen.png", "doorShut.png"}) {
+        bitmap_ptr b(f);
+        EXPECT_TRUE(b.w() == 26 && b.h() == 33) << f;
+        EXPECT_GT(b.alpha(13, 20), 0.99f) << f;
+    }
     // A light is clear in its centre and dark at its rim; inverted, the reverse.
     bitmap_ptr light("biglight.png"), inverted("invertedBiglight.png");
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);

@@ -24,6 +24,7 @@ constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
+constexpr int DOOR_W = 26, DOOR_H = 33; // the castle exit door and its doorway
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -326,6 +327,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             for (int x = 0; x < 64; x += 16)
                 paint_block(x, y, 16, 16,
                             paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+        return bmp;
+    }
+    // The castle exit: a dark doorway, and the wooden leaf that swings over it.
+    if (strcmp(file, "doorOpen.png") == 0 || strcmp(file, "doorShut.png") == 0) {
+        ALLEGRO_BITMAP *bmp = make(DOOR_W, DOOR_H);
+        if (!bmp) return nullptr;
+        if (file[4] == 'O') {
+            al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(90, 85, 95));
+            al_draw_filled_rectangle(3, 3, DOOR_W - 3, DOOR_H, al_map_rgb(15, 12, 20));
+        } else {
+            al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(110, 60, 25));
+            for (float x = 6.5f; x < DOOR_W; x += 6.5f)
+                al_draw_line(x, 0, x, DOOR_H, al_map_rgb(70, 35, 15), 1);
+            al_draw_filled_rectangle(0, 8, DOOR_W, 10, al_map_rgb(60, 60, 70));
+            al_draw_filled_rectangle(0, DOOR_H - 10, DOOR_W, DOOR_H - 8, al_map_rgb(60, 60, 70));
+            al_draw_filled_circle(DOOR_W - 5, DOOR_H * 0.5f, 2, al_map_rgb(230, 200, 60));
+        }
         return bmp;
     }
     const float hue = character_hue(file);
