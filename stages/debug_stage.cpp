@@ -43,6 +43,7 @@
 #include "level/signs.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
+#include "stages/debug_bosses.h"
 
 namespace {
 constexpr const char *DEBUG_LAYOUT = "stage_1_1";
@@ -186,6 +187,7 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
     place_kinds(s);
     liquid_spawn(s, LIQUID_LOW, LIQUID_HIGH, LIQUID_SPEED, render);
+    debug_bosses_setup(s); // the leaping giant rides the liquid
 }
 
 void debug_stage_tick(game_state *s) {
@@ -193,15 +195,18 @@ void debug_stage_tick(game_state *s) {
     liquid_update(s);
     trick_pipe_update_boss_gate(s);
     stage_actors_update(s);
+    debug_bosses_tick(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
+    debug_bosses_draw_back(s, render);
     level_draw(s, render);
     liquid_draw(s, LIQUID_COLOUR);
     bubble_pool &b = s->bubbles;
     bubbles_draw(b.box, b.radius, s->camera.offset_x[0], s->camera.offset_y[0], b.count);
     stage_actors_draw(s, render);
+    debug_bosses_draw_front(s, render);
 }
 } // namespace
 

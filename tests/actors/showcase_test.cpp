@@ -49,6 +49,8 @@
 #include "level/draw.h"
 #include "level/update.h"
 #include "tests/actors/draw_probe.h"
+#include "stages/debug_bosses.h"
+#include "tests/actors/showcase_bosses.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
@@ -200,6 +202,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
         ASSERT_NE(render->bitmaps[id], nullptr) << BMP_FILES[id];
     }
+    for (int id : SHOWCASE_BOSS_BITMAPS)
+        render->bitmaps[id] = al_load_bitmap(BMP_FILES[id]);
     al_set_standard_file_interface();
     PHYSFS_deinit();
     ASSERT_TRUE(al_init_font_addon());
@@ -216,20 +220,24 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
     place_later_kinds(s);
+    showcase_bosses_place(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
         stage_actors_update(s);
+        showcase_bosses_tick(s, f);
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(92, 148, 252));
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
+        debug_bosses_draw_back(s, render);
         level_draw(s, render);
         liquid_draw(s, al_map_rgb(32, 178, 170));
         actor_npc_draw(s, render);
         stage_actors_draw(s, render);
+        showcase_bosses_draw_front(s, render);
         s->sounds.count = 0;
     }
     EXPECT_EQ(s->bricks.count, 4);
@@ -293,6 +301,10 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_PICTURES) {
         al_destroy_bitmap(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    for (int id : SHOWCASE_BOSS_BITMAPS) {
+        if (render->bitmaps[id]) al_destroy_bitmap(render->bitmaps[id]);
         render->bitmaps[id] = nullptr;
     }
     al_destroy_font(render->font);

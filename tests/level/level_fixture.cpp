@@ -159,6 +159,17 @@ void fixture_render_destroy(render_context *render) {
     delete render;
 }
 
+ALLEGRO_BITMAP *fixture_picture(render_context *render, int id, int w, int h, ALLEGRO_COLOR c) {
+    ALLEGRO_BITMAP *target = al_get_target_bitmap();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP *picture = al_create_bitmap(w, h);
+    al_set_target_bitmap(picture);
+    al_clear_to_color(c);
+    if (target) al_set_target_bitmap(target);
+    render->bitmaps[id] = picture;
+    return picture;
+}
+
 audio_context *fixture_audio_create() {
     auto *audio = new audio_context{};
     audio->music_name = "";

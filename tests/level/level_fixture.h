@@ -4,6 +4,7 @@
 // interface for the stage-data loader, the frame helper, and the small test
 // level of tests/fixtures/test_level.stg with one test body.
 #pragma once
+#include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,6 +25,9 @@ std::string fixture_text(const char *name);
 // tile sheet, and an indexed sprite batch. Starts Allegro once.
 render_context *fixture_render_create();
 void fixture_render_destroy(render_context *render);
+// A w x h memory picture of one colour, installed as bitmap id; the caller
+// destroys it and clears the slot when done.
+ALLEGRO_BITMAP *fixture_picture(render_context *render, int id, int w, int h, ALLEGRO_COLOR c);
 // No stream, volumes 0.5: no audio device needed.
 audio_context *fixture_audio_create();
 

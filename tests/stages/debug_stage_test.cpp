@@ -4,12 +4,22 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/actor_devourer.h"
+#include "actors/actor_far_giant.h"
+#include "actors/actor_lava_monster.h"
+#include "actors/actor_lava_sea.h"
+#include "actors/actor_leaping_giant.h"
+#include "actors/actor_poof_trap.h"
+#include "actors/boss_lobber.h"
+#include "actors/boss_pouncer.h"
+#include "actors/boss_thrower.h"
+#include "actors/boss_wall_smasher.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "frames/frames.h"
-#include "level/tongue.h"
 #include "core/state.h"
+#include "frames/frames.h"
 #include "level/standins.h"
+#include "level/tongue.h"
 #include "tests/level/level_fixture.h"
 
 namespace {
@@ -83,6 +93,43 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
     EXPECT_EQ(d->fast_runners.count, 1);
     EXPECT_EQ(d->volley_throwers.count, 1);
     EXPECT_EQ(d->rear_swoopers.count, 1);
+    state_free(d);
+}
+
+// The walk to the right meets the bosses and stage actors after the small
+// kinds: carried along the debug stage, the player wakes each in turn.
+TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    for (int f = 0; f < 30; f++)
+        frame(d, render, true);
+    EXPECT_EQ(boss_thrower_peek().active, 1);
+    EXPECT_EQ(actor_devourer_peek().active, 0) << "the devourer waits past the small kinds";
+    EXPECT_EQ(actor_far_giant_peek().count, 0);
+    EXPECT_GT(actor_lava_sea_record().bubbles.count + actor_lava_sea_record().blobs.count, 0);
+    struct stop {
+        float x;
+        bool (*woken)();
+    };
+    const stop stops[] = {
+        {300, [] { return actor_far_giant_peek().count > 0; }},
+        {1700, [] { return actor_poof_trap_peek().armed == 0; }},
+        {2310, [] { return actor_devourer_peek().active == 1; }},
+        {2320, [] { return actor_lava_monster_peek().state != LAVA_MONSTER_HIDDEN; }},
+        {2500, [] { return actor_leaping_giant_peek().active == 1; }},
+        {2500, [] { return boss_pouncer_peek().active == 1; }},
+        {2500, [] { return boss_lobber_peek().active == 1; }},
+        {2900, [] { return boss_wall_smasher_peek().active == 1; }},
+    };
+    for (const stop &st : stops) {
+        SCOPED_TRACE(testing::Message() << "at x " << st.x);
+        d->player.dying = 0;
+        d->player.visible = 1;
+        box_make(&d->player.box, st.x, 100, d->player.box.w, d->player.box.h);
+        for (int f = 0; f < 3; f++)
+            frame(d, render, true);
+        EXPECT_TRUE(st.woken());
+    }
     state_free(d);
 }
 

@@ -149,6 +149,17 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(gate.alpha(2, 30), 0.99f);
     EXPECT_EQ(gate.alpha(70, 1), 0.0f);
     EXPECT_GT(gate.alpha(70, 16), 0.99f);
+    // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
+    bitmap_ptr glow("fireGlow.png");
+    ASSERT_NE(glow.b, nullptr);
+    EXPECT_EQ(glow.w(), 480);
+    EXPECT_EQ(glow.h(), 30);
+    EXPECT_LT(glow.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow.alpha(240, 29), 0.6f);
+    EXPECT_GT(glow.alpha(240, 20), glow.alpha(240, 10));
+    const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
+    EXPECT_GT(orange.r, orange.g);
+    EXPECT_GT(orange.g, orange.b);
 }
 
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {

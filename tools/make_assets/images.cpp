@@ -25,6 +25,7 @@ constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
 constexpr int DOOR_W = 26, DOOR_H = 33; // the castle exit door and its doorway
+constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -157,6 +158,19 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
     al_unlock_bitmap(al_get_target_bitmap());
 }
 
+// An orange band whose light fades out upward: the glow the lava sea lays
+// along the bottom of the screen.
+void paint_glow_band(int w, int h) {
+    constexpr float BOTTOM_ALPHA = 0.85f;
+    al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    for (int y = 0; y < h; y++) {
+        const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        for (int x = 0; x < w; x++)
+            al_put_pixel(x, y, al_map_rgba_f(1.0f, 0.55f, 0.1f, BOTTOM_ALPHA * t * t));
+    }
+    al_unlock_bitmap(al_get_target_bitmap());
+}
+
 void text_centred(const std::string &text, float cx, float cy, ALLEGRO_COLOR c) {
     al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
                  ALLEGRO_ALIGN_CENTRE, text.c_str());
@@ -258,8 +272,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             return bmp;
         }
     if (strcmp(file, "fireGlow.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(128, 128);
-        if (bmp) paint_light(128, true, 1.0f, 0.55f, 0.1f);
+        ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_W, FIRE_GLOW_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
