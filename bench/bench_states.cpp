@@ -17,6 +17,10 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
 
@@ -30,6 +34,11 @@ const bench_state BENCH_STATES[] = {
     {"stage 1-1", stage_1_1_new, true, true},
     // The rest of world 1: its floorless room, pits and bolt end many runs early.
     {"room 1-1", stage_1_1_room_new, true, true},
+    // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
+    {"castle 1-5", castle_1_new, true, true},
+    {"castle 2-5", castle_2_new, true, true},
+    {"castle 3-5", castle_3_new, true, true},
+    {"castle 4-5", castle_4_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

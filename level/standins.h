@@ -3,8 +3,7 @@
 // call before the modules that own them exist. Each records its call so a test can see the build
 // reached it. When a module lands, its entries move out of here.
 //
-// Outlives a state: standin_recorded and the thrower boss's defeated flag,
-// both cleared by standin_log_reset.
+// Outlives a state: standin_recorded, cleared by standin_log_reset.
 #pragma once
 #include <cstdint>
 
@@ -14,11 +13,6 @@ struct game_state;
 struct render_context;
 struct player;
 struct box;
-
-// The thrower boss's defeated flag, which the boss gate waits for: 0 unless
-// a test sets it.
-int boss_thrower_is_defeated();
-void standin_boss_thrower_defeated_set(int defeated);
 
 // What the common kind update calls of kinds that do not exist yet; each
 // does nothing.

@@ -8,6 +8,10 @@
 #include "frames/frames.h"
 #include "screens/map.h"
 #include "screens/services.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
 
 namespace {

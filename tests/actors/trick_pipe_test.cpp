@@ -2,6 +2,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "actors/boss_thrower.h"
 #include "core/assets.h"
 #include "level/standins.h"
 #include "tests/actors/actor_fixture.h"
@@ -13,6 +14,7 @@ class TrickPipe : public ActorTest {
     void SetUp() override {
         ActorTest::SetUp();
         standin_log_reset();
+        boss_thrower_spawn(0, 0, 0, 0); // alive, whatever a test before left
     }
     void TearDown() override {
         standin_log_reset();
@@ -34,7 +36,7 @@ TEST_F(TrickPipe, TheBossGateSlidesAsideOnlyOnceTheThrowerIsDefeated) {
     EXPECT_FLOAT_EQ(t.box.x, 480) << "shut while the boss lives";
     EXPECT_EQ(t.open, 0);
     EXPECT_EQ(s->goal.enabled, 0);
-    standin_boss_thrower_defeated_set(1);
+    boss_thrower_kill(s);
     int slid = 0;
     while (s->goal.enabled == 0 && slid < 100) {
         trick_pipe_update_boss_gate(s);

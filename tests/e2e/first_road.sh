@@ -18,6 +18,10 @@
 #   first_road.sh BUILD_DIR controls binds move left to A on the controls
 #                                   screen, quits, starts again and walks
 #                                   left with A in 1-1
+#   first_road.sh BUILD_DIR castle  a slot with castle 1-5 bought is continued,
+#                                   the player walks to its node and enters
+#                                   it, sees it rise out of black and the
+#                                   lava's glow along the bottom, then quits
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -76,10 +80,14 @@ fi
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
 # 1-1's being the 45th; every other number 0.
-if [ "$scenario" = continue ]; then
+# The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
+# last 40 numbers, stored from the last down, so flag 24 is the 1826th.
+if [ "$scenario" = continue ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
-    if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
+    if [ "$i" -eq 1490 ] || { [ "$scenario" = castle ] && [ "$i" -eq 1826 ]; }; then
+      printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -310,6 +318,22 @@ has_moved_on() {
   [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -eq 0 ] && [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -gt 60 ] &&
     [ "$(rows_max 244 268)" -gt 60 ]
 }
+# Castle 1-5 under its veil: the upper screen near black, the player's blue
+# at full strength at the start. Its bottom band a little later: red, with
+# little green or blue (averaged over rows 250 to 269).
+is_castle_dark() {
+  [ "$(rows_max 0 120)" -le 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 150 120 80 6%)" -gt 20 ]
+}
+band_mean() { # channel r, g or b: its mean over rows 250 to 269, 0 to 255
+  convert "$last" -crop "960x40+0+500" +repage -format "%[fx:int(255*mean.$1+.5)]" info:
+}
+is_lava_band() {
+  local r g b
+  r=$(band_mean r)
+  g=$(band_mean g)
+  b=$(band_mean b)
+  [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
+}
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
   local c=($(px 200 2))
@@ -430,7 +454,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = castle ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -438,6 +462,20 @@ if [ "$scenario" = continue ]; then
   sleep 2
   shot world_map
   is_map || fail "the map did not stay (last shot $last)"
+fi
+if [ "$scenario" = castle ]; then
+  # World 1's walk ends just past its castle's node: right until the limit,
+  # then jump on the node to enter it.
+  hold Right 4
+  held_until castle_rising x 0.3 is_castle_dark
+  # Under the veil the hall is near black and the player stands out at full
+  # strength; two seconds on the veil is thinner, and the glow of the
+  # lights slot leaves the lava's red along the bottom band.
+  wait_for castle_player 5 is_castle_dark
+  sleep 2
+  wait_for castle_lava 10 is_lava_band
+elif [ "$scenario" = continue ]; then
+  :
 else
 # 3: new game; the start fade-out, then 4: the intro.
 press_until leaving_slot_menu menu_gone
@@ -623,7 +661,7 @@ fi
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = castle ]; then
   clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
   [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi

@@ -31,6 +31,10 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
@@ -47,11 +51,25 @@ namespace {
 // Where a leg of the soak starts; the title reaches the file select and the
 // map by itself when the dice are kind, the stages are entered directly.
 const state_factory ENTRIES[] = {
-    title_new,         map_new,           stage_1_1_new,       stage_1_2_new,
-    debug_stage_new,   controls_menu_new, scene_a_new,         scene_c_new,
-    unlock_dalvet_new, credits_new,       ending_epilogue_new, photo_gallery_new,
+    title_new,
+    map_new,
+    stage_1_1_new,
+    stage_1_2_new,
+    debug_stage_new,
+    controls_menu_new,
+    scene_a_new,
+    scene_c_new,
+    unlock_dalvet_new,
+    credits_new,
+    ending_epilogue_new,
+    photo_gallery_new,
     // The rest of world 1.
     stage_1_1_room_new,
+    // The castles of worlds 1 to 4.
+    castle_1_new,
+    castle_2_new,
+    castle_3_new,
+    castle_4_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

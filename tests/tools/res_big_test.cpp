@@ -105,7 +105,8 @@ TEST_F(archive_fixture, FiguresStandOnTheBottomOfTheirFrames) {
 TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     bitmap_ptr tiles("tileset.png");
     ASSERT_NE(tiles.b, nullptr);
-    EXPECT_GE(tiles.w(), 834); // the stage data reaches source 817 + 16
+    EXPECT_GE(tiles.w(), 969); // the stage data reaches source 953 + 16
+    EXPECT_GT(tiles.alpha(968, 1), 0.99f) << "the last column is painted";
     EXPECT_GE(tiles.h(), 831);
     EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
     EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
@@ -149,6 +150,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(gate.alpha(2, 30), 0.99f);
     EXPECT_EQ(gate.alpha(70, 1), 0.0f);
     EXPECT_GT(gate.alpha(70, 16), 0.99f);
+    // The lava castle's glow light is white, as wide as the screen and 30
+    // rows high, clear at the top and strong at the bottom.
+    bitmap_ptr glow_light("fireGlowLight.png");
+    ASSERT_NE(glow_light.b, nullptr);
+    EXPECT_EQ(glow_light.w(), 480);
+    EXPECT_EQ(glow_light.h(), 30);
+    EXPECT_LT(glow_light.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow_light.alpha(240, 29), 0.9f);
+    const ALLEGRO_COLOR white = al_get_pixel(glow_light.b, 240, 29);
+    EXPECT_GT(white.g, 0.9f * white.a);
     // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
     bitmap_ptr glow("fireGlow.png");
     ASSERT_NE(glow.b, nullptr);

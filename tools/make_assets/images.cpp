@@ -19,13 +19,17 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
-constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
+// Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
+// x 953) by 49 rows.
+constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
-constexpr int DOOR_W = 26, DOOR_H = 33; // the castle exit door and its doorway
+constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
 constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
+// The glow light of the lava castle: as wide as the screen, as tall as the band.
+constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -160,13 +164,12 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
 
 // An orange band whose light fades out upward: the glow the lava sea lays
 // along the bottom of the screen.
-void paint_glow_band(int w, int h) {
-    constexpr float BOTTOM_ALPHA = 0.85f;
+void paint_glow_band(int w, int h, float r, float g, float b, float bottom_alpha) {
     al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
     for (int y = 0; y < h; y++) {
         const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
         for (int x = 0; x < w; x++)
-            al_put_pixel(x, y, al_map_rgba_f(1.0f, 0.55f, 0.1f, BOTTOM_ALPHA * t * t));
+            al_put_pixel(x, y, al_map_rgba_f(r, g, b, bottom_alpha * t * t));
     }
     al_unlock_bitmap(al_get_target_bitmap());
 }
@@ -222,8 +225,8 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
 }
 
 void paint_tileset() {
-    for (int row = 0; row < 49; row++)
-        for (int col = 0; col < 49; col++) {
+    for (int row = 0; row < TILESET_ROWS; row++)
+        for (int col = 0; col < TILESET_COLS; col++) {
             const float x = 1.0f + 17.0f * col, y = 1.0f + 17.0f * row;
             // Regions of the sheet get their own ground colours; a dot pattern
             // tells neighbouring tiles apart.
@@ -251,7 +254,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (strcmp(file, "tileset.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_SIZE, TILESET_SIZE);
+        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
         if (bmp) paint_tileset();
         return bmp;
     }
@@ -264,7 +267,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
                                    {"smalllight.png", 128},       {"tinylight.png", 64},
                                    {"invertedTinylight.png", 64}, {"caveLight.png", 256},
-                                   {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
+                                   {"spotlight.png", 192}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
             ALLEGRO_BITMAP *bmp = canvas_new(l.size, l.size);
@@ -273,7 +276,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         }
     if (strcmp(file, "fireGlow.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_W, FIRE_GLOW_H);
-        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H, 1.0f, 0.55f, 0.1f, 0.85f);
+        return bmp;
+    }
+    // White, so the tint it is drawn with decides which channels it takes away.
+    if (strcmp(file, "fireGlowLight.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H, 1.0f, 1.0f, 1.0f, 1.0f);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
@@ -345,7 +354,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
     if (strcmp(file, "doorOpen.png") == 0 || strcmp(file, "doorShut.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(DOOR_W, DOOR_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(DOOR_W, DOOR_H);
         if (!bmp) return nullptr;
         if (file[4] == 'O') {
             al_draw_filled_rectangle(0, 0, DOOR_W, DOOR_H, al_map_rgb(90, 85, 95));
@@ -372,7 +381,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     // The gate that slides aside is a pipe lying across the way, mouth left.
     if (strcmp(file, "trickPipe.png") == 0) {
-        ALLEGRO_BITMAP *bmp = make(TRICK_PIPE_W, TRICK_PIPE_H);
+        ALLEGRO_BITMAP *bmp = canvas_new(TRICK_PIPE_W, TRICK_PIPE_H);
         if (bmp) paint_pipe_sideways(0, 0, TRICK_PIPE_W, TRICK_PIPE_H, al_map_rgb(40, 170, 60));
         return bmp;
     }
