@@ -29,6 +29,7 @@ constexpr float BUBBLE_INSET = 4.0f, BUBBLE_RADIUS = 3.0f;
 constexpr float PHASE_WRAP = -141.0f;
 constexpr int COPY_STEP = 71, COPIES_END = 640;
 constexpr float EDGE_THICKNESS = 2.0f;
+constexpr int BODY_POINTS = 17; // a 72 px wave reads smooth at 4.5 px a step
 
 float scroll_phase = 0.0f; // px, -141 to 0
 
@@ -65,6 +66,39 @@ void spline_at(const liquid_surface &l, float shift, float lift, ALLEGRO_COLOR c
         points[2 * k + 1] = l.point_box[k].y + lift;
     }
     al_draw_spline(points, colour, thickness);
+}
+
+// The body is n strokes, stroke k lowered k px and k px thick. Together they
+// fill one band from the surface down to the lower edge of the deepest
+// stroke, so the band is drawn once in place of the strokes: castle 2-5's
+// tide stacks 220 of them, up to 219 px thick, in each of ten copies, which
+// cost more than a whole frame. The hairline of stroke 0 still marks the top.
+void body_at(const liquid_surface &l, float shift, int strokes, ALLEGRO_COLOR colour) {
+    spline_at(l, shift, 0.0f, colour, 0.0f);
+    if (strokes < 2) return;
+    float control[2 * LIQUID_SURFACE_POINTS];
+    for (int k = 0; k < LIQUID_SURFACE_POINTS; k++) {
+        control[2 * k] = l.point_box[k].x + shift;
+        control[2 * k + 1] = l.point_box[k].y;
+    }
+    float centre[2 * BODY_POINTS];
+    al_calculate_spline(centre, 2 * sizeof(float), control, 0.0f, BODY_POINTS);
+    const float deepest = static_cast<float>(strokes - 1);
+    ALLEGRO_VERTEX band[2 * BODY_POINTS] = {};
+    for (int i = 0; i < BODY_POINTS; i++) {
+        const int before = i > 0 ? i - 1 : i, after = i < BODY_POINTS - 1 ? i + 1 : i;
+        const float tx = centre[2 * after] - centre[2 * before];
+        const float ty = centre[2 * after + 1] - centre[2 * before + 1];
+        const float length = std::hypot(tx, ty);
+        // The stroke's thickness lies across the curve, half of it below.
+        const float nx = length > 0.0f ? -ty / length : 0.0f;
+        const float ny = length > 0.0f ? tx / length : 1.0f;
+        const float x = centre[2 * i], y = centre[2 * i + 1];
+        band[2 * i] = {x, y, 0.0f, 0.0f, 0.0f, colour};
+        band[2 * i + 1] = {
+            x + nx * deepest / 2.0f, y + deepest + ny * deepest / 2.0f, 0.0f, 0.0f, 0.0f, colour};
+    }
+    al_draw_prim(band, nullptr, nullptr, 0, 2 * BODY_POINTS, ALLEGRO_PRIM_TRIANGLE_STRIP);
 }
 } // namespace
 
@@ -125,8 +159,7 @@ void liquid_draw(game_state *s, ALLEGRO_COLOR colour) {
     for (int offset = 0; offset < COPIES_END; offset += COPY_STEP) {
         const float shift = static_cast<float>(offset) + scroll_phase;
         spline_at(l, shift, -1.0f, black, EDGE_THICKNESS);
-        for (int k = 0; k < depth; k++)
-            spline_at(l, shift, static_cast<float>(k), colour, static_cast<float>(k));
+        if (depth > 0) body_at(l, shift, depth, colour);
         spline_at(l, shift, 1.0f, white, EDGE_THICKNESS);
     }
 }

@@ -3,6 +3,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "level/update.h"
 #include "tests/actors/actor_fixture.h"
@@ -194,4 +195,65 @@ TEST_F(Liquid, TheSurfaceIsDrawnOverTheScreenWithItsBodyBelow) {
         EXPECT_EQ(rgb_at(b, x, 260), 0xFF00FF) << x << ": below the body";
     }
     al_destroy_bitmap(b);
+}
+
+namespace {
+// The body as its strokes describe it: stroke k lowered k px, k px thick,
+// between the black line above and the white line below, ten copies.
+void draw_stacked_strokes(const liquid_surface &l, float phase, ALLEGRO_COLOR colour) {
+    const int strokes = 2 * static_cast<int>(std::lround(l.lower_bound - l.upper_bound));
+    auto stroke = [&](float shift, float lift, ALLEGRO_COLOR c, float thickness) {
+        float points[8];
+        for (int k = 0; k < 4; k++) {
+            points[2 * k] = l.point_box[k].x + shift;
+            points[2 * k + 1] = l.point_box[k].y + lift;
+        }
+        al_draw_spline(points, c, thickness);
+    };
+    for (int offset = 0; offset < 640; offset += 71) {
+        const float shift = static_cast<float>(offset) + phase;
+        stroke(shift, -1.0f, al_map_rgb(0, 0, 0), 2.0f);
+        for (int k = 0; k < strokes; k++)
+            stroke(shift, static_cast<float>(k), colour, static_cast<float>(k));
+        stroke(shift, 1.0f, al_map_rgb(255, 255, 255), 2.0f);
+    }
+}
+} // namespace
+
+// The body is drawn as one band per copy; it must still look like the stack
+// of strokes it stands for, for shallow and deep tides and bobbing points.
+TEST_F(Liquid, TheBodyLooksLikeItsStackOfStrokes) {
+    struct tide_case {
+        float level, upper;
+        int bob_frames;
+    };
+    const tide_case cases[] = {{200, 200, 0}, {200, 199, 0},  {200, 190, 0}, {260, 240, 37},
+                               {260, 150, 0}, {260, 150, 90}, {150, 40, 60}};
+    ALLEGRO_BITMAP *got = al_create_bitmap(480, 270);
+    ALLEGRO_BITMAP *want = al_create_bitmap(480, 270);
+    const ALLEGRO_COLOR sea = al_map_rgb(32, 178, 170);
+    for (const tide_case &c : cases) {
+        liquid_spawn(s, c.level, c.upper, 0, render);
+        for (int f = 0; f < c.bob_frames; f++)
+            liquid_update(s);
+        liquid_draw_reset();
+        al_set_target_bitmap(got);
+        al_clear_to_color(al_map_rgb(255, 0, 255));
+        liquid_draw(s, sea); // the phase wraps to -141 on this call
+        al_set_target_bitmap(want);
+        al_clear_to_color(al_map_rgb(255, 0, 255));
+        draw_stacked_strokes(s->liquid_surface, -141.0f, sea);
+        int differ = 0, body = 0;
+        for (int y = 0; y < 270; y++)
+            for (int x = 0; x < 480; x++) {
+                const uint32_t a = rgb_at(got, x, y), b = rgb_at(want, x, y);
+                differ += a != b;
+                body += b == 0x20B2AA;
+            }
+        EXPECT_LE(differ, 480 * 270 / 1000) // a few edge pixels where copies join
+            << c.level << "/" << c.upper << " after " << c.bob_frames << " frames: " << differ
+            << " pixels differ, " << body << " in the body";
+    }
+    al_destroy_bitmap(got);
+    al_destroy_bitmap(want);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ TEST_F(EpilogueTest, TheLastLineBreaksIntoGlitchesAndTheGlitchTrack) {
     for (int f = 0; f < 124 * 3; f++)
         s->tick[PHASE_MAIN](s);
     EXPECT_EQ(ending_epilogue_statics.line_index, EPILOGUE_LINES - 1) << "it stays there";
+    // This stream never opens, so every request shows: one each 124 frames.
+    EXPECT_EQ(streams.asked.size(), 5u);
 
     // Every tile drawn is a cell whose column is not 0; about a third hold one.
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
@@ -122,4 +125,62 @@ TEST_F(EpilogueTest, OnlyTheQuitActionLeavesAndEndsTheProgram) {
     s->input[PHASE_MAIN](s);
     EXPECT_EQ(s->phase, PHASE_FADE_OUT);
     EXPECT_EQ(s->next, nullptr);
+}
+
+// The picture under the dialogue: sky, the band and the typed part of the
+// line, wrapped inside the band; no glitch tile before the last line.
+TEST_F(EpilogueTest, TheBandShowsTheTypedPartOfTheLineOverTheSky) {
+    ASSERT_TRUE(al_init_font_addon());
+    render->font = al_create_builtin_font();
+    ASSERT_NE(render->font, nullptr);
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    render->bitmaps[BMP_GLITCHES] = al_create_bitmap(256, 256);
+    al_set_target_bitmap(render->bitmaps[BMP_GLITCHES]);
+    al_clear_to_color(al_map_rgb(0, 255, 0));
+    ALLEGRO_BITMAP *expected = al_create_bitmap(480, 270);
+    struct rgb {
+        int r, g, b;
+        bool operator==(const rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+    };
+    auto at = [](ALLEGRO_BITMAP *b, int x, int y) {
+        unsigned char r, g, bl;
+        al_unmap_rgb(al_get_pixel(b, x, y), &r, &g, &bl);
+        return rgb{r, g, bl};
+    };
+    // Pixels of the band that differ from `line` set at (5, 212), wrapped at 463.
+    auto band_differs = [&](const char *line) {
+        al_set_target_bitmap(expected);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        al_draw_multiline_text(render->font, al_map_rgb(255, 255, 255), 5, 212, 463,
+                               al_get_font_line_height(render->font), 0, line);
+        int differ = 0;
+        for (int y = 212; y < 260; y++)
+            for (int x = 8; x < 472; x++)
+                differ += !(at(render->screen, x, y) == at(expected, x, y));
+        return differ;
+    };
+    const rgb sky{93, 148, 251}, black{0, 0, 0};
+    const struct {
+        int line, chars;
+        const char *shows;
+    } steps[] = {{0, 0, ""}, {0, 9, "Hollibar:"}, {3, 68, epilogue_lines[3]}, {4, 0, ""}};
+    for (const auto &c : steps) {
+        frames_until(c.line, c.chars);
+        al_set_target_bitmap(render->screen);
+        s->draw[PHASE_MAIN](s, render);
+        EXPECT_EQ(at(render->screen, 240, 40), sky) << c.line << ": no glitch yet";
+        EXPECT_EQ(at(render->screen, 1, 240), sky);
+        EXPECT_EQ(at(render->screen, 2, 240), black) << "the band runs 2 to 478";
+        EXPECT_EQ(at(render->screen, 477, 240), black);
+        EXPECT_EQ(at(render->screen, 478, 240), sky);
+        EXPECT_EQ(at(render->screen, 240, 208), sky) << "and 209 down";
+        EXPECT_EQ(at(render->screen, 240, 209), black);
+        EXPECT_EQ(band_differs(c.shows), 0) << c.line << " after " << c.chars;
+    }
+    EXPECT_GT(al_get_text_width(render->font, epilogue_lines[3]), 463) << "line 3 wraps";
+    al_destroy_bitmap(expected);
+    al_destroy_bitmap(render->bitmaps[BMP_GLITCHES]);
+    render->bitmaps[BMP_GLITCHES] = nullptr;
+    al_destroy_font(render->font);
+    render->font = nullptr;
 }
