@@ -321,8 +321,11 @@ has_moved_on() {
 # Castle 1-5 under its veil: the upper screen near black, the player's blue
 # at full strength at the start. Its bottom band a little later: red, with
 # little green or blue (averaged over rows 250 to 269).
+# The player's blue there is lighter than in 1-1, whose lights pass darkens it.
+CASTLE_PLAYER_BLUE="33 98 228"
 is_castle_dark() {
-  [ "$(rows_max 0 120)" -le 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 150 120 80 6%)" -gt 20 ]
+  [ "$(convert "$last" -crop 960x240+0+0 +repage -format "%[fx:int(255*mean+.5)]" info:)" -le 20 ] &&
+    [ "$(count_of "$CASTLE_PLAYER_BLUE" 0 150 120 80 6%)" -gt 20 ]
 }
 band_mean() { # channel r, g or b: its mean over rows 250 to 269, 0 to 255
   convert "$last" -crop "960x40+0+500" +repage -format "%[fx:int(255*mean.$1+.5)]" info:
@@ -339,6 +342,7 @@ is_map() {
   local c=($(px 200 2))
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
+not_map() { ! is_map; }
 
 focus_game() {
   for _ in $(seq 100); do
@@ -467,12 +471,18 @@ if [ "$scenario" = castle ]; then
   # World 1's walk ends just past its castle's node: right until the limit,
   # then jump on the node to enter it.
   hold Right 4
-  held_until castle_rising x 0.3 is_castle_dark
-  # Under the veil the hall is near black and the player stands out at full
-  # strength; two seconds on the veil is thinner, and the glow of the
-  # lights slot leaves the lava's red along the bottom band.
-  wait_for castle_player 5 is_castle_dark
-  sleep 2
+  held_until leaving_map x 0.3 not_map
+  # Under the veil, which lasts under two seconds, the hall is near black and
+  # the player stands out at full strength: shots as fast as they come, read
+  # afterwards. Later the glow of the lights slot leaves the lava's red along
+  # the bottom band.
+  end=$((SECONDS + 8))
+  while [ $SECONDS -lt $end ]; do shot castle_rising; done
+  dark=""
+  for last in "$shots"/*_castle_rising.png; do
+    if is_castle_dark; then dark=$last; break; fi
+  done
+  [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
   wait_for castle_lava 10 is_lava_band
 elif [ "$scenario" = continue ]; then
   :

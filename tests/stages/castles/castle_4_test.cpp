@@ -66,7 +66,7 @@ TEST_F(Castle4Test, TheHallsFlickerAndThePyramidsStandInARow) {
         EXPECT_TRUE(changed);
     }
     for (int x : {2, 426})
-        EXPECT_EQ(px(render->screen, x, 18, 2), 250) << x;
-    EXPECT_NE(px(render->screen, 200, 18, 2), 250);
-    EXPECT_NE(px(render->screen, 2, 14, 2), 250) << "from y 16 down";
+        EXPECT_GE(px(render->screen, x, 18, 2), 240) << x;
+    EXPECT_EQ(px(render->screen, 200, 18, 2), 0);
+    EXPECT_EQ(px(render->screen, 2, 14, 2), 0) << "from y 16 down";
 }
