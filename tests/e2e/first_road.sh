@@ -471,16 +471,22 @@ if [ "$scenario" = castle ]; then
   # World 1's walk ends just past its castle's node: right until the limit,
   # then jump on the node to enter it.
   hold Right 4
-  held_until leaving_map x 0.3 not_map
   # Under the veil, which lasts under two seconds, the hall is near black and
-  # the player stands out at full strength: shots as fast as they come, read
-  # afterwards. Later the glow of the lights slot leaves the lava's red along
-  # the bottom band.
-  end=$((SECONDS + 8))
-  while [ $SECONDS -lt $end ]; do shot castle_rising; done
+  # the player stands out at full strength: from the jump on, shots as fast
+  # as they come, read afterwards; a jump the map missed is made again.
+  # Later the glow of the lights slot leaves the lava's red along the bottom
+  # band.
   dark=""
-  for last in "$shots"/*_castle_rising.png; do
-    if is_castle_dark; then dark=$last; break; fi
+  for _ in 1 2 3; do
+    hold x 0.3
+    end=$((SECONDS + 8))
+    while [ $SECONDS -lt $end ]; do shot castle_rising; done
+    for last in "$shots"/*_castle_rising.png; do
+      if is_castle_dark; then dark=$last; break; fi
+    done
+    [ -n "$dark" ] && break
+    shot after_jump
+    is_map || break
   done
   [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
   wait_for castle_lava 10 is_lava_band
