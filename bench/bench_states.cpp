@@ -17,6 +17,10 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
@@ -38,6 +42,11 @@ const bench_state BENCH_STATES[] = {
     {"room 1-2", stage_1_2_room_new, true, true},
     {"stage 1-3", stage_1_3_new, true, true},
     {"stage 1-4", stage_1_4_new, true, true},
+    // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
+    {"castle 1-5", castle_1_new, true, true},
+    {"castle 2-5", castle_2_new, true, true},
+    {"castle 3-5", castle_3_new, true, true},
+    {"castle 4-5", castle_4_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -23,7 +23,7 @@ struct stage_frame_desc {
     void (*lights)(game_state *, render_context *);
     music_desc_fn music;
     color darkness;      // all 0 for none
-    int32_t level_style; // STYLE_BY_WORLD or STYLE_CAVE
+    int32_t level_style; // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
 };
 
 // A zeroed state with the stage's slots, the shared ones (level input, the

@@ -20,6 +20,10 @@
 #   first_road.sh BUILD_DIR controls binds move left to A on the controls
 #                                   screen, quits, starts again and walks
 #                                   left with A in 1-1
+#   first_road.sh BUILD_DIR castle  a slot with castle 1-5 bought is continued,
+#                                   the player walks to its node and enters
+#                                   it, sees it rise out of black and the
+#                                   lava's glow along the bottom, then quits
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -78,10 +82,14 @@ fi
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
 # 1-1's being the 45th; every other number 0.
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
+# The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
+# last 40 numbers, stored from the last down, so flag 24 is the 1826th.
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
-    if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
+    if [ "$i" -eq 1490 ] || { [ "$scenario" = castle ] && [ "$i" -eq 1826 ]; }; then
+      printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -319,7 +327,6 @@ has_moved_on() {
 }
 # Stage 1-2's sky above its clouds; its stand-in clears to (92, 148, 252).
 is_stage_1_2() { near "$(px 240 2)" "200 240 255" 6; }
-not_map() { ! is_map; }
 # The logical x of the map player's figure, bluer than in the stages, in
 # the last shot.
 MAP_PLAYER_BLUE="34 99 229"
@@ -327,11 +334,31 @@ map_player_x() {
   convert "$last" -fuzz 3% -fill black +opaque "rgb(${MAP_PLAYER_BLUE// /,})" \
     -fill white -opaque "rgb(${MAP_PLAYER_BLUE// /,})" -trim -format "%[fx:int(page.x/2)]" info:
 }
+# Castle 1-5 under its veil: the upper screen near black, the player's blue
+# at full strength at the start. Its bottom band a little later: red, with
+# little green or blue (averaged over rows 250 to 269).
+# The player's blue there is lighter than in 1-1, whose lights pass darkens it.
+CASTLE_PLAYER_BLUE="33 98 228"
+is_castle_dark() {
+  [ "$(convert "$last" -crop 960x240+0+0 +repage -format "%[fx:int(255*mean+.5)]" info:)" -le 20 ] &&
+    [ "$(count_of "$CASTLE_PLAYER_BLUE" 0 150 120 80 6%)" -gt 20 ]
+}
+band_mean() { # channel r, g or b: its mean over rows 250 to 269, 0 to 255
+  convert "$last" -crop "960x40+0+500" +repage -format "%[fx:int(255*mean.$1+.5)]" info:
+}
+is_lava_band() {
+  local r g b
+  r=$(band_mean r)
+  g=$(band_mean g)
+  b=$(band_mean b)
+  [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
+}
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
   local c=($(px 200 2))
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
+not_map() { ! is_map; }
 
 focus_game() {
   for _ in $(seq 100); do
@@ -486,7 +513,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -512,6 +539,30 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
     sleep 1
     shot stage_1_2
     is_stage_1_2 || fail "stage 1-2 did not stay (last shot $last)"
+  fi
+  if [ "$scenario" = castle ]; then
+    # World 1's walk ends just past its castle's node: right until the limit,
+    # then jump on the node to enter it.
+    hold Right 4
+    # Under the veil, which lasts under two seconds, the hall is near black and
+    # the player stands out at full strength: from the jump on, shots as fast
+    # as they come, read afterwards; a jump the map missed is made again.
+    # Later the glow of the lights slot leaves the lava's red along the bottom
+    # band.
+    dark=""
+    for _ in 1 2 3; do
+      hold x 0.3
+      end=$((SECONDS + 8))
+      while [ $SECONDS -lt $end ]; do shot castle_rising; done
+      for last in "$shots"/*_castle_rising.png; do
+        if is_castle_dark; then dark=$last; break; fi
+      done
+      [ -n "$dark" ] && break
+      shot after_jump
+      is_map || break
+    done
+    [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
+    wait_for castle_lava 10 is_lava_band
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro.
@@ -679,7 +730,7 @@ fi
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
   [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi

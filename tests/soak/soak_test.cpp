@@ -32,6 +32,10 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
@@ -69,6 +73,11 @@ const state_factory ENTRIES[] = {
     stage_1_2_room_new,
     stage_1_3_new,
     stage_1_4_new,
+    // The castles of worlds 1 to 4.
+    castle_1_new,
+    castle_2_new,
+    castle_3_new,
+    castle_4_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

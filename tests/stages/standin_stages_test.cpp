@@ -90,7 +90,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{castle_1_new, music_desc_castle},
+    } cases[] = {{castle_5_new, music_desc_castle},
                  {stage_2_1_new, music_desc_seaside},
                  {stage_6_2_new, music_desc_icey},
                  {castle_8_room_a_new, music_desc_castle},
@@ -118,9 +118,8 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
 TEST_F(MapTest, EachCastleStandInNamesWhatFollowsItsCastleInNormalPlay) {
     const struct {
         state_factory castle, normal_exit;
-    } cases[] = {{castle_1_new, scene_a_new},        {castle_2_new, unlock_dalvet_new},
-                 {castle_3_new, scene_letter_3_new}, {castle_4_new, scene_c_new},
-                 {castle_5_new, scene_letter_4_new}, {castle_6_new, scene_b_new},
+    } cases[] = {{castle_5_new, scene_letter_4_new},
+                 {castle_6_new, scene_b_new},
                  {castle_7_new, scene_letter_6_new}};
     const struct {
         int mode;

@@ -19,7 +19,9 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
-constexpr int TILESET_SIZE = 850;                            // 50 tiles of 16 on a 17-pixel pitch
+// Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
+// x 953) by 49 rows.
+constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
@@ -29,6 +31,8 @@ constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and i
 constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
 constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
 constexpr int SQUID_W = 200, SQUID_H = 260;
+// The glow light of the lava castle: as wide as the screen, as tall as the band.
+constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -185,13 +189,12 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
 
 // An orange band whose light fades out upward: the glow the lava sea lays
 // along the bottom of the screen.
-void paint_glow_band(int w, int h) {
-    constexpr float BOTTOM_ALPHA = 0.85f;
+void paint_glow_band(int w, int h, float r, float g, float b, float bottom_alpha) {
     al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
     for (int y = 0; y < h; y++) {
         const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
         for (int x = 0; x < w; x++)
-            al_put_pixel(x, y, al_map_rgba_f(1.0f, 0.55f, 0.1f, BOTTOM_ALPHA * t * t));
+            al_put_pixel(x, y, al_map_rgba_f(r, g, b, bottom_alpha * t * t));
     }
     al_unlock_bitmap(al_get_target_bitmap());
 }
@@ -247,8 +250,8 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
 }
 
 void paint_tileset() {
-    for (int row = 0; row < 49; row++)
-        for (int col = 0; col < 49; col++) {
+    for (int row = 0; row < TILESET_ROWS; row++)
+        for (int col = 0; col < TILESET_COLS; col++) {
             const float x = 1.0f + 17.0f * col, y = 1.0f + 17.0f * row;
             // Regions of the sheet get their own ground colours; a dot pattern
             // tells neighbouring tiles apart.
@@ -323,7 +326,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (strcmp(file, "tileset.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_SIZE, TILESET_SIZE);
+        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
         if (bmp) paint_tileset();
         return bmp;
     }
@@ -336,7 +339,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
                                    {"smalllight.png", 128},       {"tinylight.png", 64},
                                    {"invertedTinylight.png", 64}, {"caveLight.png", 256},
-                                   {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
+                                   {"spotlight.png", 192}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
             ALLEGRO_BITMAP *bmp = canvas_new(l.size, l.size);
@@ -345,7 +348,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         }
     if (strcmp(file, "fireGlow.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_W, FIRE_GLOW_H);
-        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H, 1.0f, 0.55f, 0.1f, 0.85f);
+        return bmp;
+    }
+    // White, so the tint it is drawn with decides which channels it takes away.
+    if (strcmp(file, "fireGlowLight.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H, 1.0f, 1.0f, 1.0f, 1.0f);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
