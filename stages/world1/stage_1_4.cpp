@@ -4,6 +4,7 @@
 
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/state.h"
@@ -11,8 +12,8 @@
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/stage_loader.h"
-#include "actors/trigger_platforms.h"
 #include "level/update.h"
+#include "stages/castles/castle_1.h"
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/world1_frame.h"

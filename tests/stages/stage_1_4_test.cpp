@@ -6,13 +6,13 @@
 
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
+#include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/level.h"
-#include "actors/trigger_platforms.h"
 #include "stages/standin_stages.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -12,6 +12,7 @@
 #include "stages/world1/stage_1_2_room.h"
 #include "stages/world1/stage_1_3.h"
 #include "stages/world1/stage_1_4.h"
+#include "stages/castles/castle_1.h"
 #include "stages/standin_stages.h"
 #include "tests/stages/stage_fixture.h"
 
