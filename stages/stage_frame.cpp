@@ -44,6 +44,11 @@ void draw_at(render_context *render, int32_t id, float x, float y) {
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) al_draw_bitmap(b, x, y, 0);
 }
 
+void draw_flipped(render_context *render, int32_t id, float x, float y) {
+    if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
+        al_draw_bitmap(b, x, y, ALLEGRO_FLIP_HORIZONTAL);
+}
+
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint) {
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
         al_draw_tinted_bitmap(b,

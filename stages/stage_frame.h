@@ -40,6 +40,8 @@ bool stage_frame_exit_by_mode(game_state *state, state_factory run_next);
 
 // A picture at (x, y), untinted; nothing when it failed to load.
 void draw_at(render_context *render, int32_t id, float x, float y);
+// The same picture mirrored left to right; nothing when it failed to load.
+void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);

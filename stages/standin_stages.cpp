@@ -149,17 +149,6 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_2_1_new() {
-    return standin_stage_new(music_desc_seaside);
-}
-game_state *stage_2_2_new() {
-    return standin_stage_new(music_desc_underground);
-}
-game_state *stage_2_3_new() {
-    return standin_stage_new(music_desc_seaside);
-}
-game_state *stage_2_4_new() {
-    return standin_stage_new(music_desc_seaside);
 }
 game_state *stage_3_1_new() {
     return standin_stage_new(music_desc_overworld);

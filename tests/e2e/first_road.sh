@@ -10,6 +10,10 @@
 #                                   to the world map, then quit
 #   first_road.sh BUILD_DIR stage_1_2 the same slot continued, the player
 #                                   walks to node 1-2 and enters the stage
+#   first_road.sh BUILD_DIR world2  a slot with world 2 open and the player
+#                                   on node 2-1 is continued to the map;
+#                                   jump enters 2-1, whose sky and sea are
+#                                   checked, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -90,6 +94,14 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     if [ "$i" -eq 1490 ] || { [ "$scenario" = castle ] && [ "$i" -eq 1826 ]; }; then
       printf '1,'
     else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# World 2 open (flag 7, the 1,843rd number) and the current world 2 (the
+# 2nd), stage 0: the map stands the player on node 2-1.
+if [ "$scenario" = world2 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ] || [ "$i" -eq 1843 ]; then printf '1,'; else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -288,6 +300,17 @@ is_sky() {
   [ "${c[0]}" -le 12 ] && [ "${c[1]}" -le 12 ] && [ "${c[2]}" -ge 16 ] && [ "${c[2]}" -le 60 ]
 }
 is_stage() { is_sky && [ "$(rows_max 244 268)" -gt 60 ]; }
+not_map() { ! is_map; }
+# Stage 2-1 shown: its sky blue over rows 0 to 15, and the sea's colour along
+# most of the bottom row.
+is_seaside() {
+  near "$(px 40 2)" "120 140 255" 3 && near "$(px 400 14)" "120 140 255" 3 || return 1
+  local sea=0
+  for x in 10 60 110 160 210 260 310 360 410 460; do
+    near "$(px $x 269)" "32 178 170" 3 && sea=$((sea + 1))
+  done
+  [ $sea -ge 7 ]
+}
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
 not_tally() { ! is_tally; }
@@ -513,7 +536,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -563,6 +586,12 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     done
     [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
     wait_for castle_lava 10 is_lava_band
+  fi
+  if [ "$scenario" = world2 ]; then
+    # Jump on node 2-1; once 2-1 has faded in, the top strip is the sky
+    # above the beach picture and the bottom row is mostly sea.
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_2_1 15 is_seaside
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro.

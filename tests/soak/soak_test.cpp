@@ -43,6 +43,11 @@
 #include "stages/world1/stage_1_2_room.h"
 #include "stages/world1/stage_1_3.h"
 #include "stages/world1/stage_1_4.h"
+#include "stages/world2/stage_2_1.h"
+#include "stages/world2/stage_2_2.h"
+#include "stages/world2/stage_2_2_room.h"
+#include "stages/world2/stage_2_3.h"
+#include "stages/world2/stage_2_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -78,6 +83,12 @@ const state_factory ENTRIES[] = {
     castle_2_new,
     castle_3_new,
     castle_4_new,
+    // World 2.
+    stage_2_1_new,
+    stage_2_2_new,
+    stage_2_3_new,
+    stage_2_4_new,
+    stage_2_2_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
