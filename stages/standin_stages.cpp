@@ -149,7 +149,6 @@ game_state *castle_7_new() {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-}
 game_state *stage_3_1_new() {
     return standin_stage_new(music_desc_overworld);
 }

@@ -19,6 +19,7 @@
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
 #include "tests/screens/road_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "screens/title.h"
+#include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"
@@ -143,18 +144,6 @@ struct coin_row {
     int32_t first;
 };
 
-// The loose coin or coin block at (x, y), its number; -1 when there is none.
-int32_t coin_number_at(const game_state *s, const coin_place &c) {
-    if (c.block) {
-        for (int i = 0; i < s->item_blocks.count; i++)
-            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
-                return s->item_blocks.coin_number[i];
-        return -1;
-    }
-    for (int i = 0; i < s->coins.count; i++)
-        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
-    return -1;
-}
 } // namespace
 
 TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
@@ -230,7 +219,7 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
                 for (int k = 0; k < n; k++) {
                     const coin_place &c = r.coins[k];
                     (c.block ? blocks : loose)++;
-                    EXPECT_EQ(coin_number_at(t, c), placed ? r.first + k : -1)
+                    EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? r.first + k : -2)
                         << "at " << c.x << ", " << c.y;
                 }
                 EXPECT_EQ(t->coins.count, placed ? loose : 0);
