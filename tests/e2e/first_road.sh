@@ -116,8 +116,9 @@ near() {
 rows_max() {
   convert "$last" -crop "960x$((($2 - $1 + 1) * 2))+0+$(($1 * 2))" +repage -format "%[fx:int(255*maxima)]" info:
 }
-# wait_for NAME SECONDS PREDICATE...: polls shots until the predicate holds.
-wait_for() {
+# poll NAME SECONDS PREDICATE...: polls shots until the predicate holds;
+# status 1 when time runs out.
+poll() {
   local name=$1 limit=$2
   shift 2
   local end=$((SECONDS + limit))
@@ -127,7 +128,11 @@ wait_for() {
     if "$@"; then return 0; fi
     sleep 0.1
   done
-  fail "no $name within ${limit}s (last shot $last)"
+  return 1
+}
+# wait_for NAME SECONDS PREDICATE...: the same, failing when time runs out.
+wait_for() {
+  poll "$@" || fail "no $1 within ${2}s (last shot $last)"
 }
 # One xdotool for the whole hold: on a busy machine starting a second one can
 # take long enough for the menus to repeat the key, or to act on it twice.
@@ -357,43 +362,136 @@ quit_game() {
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
-# onto_roof: from past the stepped wall, onto the roof over 1-1's door pipe
-# and chaser (the death scenario tells the way); status 0 when the player
-# stands on it, or when the run there carried it over the pipe to the tally.
-onto_roof() {
-  # Against the pipe (the wall in front of the door fades while the player
-  # is inside it, showing the pipe), a known place at rest.
-  xdotool keyup Right
+# The logical x of the left edge of the last shot's pixels within FUZZ of
+# the colour in rows Y0 to Y1; nothing when none shows there.
+left_edge() {
+  local c=($1) out
+  out=($(convert "$last" -crop "960x$((($3 - $2 + 1) * 2))+0+$(($2 * 2))" +repage -fuzz "$4" \
+    -fill black +opaque "rgb(${c[0]},${c[1]},${c[2]})" -fill white -opaque "rgb(${c[0]},${c[1]},${c[2]})" \
+    -trim -format '%w %[fx:page.x]' info: 2>/dev/null)) || return 0
+  [ "${out[0]:-0}" -gt 1 ] && echo $((out[1] / 2))
+  return 0
+}
+# The roof over 1-1's door pipe (x 2976 to 3040, y 160 to 176) is the only
+# brick of the band near it; the player's body is the only blue of its kind.
+ROOF_BRICK="40 46 139"
+# How far the player's left edge stands short of the roof's left edge on the
+# last shot, in logical pixels, from the shot alone (the camera moves both
+# alike); nothing while either is out of view. Against the pipe it reads -2.
+roof_gap() {
+  local roof me
+  roof=$(left_edge "$ROOF_BRICK" 161 174 3%)
+  me=$(left_edge "$PLAYER_BLUE" 0 239 6%)
+  [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
+  return 0
+}
+# Stage 1-1 with the blocks of its start in view: the stage (re)started.
+is_ground_lit() { [ "$(rows_max 244 268)" -gt 60 ]; }
+is_start_view() { [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ]; }
+# Where the road stands, from the last shot: tally, map, start, room, stage
+# (1-1 further on), or nothing while a fade or a death plays.
+where() {
+  if is_tally; then echo tally
+  elif is_map; then echo map
+  elif is_ground_lit; then
+    if is_start_view; then echo start; else echo stage; fi
+  elif [ "$(rows_max 0 200)" -gt 30 ]; then echo room
+  fi
+}
+# The road's next turn is due: it reached the goal, or something sent the
+# player elsewhere (a death restarts 1-1, the pipe leads into the room).
+is_turn() { local w; w=$(where); [ "$w" = tally ] || [ "$w" = start ] || [ "$w" = room ] || [ "$w" = map ]; }
+is_at_pipe_or_turn() { is_against_pipe || is_turn; }
+keys_up() { xdotool keyup x keyup z keyup Right keyup Left; }
+
+# to_wall: from 1-1's start, past the stepped wall at x 2048 (128 px high,
+# beyond any jump: a jump held against it kicks off its face at the top of
+# the rise and lifts the player over it) until the guard at x 2624 shows.
+to_wall() {
+  keys_up
   xdotool keydown Right keydown z
-  wait_for at_door 15 is_against_pipe_or_tally
-  is_tally && return 0
-  sleep 0.3
-  xdotool keyup z
-  xdotool keyup Right
-  # Walking left for 0.3 s and sliding to a halt leaves the player about
-  # 30 px short of the roof: far enough that its head is above the roof's
-  # underside before it gets there, near enough to stand against the face
-  # before the jump's rise ends (the kick turns the speed the player has
-  # round, so meeting the face on the way down throws it back to the left).
-  hold Left 0.3
-  sleep 1.2
-  # The kick, at the top of the jump about 0.5 s on, lifts the player past
-  # the roof's top; right is let go as soon as it shows above the roof, and
-  # 0.62 s on at the latest, so that it drifts onto the roof and stays left
-  # of the chaser, which the pipe holds back until the player passes. Let
-  # go too soon, the player falls back beside the roof and tries again; too
-  # late, it flies past the roof and lands on the chaser.
-  xdotool keydown Right keydown x
-  t0=$(date +%s%N)
-  while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
-    shot kick
-    [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
+  sleep 8
+  keys_up
+  road_right to_guard 60 is_guard
+}
+# to_pipe: runs right on the ground, jump never pressed, until the player
+# stands against the door pipe under the roof, a place known at rest (the
+# wall in front of the door fades while the player is inside it, showing the
+# pipe). A jump taken near the pipe lands on it and enters the room.
+to_pipe() {
+  keys_up
+  xdotool keydown Right keydown z
+  poll at_pipe 30 is_at_pipe_or_turn || true
+  keys_up
+  is_against_pipe
+}
+# to_mark: steps the player, short presses read off still shots, until it
+# stands MARK +- MARK_SLACK px short of the roof. The leap below reaches the
+# goal from anywhere 24 px either side of the mark, however its three keys
+# fall on the frames; the slack leaves room for a pixel of reading.
+MARK=40
+MARK_SLACK=8
+to_mark() {
+  local off d key
+  for _ in $(seq 16); do
+    settle standing roof_gap
+    [ -n "$row" ] || return 1
+    off=$((row - MARK))
+    d=${off#-}
+    [ "$d" -le "$MARK_SLACK" ] && return 0
+    if [ "$off" -lt 0 ]; then key=Left; else key=Right; fi
+    # A press of n frames moves the player about n * n / 6 px, most of it
+    # sliding to a halt afterwards.
+    if [ "$d" -gt 25 ]; then hold $key 0.25; elif [ "$d" -gt 12 ]; then hold $key 0.15; else hold $key 0.08; fi
   done
-  xdotool keyup Right
-  sleep 1.5
-  xdotool keyup x
-  shot roof
-  is_on_roof
+  return 1
+}
+# leap KEYS...: from the mark, right, jump and KEYS go down together and stay
+# down. The standing jump meets the roof's face near the top of its rise and
+# kicks off it at once over the roof; run (z) then carries the player off the
+# roof's far side ahead of the chaser, which the pipe held back, to the goal.
+# Without run the chaser catches it. Status 0 once the road's next turn shows.
+leap() {
+  local args=(keydown Right keydown x) k status=0
+  for k in "$@"; do args+=(keydown "$k"); done
+  keys_up
+  xdotool "${args[@]}"
+  poll leap 12 is_turn || status=1
+  keys_up
+  return $status
+}
+# leave_room: the room ends at its own goal over platforms this road does not
+# cross; the pause menu's last item leads to the map, and node 1-1, where the
+# player stands, enters the stage again.
+leave_room() {
+  keys_up
+  held_until paused Return 0.1 menu_up
+  cursor_to pause_menu menu_row 3
+  press_until leaving_room not_room_or_map
+  wait_for map_again 20 is_map
+  sleep 1
+  held_until leaving_map x 0.3 not_map
+  wait_for stage_1_1_again 20 is_stage
+}
+not_room_or_map() { is_map || ! menu_up; }
+# road_to_goal: plays 1-1 until its tally shows, whatever befell the player
+# on the way: each turn starts from where the last shot shows it.
+road_to_goal() {
+  local end=$((SECONDS + 150)) w
+  while [ $SECONDS -lt $end ]; do
+    shot road
+    w=$(where)
+    echo "road: ${w:-between} at ${SECONDS}s" >>"$work/road.log"
+    case $w in
+    tally) return 0 ;;
+    start) to_wall || true ;;
+    stage) to_pipe && to_mark && leap z || true ;;
+    room) leave_room ;;
+    map) held_until leaving_map x 0.3 not_map ;;
+    *) sleep 0.3 ;;
+    esac
+  done
+  fail "the road did not reach 1-1's goal (last shot $last; $(tr '\n' ' ' <"$work/road.log"))"
 }
 
 # 0: the title, its menu box ending at y 212.
@@ -579,20 +677,11 @@ if [ "$scenario" = controls ]; then
 fi
 
 if [ "$scenario" = goal ]; then
-  # The road holds right and jump, but not over the door pipe at 2992: a
-  # landing on its top enters the secret room, a row of one-way platforms
-  # over a drop that this road cannot cross. So it runs to the stepped wall,
-  # climbs it, and goes over the roof above the pipe, whose far side it
-  # leaves with a jump that stomps the chaser or clears it.
-  xdotool keydown Right keydown z
-  sleep 8
-  xdotool keyup z
-  xdotool keyup Right
-  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
-  for _ in 1 2 3 4 5 6; do onto_roof && break; done
-  is_tally || is_on_roof || fail "the road never stood on the roof over the door pipe (last shot $last)"
-  is_tally || road_right to_goal 120 is_tally || true
-  is_tally || wait_for tally 20 is_tally
+  # 1-1's one hazard is the chaser shut in under the roof over the door pipe
+  # at 2992, and a landing on the pipe enters the secret room: the road
+  # climbs the stepped wall, stands against the pipe, steps back to a mark
+  # and leaps over the roof from there.
+  road_to_goal
   # Ten seconds after its values the tally saves the slot and hands over to
   # the world map.
   saved="$home/vornhalt/savegames/game_a.sav"
@@ -610,38 +699,20 @@ if [ "$scenario" = goal ]; then
 fi
 
 if [ "$scenario" = death ]; then
-  # 1-1's one hazard is the chaser at x 3024, past the stepped wall, and it
-  # is shut in: the door pipe at 2992 stands to its left and the roof at row
-  # 10 (x 2976 to 3040, top at y 160) above both. Jumping over the pipe lands
-  # on its top and through the door, so the road goes over the roof: a
-  # standing jump (75 px) reaches the roof's left face and kicks off it
-  # (93 px more). Running lets the player outrun the chaser (3.8 against 3 px
-  # a frame) off the far edge of the roof; it then runs into the player on
-  # the ground, which kills where a fall onto it would be a stomp.
-  # Run to the wall first, then climb it as the goal's road does.
-  xdotool keydown Right keydown z
-  sleep 8
-  xdotool keyup z
-  xdotool keyup Right
-  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
+  # 1-1's one hazard is the chaser at x 3024, shut in by the door pipe to
+  # its left and the roof above both. The goal's road goes to the mark, then
+  # leaps without run: the player comes down off the roof's far side too
+  # slowly, and the chaser runs into it on the ground, which kills where a
+  # fall onto it would be a stomp. Its figure hops and falls out of the
+  # picture while the stage stays on screen for 3 s.
+  to_wall || fail "the guard past the wall never came into view (last shot $last)"
   died=""
-  for _ in 1 2 3 4 5 6; do
-    if onto_roof; then
-      xdotool keydown Right keydown z
-      sleep 0.8
-      xdotool keyup z
-      xdotool keyup Right
-    fi
-    # The death: the chaser meets the player (also when the kick carried it
-    # past the roof), whose figure hops and falls out of the picture while
-    # the stage stays on screen for 3 s. A player fallen back beside the
-    # roof tries again from the pipe.
-    end=$((SECONDS + 5))
-    while [ $SECONDS -lt $end ]; do
-      shot player_fallen
-      if is_player_gone; then died=1; break 2; fi
-      sleep 0.1
-    done
+  for _ in 1 2 3; do
+    to_pipe && to_mark || continue
+    xdotool keydown Right keydown x
+    if poll player_fallen 8 is_player_gone; then died=1; fi
+    keys_up
+    [ -n "$died" ] && break
   done
   [ -n "$died" ] || fail "the player did not die by the chaser (last shot $last)"
   # The death intro: 1-1 restarts and its first frame rises from below over
