@@ -299,17 +299,9 @@ PIPE_GREEN="0 119 34"
 BLOCK_GREEN="35 106 85"
 PLAYER_BLUE="0 50 200"
 is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
-is_at_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 480 14)" -gt 30 ]; }
 # The pipe in the left part of the view, where a player that stands against
 # it keeps it; at the right edge it shows already from the top of the wall.
 is_against_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 300 14)" -gt 30 ]; }
-# A run at the pipe sometimes clears it and the chaser and reaches the goal.
-is_against_pipe_or_tally() { is_against_pipe || is_tally; }
-# The player stands on the roof: its body in the band above y 160 and none
-# on the ground.
-is_on_roof() {
-  [ "$(count_of "$PLAYER_BLUE" 0 140 480 20 6%)" -gt 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 200 480 40 6%)" -eq 0 ]
-}
 is_player_gone() { [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -eq 0 ] && [ "$(rows_max 244 268)" -gt 60 ]; }
 # The start's blocks in the column x 136 to 147: below their place (y 52 and
 # lower) only while the restarted stage rises; at their place once it stands.
@@ -372,30 +364,36 @@ left_edge() {
   [ "${out[0]:-0}" -gt 1 ] && echo $((out[1] / 2))
   return 0
 }
-# The roof over 1-1's door pipe (x 2976 to 3040, y 160 to 176) is the only
-# brick of the band near it; the player's body is the only blue of its kind.
-ROOF_BRICK="40 46 139"
+# 1-1's bricks, lit: its ground, and the roof over its door pipe (x 2976
+# to 3040, y 160 to 176), the only brick of that band near it; the player's
+# body is the only blue of its kind.
+BRICK="40 46 139"
 # How far the player's left edge stands short of the roof's left edge on the
 # last shot, in logical pixels, from the shot alone (the camera moves both
 # alike); nothing while either is out of view. Against the pipe it reads -2.
 roof_gap() {
   local roof me
-  roof=$(left_edge "$ROOF_BRICK" 161 174 3%)
+  roof=$(left_edge "$BRICK" 161 174 3%)
   me=$(left_edge "$PLAYER_BLUE" 0 239 6%)
   [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
   return 0
 }
 # Stage 1-1 with the blocks of its start in view: the stage (re)started.
-is_ground_lit() { [ "$(rows_max 244 268)" -gt 60 ]; }
+# 1-1's ground across the bottom of the screen, not faded.
+is_ground() { [ "$(count_of "$BRICK" 0 244 480 25)" -gt 1500 ]; }
+# The secret room behind the door pipe: the pink tops of its one-way
+# platforms, which 1-1 has none of.
+PLATFORM_PINK="204 81 110"
+is_room() { [ "$(count_of "$PLATFORM_PINK" 0 190 480 50)" -gt 20 ]; }
 is_start_view() { [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ]; }
 # Where the road stands, from the last shot: tally, map, start, room, stage
 # (1-1 further on), or nothing while a fade or a death plays.
 where() {
   if is_tally; then echo tally
   elif is_map; then echo map
-  elif is_ground_lit; then
+  elif is_room; then echo room
+  elif is_ground; then
     if is_start_view; then echo start; else echo stage; fi
-  elif [ "$(rows_max 0 200)" -gt 30 ]; then echo room
   fi
 }
 # The road's next turn is due: it reached the goal, or something sent the
@@ -456,7 +454,7 @@ leap() {
   for k in "$@"; do args+=(keydown "$k"); done
   keys_up
   xdotool "${args[@]}"
-  poll leap 12 is_turn || status=1
+  poll leap 10 is_turn || status=1
   keys_up
   return $status
 }
@@ -465,19 +463,28 @@ leap() {
 # player stands, enters the stage again.
 leave_room() {
   keys_up
-  held_until paused Return 0.1 menu_up
-  cursor_to pause_menu menu_row 3
-  press_until leaving_room not_room_or_map
+  held_until paused Return 0.1 pause_up
+  cursor_to pause_menu pause_row 3
+  press_until leaving_room pause_gone
   wait_for map_again 20 is_map
   sleep 1
   held_until leaving_map x 0.3 not_map
-  wait_for stage_1_1_again 20 is_stage
+  wait_for stage_1_1_again 30 is_start_view
 }
-not_room_or_map() { is_map || ! menu_up; }
+# The selected row of the pause menu once its panel stands: drawn whole
+# from x 128, 32 px a row from y 71, the others shrunk and dim.
+pause_row() {
+  local r
+  for r in 0 1 2 3; do
+    if near "$(px 140 $((86 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+  done
+}
+pause_up() { [ -n "$(pause_row)" ]; }
+pause_gone() { [ -z "$(pause_row)" ]; }
 # road_to_goal: plays 1-1 until its tally shows, whatever befell the player
 # on the way: each turn starts from where the last shot shows it.
 road_to_goal() {
-  local end=$((SECONDS + 150)) w
+  local end=$((SECONDS + 120)) w
   while [ $SECONDS -lt $end ]; do
     shot road
     w=$(where)
