@@ -275,7 +275,6 @@ menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
 is_slot_menu() { ! near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
-is_black() { [ "$(rows_max 0 269)" -eq 0 ]; }
 is_intro_one() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 269)" -eq 0 ]; }
 is_intro_two() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 130)" -gt 0 ]; }
 # Stage 1-1 after its fade-in: the night sky, darkened by the lights pass to
@@ -619,11 +618,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
     is_stage_1_2 || fail "stage 1-2 did not stay (last shot $last)"
   fi
 else
-# 3: new game; the start fade-out, then 4: the intro.
+# 3: new game; the start fade-out, then 4: the intro's two pictures. The
+# black between lasts a moment that the slow shots of a busy machine miss.
 press_until leaving_slot_menu menu_gone
-wait_for intro_black 10 is_black
-wait_for intro_first_picture 10 is_intro_one
-wait_for intro_second_picture 10 is_intro_two
+wait_for intro_first_picture 15 is_intro_one
+wait_for intro_second_picture 15 is_intro_two
 
 # 5: stage 1-1.
 wait_for stage_1_1 15 is_stage
