@@ -489,7 +489,10 @@ road_to_goal() {
     w=$(where)
     echo "road: ${w:-between} at ${SECONDS}s" >>"$work/road.log"
     case $w in
-    tally) return 0 ;;
+    tally)
+      echo "$(tr '\n' ' ' <"$work/road.log")"
+      return 0
+      ;;
     start) to_wall || true ;;
     stage) to_pipe && to_mark && leap z || true ;;
     room) leave_room ;;
