@@ -369,7 +369,7 @@ left_edge() {
 BRICK="40 46 139"
 # How far the player's left edge stands short of the roof's left edge on the
 # last shot, in logical pixels, from the shot alone (the camera moves both
-# alike); nothing while either is out of view. Against the pipe it reads -2.
+# alike); nothing while either is out of view. Against the pipe it reads -3.
 roof_gap() {
   local roof me
   roof=$(left_edge "$BRICK" 161 174 3%)
@@ -377,13 +377,13 @@ roof_gap() {
   [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
   return 0
 }
-# Stage 1-1 with the blocks of its start in view: the stage (re)started.
 # 1-1's ground across the bottom of the screen, not faded.
 is_ground() { [ "$(count_of "$BRICK" 0 244 480 25)" -gt 1500 ]; }
 # The secret room behind the door pipe: the pink tops of its one-way
 # platforms, which 1-1 has none of.
 PLATFORM_PINK="204 81 110"
 is_room() { [ "$(count_of "$PLATFORM_PINK" 0 190 480 50)" -gt 20 ]; }
+# 1-1 with the blocks of its start in view: the stage (re)started.
 is_start_view() { [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ]; }
 # Where the road stands, from the last shot: tally, map, start, room, stage
 # (1-1 further on), or nothing while a fade or a death plays.
@@ -424,8 +424,9 @@ to_pipe() {
 }
 # to_mark: steps the player, short presses read off still shots, until it
 # stands MARK +- MARK_SLACK px short of the roof. The leap below reaches the
-# goal from anywhere 24 px either side of the mark, however its three keys
-# fall on the frames; the slack leaves room for a pixel of reading.
+# goal from anywhere 12 px either side of the mark, however its three keys
+# fall on the frames (Stage11Test pins it); the slack leaves a few pixels
+# for the reading of the figure's edge.
 MARK=40
 MARK_SLACK=8
 to_mark() {
