@@ -261,16 +261,18 @@ title_row() {
     if near "$(px 133 $((177 + 10 * r)))" "255 220 40" 12; then echo $r; return; fi
   done
 }
-# The selected row of a sliding panel menu (settings, a slot's menu) once it
-# stands at its place, empty while it slides or is gone: the selected item
-# is drawn whole from x 128, 32 px a row from y 90, the others shrunk and
-# dim; the probe misses the volume bars and the corners.
-menu_row() {
+# The selected row of a sliding panel menu once it stands at its place,
+# empty while it slides or is gone: the selected item is drawn whole from
+# x 128, 32 px a row, the others shrunk and dim; the probe at Y on row 0
+# misses the volume bars and the corners.
+panel_row() {
   local r
   for r in 0 1 2 3; do
-    if near "$(px 140 $((98 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+    if near "$(px 140 $(($1 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
   done
 }
+# Settings and a slot's menu, from y 90.
+menu_row() { panel_row 98; }
 menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
@@ -471,14 +473,8 @@ leave_room() {
   held_until leaving_map x 0.3 not_map
   wait_for stage_1_1_again 30 is_start_view
 }
-# The selected row of the pause menu once its panel stands: drawn whole
-# from x 128, 32 px a row from y 71, the others shrunk and dim.
-pause_row() {
-  local r
-  for r in 0 1 2 3; do
-    if near "$(px 140 $((86 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
-  done
-}
+# The pause menu, from y 71.
+pause_row() { panel_row 86; }
 pause_up() { [ -n "$(pause_row)" ]; }
 pause_gone() { [ -z "$(pause_row)" ]; }
 # road_to_goal: plays 1-1 until its tally shows, whatever befell the player
