@@ -136,8 +136,9 @@ near() {
 rows_max() {
   convert "$last" -crop "960x$((($2 - $1 + 1) * 2))+0+$(($1 * 2))" +repage -format "%[fx:int(255*maxima)]" info:
 }
-# wait_for NAME SECONDS PREDICATE...: polls shots until the predicate holds.
-wait_for() {
+# poll NAME SECONDS PREDICATE...: polls shots until the predicate holds;
+# status 1 when time runs out.
+poll() {
   local name=$1 limit=$2
   shift 2
   local end=$((SECONDS + limit))
@@ -147,7 +148,11 @@ wait_for() {
     if "$@"; then return 0; fi
     sleep 0.1
   done
-  fail "no $name within ${limit}s (last shot $last)"
+  return 1
+}
+# wait_for NAME SECONDS PREDICATE...: the same, failing when time runs out.
+wait_for() {
+  poll "$@" || fail "no $1 within ${2}s (last shot $last)"
 }
 # One xdotool for the whole hold: on a busy machine starting a second one can
 # take long enough for the menus to repeat the key, or to act on it twice.
@@ -276,21 +281,22 @@ title_row() {
     if near "$(px 133 $((177 + 10 * r)))" "255 220 40" 12; then echo $r; return; fi
   done
 }
-# The selected row of a sliding panel menu (settings, a slot's menu) once it
-# stands at its place, empty while it slides or is gone: the selected item
-# is drawn whole from x 128, 32 px a row from y 90, the others shrunk and
-# dim; the probe misses the volume bars and the corners.
-menu_row() {
+# The selected row of a sliding panel menu once it stands at its place,
+# empty while it slides or is gone: the selected item is drawn whole from
+# x 128, 32 px a row, the others shrunk and dim; the probe at Y on row 0
+# misses the volume bars and the corners.
+panel_row() {
   local r
   for r in 0 1 2 3; do
-    if near "$(px 140 $((98 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+    if near "$(px 140 $(($1 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
   done
 }
+# Settings and a slot's menu, from y 90.
+menu_row() { panel_row 98; }
 menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
 is_slot_menu() { ! near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
-is_black() { [ "$(rows_max 0 269)" -eq 0 ]; }
 is_intro_one() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 269)" -eq 0 ]; }
 is_intro_two() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 130)" -gt 0 ]; }
 # Stage 1-1 after its fade-in: the night sky, darkened by the lights pass to
@@ -325,17 +331,9 @@ PIPE_GREEN="0 119 34"
 BLOCK_GREEN="35 106 85"
 PLAYER_BLUE="0 50 200"
 is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
-is_at_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 480 14)" -gt 30 ]; }
 # The pipe in the left part of the view, where a player that stands against
 # it keeps it; at the right edge it shows already from the top of the wall.
 is_against_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 300 14)" -gt 30 ]; }
-# A run at the pipe sometimes clears it and the chaser and reaches the goal.
-is_against_pipe_or_tally() { is_against_pipe || is_tally; }
-# The player stands on the roof: its body in the band above y 160 and none
-# on the ground.
-is_on_roof() {
-  [ "$(count_of "$PLAYER_BLUE" 0 140 480 20 6%)" -gt 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 200 480 40 6%)" -eq 0 ]
-}
 is_player_gone() { [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -eq 0 ] && [ "$(rows_max 244 268)" -gt 60 ]; }
 # The start's blocks in the column x 136 to 147: below their place (y 52 and
 # lower) only while the restarted stage rises; at their place once it stands.
@@ -407,43 +405,149 @@ quit_game() {
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
-# onto_roof: from past the stepped wall, onto the roof over 1-1's door pipe
-# and chaser (the death scenario tells the way); status 0 when the player
-# stands on it, or when the run there carried it over the pipe to the tally.
-onto_roof() {
-  # Against the pipe (the wall in front of the door fades while the player
-  # is inside it, showing the pipe), a known place at rest.
-  xdotool keyup Right
+# The logical x of the left edge of the last shot's pixels within FUZZ of
+# the colour in rows Y0 to Y1; nothing when none shows there.
+left_edge() {
+  local c=($1) out
+  out=($(convert "$last" -crop "960x$((($3 - $2 + 1) * 2))+0+$(($2 * 2))" +repage -fuzz "$4" \
+    -fill black +opaque "rgb(${c[0]},${c[1]},${c[2]})" -fill white -opaque "rgb(${c[0]},${c[1]},${c[2]})" \
+    -trim -format '%w %[fx:page.x]' info: 2>/dev/null)) || return 0
+  [ "${out[0]:-0}" -gt 1 ] && echo $((out[1] / 2))
+  return 0
+}
+# 1-1's bricks, lit: its ground, and the roof over its door pipe (x 2976
+# to 3040, y 160 to 176), the only brick of that band near it; the player's
+# body is the only blue of its kind.
+BRICK="40 46 139"
+# How far the player's left edge stands short of the roof's left edge on the
+# last shot, in logical pixels, from the shot alone (the camera moves both
+# alike); nothing while either is out of view. Against the pipe it reads -3.
+roof_gap() {
+  local roof me
+  roof=$(left_edge "$BRICK" 161 174 3%)
+  me=$(left_edge "$PLAYER_BLUE" 0 239 6%)
+  [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
+  return 0
+}
+# 1-1's ground across the bottom of the screen, not faded.
+is_ground() { [ "$(count_of "$BRICK" 0 244 480 25)" -gt 1500 ]; }
+# The secret room behind the door pipe: the pink tops of its one-way
+# platforms, which 1-1 has none of.
+PLATFORM_PINK="204 81 110"
+is_room() { [ "$(count_of "$PLATFORM_PINK" 0 190 480 50)" -gt 20 ]; }
+# 1-1 with the blocks of its start in view: the stage (re)started.
+is_start_view() { [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ]; }
+# Where the road stands, from the last shot: tally, map, start, room, stage
+# (1-1 further on), or nothing while a fade or a death plays.
+where() {
+  if is_tally; then echo tally
+  elif is_map; then echo map
+  elif is_room; then echo room
+  elif is_ground; then
+    if is_start_view; then echo start; else echo stage; fi
+  fi
+}
+# The road's next turn is due: it reached the goal, or something sent the
+# player elsewhere (a death restarts 1-1, the pipe leads into the room).
+is_turn() { local w; w=$(where); [ "$w" = tally ] || [ "$w" = start ] || [ "$w" = room ] || [ "$w" = map ]; }
+is_at_pipe_or_turn() { is_against_pipe || is_turn; }
+keys_up() { xdotool keyup x keyup z keyup Right keyup Left; }
+
+# to_wall: from 1-1's start, past the stepped wall at x 2048 (128 px high,
+# beyond any jump: a jump held against it kicks off its face at the top of
+# the rise and lifts the player over it) until the guard at x 2624 shows.
+to_wall() {
+  keys_up
   xdotool keydown Right keydown z
-  wait_for at_door 15 is_against_pipe_or_tally
-  is_tally && return 0
-  sleep 0.3
-  xdotool keyup z
-  xdotool keyup Right
-  # Walking left for 0.3 s and sliding to a halt leaves the player about
-  # 30 px short of the roof: far enough that its head is above the roof's
-  # underside before it gets there, near enough to stand against the face
-  # before the jump's rise ends (the kick turns the speed the player has
-  # round, so meeting the face on the way down throws it back to the left).
-  hold Left 0.3
-  sleep 1.2
-  # The kick, at the top of the jump about 0.5 s on, lifts the player past
-  # the roof's top; right is let go as soon as it shows above the roof, and
-  # 0.62 s on at the latest, so that it drifts onto the roof and stays left
-  # of the chaser, which the pipe holds back until the player passes. Let
-  # go too soon, the player falls back beside the roof and tries again; too
-  # late, it flies past the roof and lands on the chaser.
-  xdotool keydown Right keydown x
-  t0=$(date +%s%N)
-  while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
-    shot kick
-    [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
+  sleep 8
+  keys_up
+  road_right to_guard 60 is_guard
+}
+# to_pipe: runs right on the ground, jump never pressed, until the player
+# stands against the door pipe under the roof, a place known at rest (the
+# wall in front of the door fades while the player is inside it, showing the
+# pipe). A jump taken near the pipe lands on it and enters the room.
+to_pipe() {
+  keys_up
+  xdotool keydown Right keydown z
+  poll at_pipe 30 is_at_pipe_or_turn || true
+  keys_up
+  is_against_pipe
+}
+# to_mark: steps the player, short presses read off still shots, until it
+# stands MARK +- MARK_SLACK px short of the roof. The leap below reaches the
+# goal from anywhere 12 px either side of the mark, however its three keys
+# fall on the frames (Stage11Test pins it); the slack leaves a few pixels
+# for the reading of the figure's edge.
+MARK=40
+MARK_SLACK=8
+to_mark() {
+  local off d key
+  for _ in $(seq 16); do
+    settle standing roof_gap
+    [ -n "$row" ] || return 1
+    off=$((row - MARK))
+    d=${off#-}
+    [ "$d" -le "$MARK_SLACK" ] && return 0
+    if [ "$off" -lt 0 ]; then key=Left; else key=Right; fi
+    # A press of n frames moves the player about n * n / 6 px, most of it
+    # sliding to a halt afterwards.
+    if [ "$d" -gt 25 ]; then hold $key 0.25; elif [ "$d" -gt 12 ]; then hold $key 0.15; else hold $key 0.08; fi
   done
-  xdotool keyup Right
-  sleep 1.5
-  xdotool keyup x
-  shot roof
-  is_on_roof
+  return 1
+}
+# leap KEYS...: from the mark, right, jump and KEYS go down together and stay
+# down. The standing jump meets the roof's face near the top of its rise and
+# kicks off it at once over the roof; run (z) then carries the player off the
+# roof's far side ahead of the chaser, which the pipe held back, to the goal.
+# Without run the chaser catches it. Status 0 once the road's next turn shows.
+leap() {
+  local args=(keydown Right keydown x) k status=0
+  for k in "$@"; do args+=(keydown "$k"); done
+  keys_up
+  xdotool "${args[@]}"
+  poll leap 10 is_turn || status=1
+  keys_up
+  return $status
+}
+# leave_room: the room ends at its own goal over platforms this road does not
+# cross; the pause menu's last item leads to the map, and node 1-1, where the
+# player stands, enters the stage again.
+leave_room() {
+  keys_up
+  held_until paused Return 0.1 pause_up
+  cursor_to pause_menu pause_row 3
+  press_until leaving_room pause_gone
+  wait_for map_again 20 is_map
+  sleep 1
+  held_until leaving_map x 0.3 not_map
+  wait_for stage_1_1_again 30 is_start_view
+}
+# The pause menu, from y 71.
+pause_row() { panel_row 86; }
+pause_up() { [ -n "$(pause_row)" ]; }
+pause_gone() { [ -z "$(pause_row)" ]; }
+# road_to_goal: plays 1-1 until its tally shows, whatever befell the player
+# on the way: each turn starts from where the last shot shows it.
+road_to_goal() {
+  local end=$((SECONDS + 120)) w
+  while [ $SECONDS -lt $end ]; do
+    shot road
+    w=$(where)
+    echo "road: ${w:-between} at ${SECONDS}s" >>"$work/road.log"
+    case $w in
+    tally)
+      echo "$(tr '\n' ' ' <"$work/road.log")"
+      return 0
+      ;;
+    start) to_wall || true ;;
+    stage) to_pipe && to_mark && leap z || true ;;
+    room) leave_room ;;
+    map) held_until leaving_map x 0.3 not_map ;;
+    *) sleep 0.3 ;;
+    esac
+  done
+  fail "the road did not reach 1-1's goal (last shot $last; $(tr '\n' ' ' <"$work/road.log"))"
 }
 
 # 0: the title, its menu box ending at y 212.
@@ -594,11 +698,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     wait_for stage_2_1 15 is_seaside
   fi
 else
-# 3: new game; the start fade-out, then 4: the intro.
+# 3: new game; the start fade-out, then 4: the intro's two pictures. The
+# black between lasts a moment that the slow shots of a busy machine miss.
 press_until leaving_slot_menu menu_gone
-wait_for intro_black 10 is_black
-wait_for intro_first_picture 10 is_intro_one
-wait_for intro_second_picture 10 is_intro_two
+wait_for intro_first_picture 15 is_intro_one
+wait_for intro_second_picture 15 is_intro_two
 
 # 5: stage 1-1.
 wait_for stage_1_1 15 is_stage
@@ -659,20 +763,11 @@ if [ "$scenario" = controls ]; then
 fi
 
 if [ "$scenario" = goal ]; then
-  # The road holds right and jump, but not over the door pipe at 2992: a
-  # landing on its top enters the secret room, a row of one-way platforms
-  # over a drop that this road cannot cross. So it runs to the stepped wall,
-  # climbs it, and goes over the roof above the pipe, whose far side it
-  # leaves with a jump that stomps the chaser or clears it.
-  xdotool keydown Right keydown z
-  sleep 8
-  xdotool keyup z
-  xdotool keyup Right
-  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
-  for _ in 1 2 3 4 5 6; do onto_roof && break; done
-  is_tally || is_on_roof || fail "the road never stood on the roof over the door pipe (last shot $last)"
-  is_tally || road_right to_goal 120 is_tally || true
-  is_tally || wait_for tally 20 is_tally
+  # 1-1's one hazard is the chaser shut in under the roof over the door pipe
+  # at 2992, and a landing on the pipe enters the secret room: the road
+  # climbs the stepped wall, stands against the pipe, steps back to a mark
+  # and leaps over the roof from there.
+  road_to_goal
   # Ten seconds after its values the tally saves the slot and hands over to
   # the world map.
   saved="$home/vornhalt/savegames/game_a.sav"
@@ -690,38 +785,20 @@ if [ "$scenario" = goal ]; then
 fi
 
 if [ "$scenario" = death ]; then
-  # 1-1's one hazard is the chaser at x 3024, past the stepped wall, and it
-  # is shut in: the door pipe at 2992 stands to its left and the roof at row
-  # 10 (x 2976 to 3040, top at y 160) above both. Jumping over the pipe lands
-  # on its top and through the door, so the road goes over the roof: a
-  # standing jump (75 px) reaches the roof's left face and kicks off it
-  # (93 px more). Running lets the player outrun the chaser (3.8 against 3 px
-  # a frame) off the far edge of the roof; it then runs into the player on
-  # the ground, which kills where a fall onto it would be a stomp.
-  # Run to the wall first, then climb it as the goal's road does.
-  xdotool keydown Right keydown z
-  sleep 8
-  xdotool keyup z
-  xdotool keyup Right
-  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
+  # 1-1's one hazard is the chaser at x 3024, shut in by the door pipe to
+  # its left and the roof above both. The goal's road goes to the mark, then
+  # leaps without run: the player comes down off the roof's far side too
+  # slowly, and the chaser runs into it on the ground, which kills where a
+  # fall onto it would be a stomp. Its figure hops and falls out of the
+  # picture while the stage stays on screen for 3 s.
+  to_wall || fail "the guard past the wall never came into view (last shot $last)"
   died=""
-  for _ in 1 2 3 4 5 6; do
-    if onto_roof; then
-      xdotool keydown Right keydown z
-      sleep 0.8
-      xdotool keyup z
-      xdotool keyup Right
-    fi
-    # The death: the chaser meets the player (also when the kick carried it
-    # past the roof), whose figure hops and falls out of the picture while
-    # the stage stays on screen for 3 s. A player fallen back beside the
-    # roof tries again from the pipe.
-    end=$((SECONDS + 5))
-    while [ $SECONDS -lt $end ]; do
-      shot player_fallen
-      if is_player_gone; then died=1; break 2; fi
-      sleep 0.1
-    done
+  for _ in 1 2 3; do
+    to_pipe && to_mark || continue
+    xdotool keydown Right keydown x
+    if poll player_fallen 8 is_player_gone; then died=1; fi
+    keys_up
+    [ -n "$died" ] && break
   done
   [ -n "$died" ] || fail "the player did not die by the chaser (last shot $last)"
   # The death intro: 1-1 restarts and its first frame rises from below over
