@@ -669,8 +669,15 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
   fi
   if [ "$scenario" = castle ]; then
     # World 1's walk ends just past its castle's node: right until the limit,
-    # then jump on the node to enter it.
-    hold Right 4
+    # then jump on the node to enter it. A busy machine drops frames, so the
+    # walk goes on until the figure stops moving, not for a set time.
+    map_x=-1
+    for _ in $(seq 15); do
+      hold Right 1
+      shot walking_to_castle
+      [ "$(map_player_x)" = "$map_x" ] && break
+      map_x=$(map_player_x)
+    done
     # Under the veil, which lasts under two seconds, the hall is near black and
     # the player stands out at full strength: from the jump on, shots as fast
     # as they come, read afterwards; a jump the map missed is made again.
