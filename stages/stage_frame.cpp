@@ -56,3 +56,7 @@ void draw_tinted(render_context *render, int32_t id, float x, float y, color tin
                                             color_clamp01(tint.b), color_clamp01(tint.a)),
                               x, y, 0);
 }
+
+float cave_brightening(const game_state *s, double per_px) {
+    return static_cast<float>(per_px * static_cast<double>(s->camera.view[0].x));
+}

@@ -45,3 +45,7 @@ void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
+// The grey a cave backdrop is tinted with as the view goes on: per_px times
+// view 0's x, the product taken in double. It passes 1 far enough in; the
+// draw clamps it, the value stays as computed.
+float cave_brightening(const game_state *state, double per_px);

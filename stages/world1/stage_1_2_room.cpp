@@ -49,7 +49,7 @@ void stage_1_2_room_tick(game_state *s) {
 }
 
 void stage_1_2_room_draw(game_state *s, render_context *render) {
-    const float k = static_cast<float>(CAVE_BRIGHTENING * static_cast<double>(s->camera.view[0].x));
+    const float k = cave_brightening(s, CAVE_BRIGHTENING);
     al_clear_to_color(al_map_rgb(0, 0, 0));
     draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {k, k, k, 1.0f});
     level_draw(s, render);

@@ -110,7 +110,7 @@ void stage_1_4_tick(game_state *s) {
 
 void stage_1_4_draw(game_state *s, render_context *render) {
     // Past view x 2000 this leaves 1; the draw holds it there.
-    const float v = static_cast<float>(CAVE_BRIGHTENING * static_cast<double>(s->camera.view[0].x));
+    const float v = cave_brightening(s, CAVE_BRIGHTENING);
     const float x = static_cast<float>(CAVE_PARALLAX * static_cast<double>(s->camera.offset_x[0]));
     al_clear_to_color(al_map_rgb(0, 0, 0));
     draw_tinted(render, BMP_BG_CAVE, x, 0.0f, {v, v, v, 1.0f});
