@@ -3,9 +3,9 @@
 // fixed seed and the scripted player. Thousands of frames are timed, the tick
 // (the level update and the stage's own) apart from the draw. Prints the
 // median and worst cost of each and the C++ allocations the timed frames
-// made; a death restarts the stage and the timing goes on. Memory bitmaps are drawn by Allegro's
-// software path, so the draw figures are far above what a display costs (vornhalt_bench_display).
-// Run from the build folder, where res.big is.
+// made; a run that ends restarts the stage and the timing goes on. Memory bitmaps are drawn by
+// Allegro's software path, so the draw figures are far above what a display costs
+// (vornhalt_bench_display). Run from the build folder, where res.big is.
 #include <allegro5/allegro.h>
 
 #include <algorithm>
@@ -57,10 +57,11 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
     long allocs = 0;
     for (int f = 0; f < WARM_FRAMES + FRAMES; f++) {
         if (s->phase != PHASE_MAIN) {
-            // A death restarts the stage and the timing goes on; any other
-            // end stops it. The runner would show the lives screen first
-            // (a run's death goes there), which is not what this row times.
-            if (!s->player.died) break;
+            // A walking row's run ends in a death, at the goal or through a
+            // door: the row's own state is set up afresh, so a room that
+            // restarts its stage is still the room timed, and the timing goes
+            // on. A screen's own end stops its row.
+            if (!stage.walks) break;
             bench_finish(s, render, audio);
             s = bench_start(stage, raw, render, audio);
             if (!s) return false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/assets.h"
+#include "core/color.h"
 #include "core/easing.h"
 #include "core/profile.h"
 #include "core/rand_table.h"
@@ -58,12 +59,6 @@ game_state *as_state(void *owner) {
     return static_cast<game_state *>(owner);
 }
 
-// The fade ends a little above 1; a colour channel above 1 would wrap in the
-// software rasteriser, so it is drawn as the full-strength colour it means.
-float channel(float v) {
-    return v > 1.0f ? 1.0f : v;
-}
-
 void step_confetti(stage_clear_record &t) {
     for (int i = 0; i < CONFETTI_CELLS; i++) {
         float &a = t.confetti_alpha[i];
@@ -100,7 +95,7 @@ void draw_confetti(render_context *render) {
             if (t.confetti_state[i] == 0) continue;
             ALLEGRO_BITMAP *b = render_bitmap(render, t.confetti_picture[i]);
             if (!b) continue;
-            float a = channel(t.confetti_alpha[i]);
+            float a = color_clamp01(t.confetti_alpha[i]);
             float blue = a - 0.1f < 0.0f ? 0.0f : a - 0.1f;
             al_draw_tinted_bitmap(b, al_map_rgba_f(a, a, blue, a), CONFETTI_PITCH * c,
                                   CONFETTI_PITCH * r, 0);
@@ -109,7 +104,7 @@ void draw_confetti(render_context *render) {
 
 void draw_overlay(render_context *render, float fade) {
     al_draw_filled_rectangle(0.0f, 0.0f, render->width, render->height,
-                             al_map_rgba_f(0.0f, 0.0f, 0.0f, channel(fade)));
+                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(fade)));
 }
 
 bool in_profile(int32_t world, int32_t stage) {
@@ -256,11 +251,9 @@ void stage_clear_draw(game_state *s, render_context *render) {
                                          al_map_rgb(59, 101, 61));
         al_draw_rounded_rectangle(cx - hw, cy - hh, cx + hw, cy + hh, BOX_RADIUS, BOX_RADIUS,
                                   al_map_rgb(255, 255, 255), LINE_THICKNESS);
-        al_draw_line(
-            cx - UNDERLINE_SPAN * hw, cy + UNDERLINE_DY, cx + UNDERLINE_SPAN * hw,
-            cy + UNDERLINE_DY,
-            al_map_rgba_f(channel(t.fade), channel(t.fade), channel(t.fade), channel(t.fade)),
-            LINE_THICKNESS);
+        const float f = color_clamp01(t.fade);
+        al_draw_line(cx - UNDERLINE_SPAN * hw, cy + UNDERLINE_DY, cx + UNDERLINE_SPAN * hw,
+                     cy + UNDERLINE_DY, al_map_rgba_f(f, f, f, f), LINE_THICKNESS);
     }
     const profile &p = s->profile;
     char line[64];

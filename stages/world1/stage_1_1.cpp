@@ -14,15 +14,16 @@
 #include "level/level.h"
 #include "level/signs.h"
 #include "level/stage_loader.h"
-#include "level/standins.h"
 #include "level/update.h"
 #include "screens/bounce_sprite.h"
 #include "actors/actor_npc.h"
 #include "actors/coins.h"
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
+#include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
-#include "stages/world1/world1_frame.h"
+#include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_1_1";
@@ -84,7 +85,7 @@ constexpr float PULSE_LOW = 0.5f, PULSE_HIGH = 1.0f;
 constexpr float PULSE_UP = 0.005f, PULSE_DOWN = -0.01f, PULSE_FIRST = -0.005f;
 constexpr double PULSE_FALL = 0.01; // taken in double, as the original build did
 
-const world1_stage_desc STAGE = {
+const stage_frame_desc STAGE = {
     .setup = stage_1_1_setup,
     .draw = stage_1_1_draw,
     .tick = stage_1_1_tick,
@@ -93,15 +94,6 @@ const world1_stage_desc STAGE = {
     .darkness = {0.0f, 0.0f, 0.0f, 0.0f},
     .level_style = STYLE_BY_WORLD,
 };
-
-void draw_at(render_context *render, int32_t id, float x, float y) {
-    if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) al_draw_bitmap(b, x, y, 0);
-}
-
-void draw_tinted(render_context *render, int32_t id, float x, float y, float v) {
-    if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
-        al_draw_tinted_bitmap(b, al_map_rgba_f(v, v, v, v), x, y, 0);
-}
 
 void hopper_tick(double dt) {
     stage_1_1_record &k = stage_1_1_statics;
@@ -163,7 +155,7 @@ void stage_1_1_statics_reset() {
 }
 
 game_state *stage_1_1_new() {
-    return world1_stage_new(&STAGE);
+    return stage_frame_new(&STAGE);
 }
 
 void stage_1_1_setup(game_state *s, render_context *render, audio_context *audio) {
@@ -183,7 +175,7 @@ void stage_1_1_setup(game_state *s, render_context *render, audio_context *audio
     for (const sign_entry &g : SIGNS)
         level_sign_add(&s->signs, g.x, g.y, g.w, g.h, g.bitmap);
     decoy_wall_add(s, DECOY_X, DECOY_Y, DECOY_SIZE, DECOY_SIZE, BMP_DECOY_PRINCESS_CASTLE_WALL);
-    if (world1_exit_by_mode(s, stage_1_2_new))
+    if (stage_frame_exit_by_mode(s, stage_1_2_new))
         warp_pipe_spawn_door_to_state(s, DOOR_X, DOOR_Y, frame_warp_entry_a, stage_1_1_room_new);
 }
 
@@ -206,7 +198,8 @@ void stage_1_1_draw(game_state *s, render_context *render) {
         draw_at(render, BMP_STAR, x, STAR_Y);
         draw_at(render, BMP_STAR, x + STAR2_DX, STAR2_Y);
     }
-    draw_tinted(render, BMP_BG_HILLS, HILLS_PARALLAX * ox, HILLS_Y, HILLS_TINT);
+    draw_tinted(render, BMP_BG_HILLS, HILLS_PARALLAX * ox, HILLS_Y,
+                {HILLS_TINT, HILLS_TINT, HILLS_TINT, HILLS_TINT});
     bounce_sprite_draw(render);
     draw_at(render, BMP_BG_ORLAVI_CASTLE, CASTLE_PARALLAX * ox, CASTLE_Y);
     for (float x : CHANDELIERS)
@@ -240,5 +233,6 @@ void stage_1_1_lights(game_state *s, render_context *render) {
     level_draw_lights(s, render);
     const float ox = s->camera.offset_x[0];
     for (float x : CHANDELIERS)
-        draw_tinted(render, BMP_INVERTED_BIGLIGHT, x + ox + BEAM_DX, BEAM_Y, beam);
+        draw_tinted(render, BMP_INVERTED_BIGLIGHT, x + ox + BEAM_DX, BEAM_Y,
+                    {beam, beam, beam, beam});
 }

@@ -22,75 +22,22 @@
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
-#include "tests/level/level_fixture.h"
+#include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "tests/stages/stage_fixture.h"
 
 namespace {
-class Stage11Test : public LevelTest {
+class Stage11Test : public StageTest {
   protected:
     void SetUp() override {
-        LevelTest::SetUp();
+        StageTest::SetUp();
         stage_1_1_statics_reset();
     }
-    void TearDown() override {
-        for (int id : made)
-            al_destroy_bitmap(render->bitmaps[id]), render->bitmaps[id] = nullptr;
-        if (t) state_free(t);
-        LevelTest::TearDown();
-    }
-    // A stage made by its factory and set up as the runner would.
     game_state *build(int32_t mode = PLAY_MODE_NORMAL) {
-        t = stage_1_1_new();
-        t->profile.flags[PFLAG_MODE] = mode;
-        t->fps = 60.0;
-        t->setup(t, render, audio);
-        t->phase = PHASE_MAIN;
-        return t;
+        return StageTest::build(stage_1_1_new, mode);
     }
-    void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c) {
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        render->bitmaps[id] = al_create_bitmap(w, h);
-        ALLEGRO_BITMAP *old = al_get_target_bitmap();
-        al_set_target_bitmap(render->bitmaps[id]);
-        al_clear_to_color(c);
-        al_set_target_bitmap(old);
-        made.push_back(id);
-    }
-    unsigned char px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
-        unsigned char rgba[4];
-        al_unmap_rgba(al_get_pixel(b, x, y), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
-        return rgba[channel];
-    }
-    game_state *t = nullptr;
-    std::vector<int> made;
 };
 } // namespace
-
-TEST_F(Stage11Test, FactoryFillsExactlyTheWorldOneSlots) {
-    game_state *f = stage_1_1_new();
-    ASSERT_NE(f, nullptr);
-    EXPECT_STREQ(f->music.file, "airship.ogg");
-    EXPECT_DOUBLE_EQ(f->music.loop_start, 0.0);
-    EXPECT_DOUBLE_EQ(f->music.loop_end, 145.0);
-    EXPECT_EQ(f->darkness.r + f->darkness.g + f->darkness.b + f->darkness.a, 0.0f);
-    EXPECT_EQ(f->level_style, 0);
-    EXPECT_EQ(f->setup, stage_1_1_setup);
-    EXPECT_EQ(f->draw[PHASE_MAIN], stage_1_1_draw);
-    EXPECT_EQ(f->tick[PHASE_MAIN], stage_1_1_tick);
-    EXPECT_EQ(f->lights, stage_1_1_lights);
-    EXPECT_EQ(f->input[PHASE_MAIN], level_input);
-    EXPECT_EQ(f->input[PHASE_PAUSED], pause_input);
-    EXPECT_EQ(f->draw[PHASE_PAUSED], pause_draw);
-    EXPECT_EQ(f->draw[PHASE_FADE_IN], state_draw_fade_in);
-    EXPECT_EQ(f->tick[PHASE_PAUSED], pause_tick);
-    EXPECT_EQ(f->end, level_end_capture);
-    EXPECT_EQ(f->input[PHASE_SCRIPTED], nullptr);
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_OUT})
-        EXPECT_EQ(f->draw[p], nullptr) << p;
-    for (int p : {PHASE_SCRIPTED, PHASE_FADE_IN, PHASE_FADE_OUT})
-        EXPECT_EQ(f->tick[p], nullptr) << p;
-    EXPECT_EQ(f->next, nullptr);
-    state_free(f);
-}
 
 TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
     build();
@@ -194,8 +141,6 @@ TEST_F(Stage11Test, TheDoorToTheRoomExistsOutsideTheChainedRunOnly) {
             EXPECT_EQ(w.target[0], stage_1_1_room_new);
             EXPECT_EQ(w.auto_enter[0], 1);
         }
-        state_free(t);
-        t = nullptr;
     }
 }
 
@@ -241,7 +186,6 @@ TEST_F(Stage11Test, TheHopperHopsEvery301FramesAndKeepsItsRhythmAcrossVisits) {
     EXPECT_LT(top, 170.0f) << "the hop back rises to about 159";
 
     const int32_t kept = k.hopper_countdown;
-    state_free(t);
     build(); // a second visit, as after a death
     EXPECT_EQ(k.hopper_countdown, kept);
     stage_1_1_tick(t);
@@ -269,7 +213,6 @@ TEST_F(Stage11Test, TheBeamsClimbFromZeroThenPulseAndCarryOver) {
     EXPECT_EQ(turns[2] - turns[0], 153);
     EXPECT_EQ(turns[3] - turns[1], 153);
     const float kept = k.light_value;
-    state_free(t);
     build();
     EXPECT_FLOAT_EQ(k.light_value, kept);
 }
@@ -328,4 +271,42 @@ TEST_F(Stage11Test, RunnersDashAlongTheGroundAndVanishOnePerFrameOutsideTheView)
     stage_1_1_tick(t);
     ASSERT_EQ(t->runners.count, 1);
     EXPECT_LT(t->runners.box[0].x, 496.0f) << "the one inside the view stays";
+}
+
+// The road played on the virtual display stands the player still some way
+// short of the roof over the door pipe, then presses right, jump and run at
+// once; the keys may reach the game a few frames apart. From anywhere in the
+// mark's span the jump kicks off the roof's face onto it and the run carries
+// the player off its far side ahead of the chaser to the goal. Without run
+// the chaser catches it; too near the roof the jump lands on the pipe.
+TEST_F(Stage11Test, TheLeapFromTheMarkBeforeTheRoofReachesTheGoalOnlyWithRun) {
+    enum end { GOAL, DIED, ROOM, STUCK };
+    const struct {
+        float right_edge; // of the player standing still
+        int right_from, run_from;
+        end expected;
+    } cases[] = {{2938.0f, 0, 0, GOAL},  {2950.0f, 0, 0, GOAL}, {2962.0f, 0, 0, GOAL},
+                 {2938.0f, 2, 0, GOAL},  {2962.0f, 0, 3, GOAL}, {2950.0f, 6, 6, GOAL},
+                 {2950.0f, 0, -1, DIED}, {2966.0f, 0, 0, ROOM}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.right_edge << " right " << c.right_from << " run " << c.run_from);
+        build();
+        in.bind(t);
+        player &p = t->player;
+        p.box.x = c.right_edge - p.box.w;
+        p.box.y = 240.0f - p.box.h;
+        box_refresh(&p.box);
+        end got = STUCK;
+        for (int f = 0; f < 600 && got == STUCK; f++) {
+            in.hold(ACTION_JUMP);
+            in.hold(ACTION_RIGHT, f >= c.right_from);
+            in.hold(ACTION_RUN, c.run_from >= 0 && f >= c.run_from);
+            frame(t, render);
+            if (t->phase == PHASE_SCRIPTED) got = GOAL;
+            if (p.dying) got = DIED;
+            if (t->warp_pipes.count > 0 && t->warp_pipes.entered[0]) got = ROOM;
+        }
+        EXPECT_EQ(got, c.expected);
+    }
 }

@@ -105,7 +105,8 @@ TEST_F(archive_fixture, FiguresStandOnTheBottomOfTheirFrames) {
 TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     bitmap_ptr tiles("tileset.png");
     ASSERT_NE(tiles.b, nullptr);
-    EXPECT_GE(tiles.w(), 834); // the stage data reaches source 817 + 16
+    EXPECT_GE(tiles.w(), 969); // the stage data reaches source 953 + 16
+    EXPECT_GT(tiles.alpha(968, 1), 0.99f) << "the last column is painted";
     EXPECT_GE(tiles.h(), 831);
     EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
     EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
@@ -139,6 +140,26 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
     EXPECT_GT(light.alpha(0, 0), 0.95f);
     EXPECT_GT(inverted.alpha(inverted.w() / 2, inverted.h() / 2), 0.95f);
+    // The boss gate is the size of its box, a pipe lying with its mouth left:
+    // the rim spans the whole height there, the body only its middle.
+    bitmap_ptr gate("trickPipe.png");
+    ASSERT_NE(gate.b, nullptr);
+    EXPECT_EQ(gate.w(), 80);
+    EXPECT_EQ(gate.h(), 32);
+    EXPECT_GT(gate.alpha(2, 1), 0.99f);
+    EXPECT_GT(gate.alpha(2, 30), 0.99f);
+    EXPECT_EQ(gate.alpha(70, 1), 0.0f);
+    EXPECT_GT(gate.alpha(70, 16), 0.99f);
+    // The lava castle's glow light is white, as wide as the screen and 30
+    // rows high, clear at the top and strong at the bottom.
+    bitmap_ptr glow_light("fireGlowLight.png");
+    ASSERT_NE(glow_light.b, nullptr);
+    EXPECT_EQ(glow_light.w(), 480);
+    EXPECT_EQ(glow_light.h(), 30);
+    EXPECT_LT(glow_light.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow_light.alpha(240, 29), 0.9f);
+    const ALLEGRO_COLOR white = al_get_pixel(glow_light.b, 240, 29);
+    EXPECT_GT(white.g, 0.9f * white.a);
     // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
     bitmap_ptr glow("fireGlow.png");
     ASSERT_NE(glow.b, nullptr);
@@ -150,16 +171,6 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
     EXPECT_GT(orange.r, orange.g);
     EXPECT_GT(orange.g, orange.b);
-    // The boss gate is the size of its box, a pipe lying with its mouth left:
-    // the rim spans the whole height there, the body only its middle.
-    bitmap_ptr gate("trickPipe.png");
-    ASSERT_NE(gate.b, nullptr);
-    EXPECT_EQ(gate.w(), 80);
-    EXPECT_EQ(gate.h(), 32);
-    EXPECT_GT(gate.alpha(2, 1), 0.99f);
-    EXPECT_GT(gate.alpha(2, 30), 0.99f);
-    EXPECT_EQ(gate.alpha(70, 1), 0.0f);
-    EXPECT_GT(gate.alpha(70, 16), 0.99f);
 }
 
 // The leader of the storm clouds is drawn in the middle of its big cloud, 45
@@ -211,6 +222,27 @@ TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAre
         bitmap_ptr b(f);
         EXPECT_TRUE(b.w() >= 200 && b.h() >= 150) << f << " is a page";
     }
+}
+
+// Stage 1-2 lays its clouds, hills and bushes over its sky colour, hides its
+// door in a 64 x 64 alcove and flashes from the top down to the bolt's step.
+TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
+    for (const char *f : {"bgClouds.png", "bgHills.png", "bgBushes.png"}) {
+        bitmap_ptr b(f);
+        ASSERT_NE(b.b, nullptr) << f;
+        float top = 0.0f, most = 0.0f;
+        for (int x = 0; x < b.w(); x++) {
+            top = std::fmax(top, b.alpha(x, 4));
+            most = std::fmax(most, b.alpha(x, b.h() - 8));
+        }
+        EXPECT_EQ(top, 0.0f) << f << ": the sky shows above it";
+        if (std::string(f) != "bgClouds.png") {
+            EXPECT_GT(most, 0.99f) << f;
+        }
+    }
+    bitmap_ptr wall("decoyBrickWall.png"), flash("lightning.png");
+    EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
+    EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

@@ -1,0 +1,50 @@
+// What the stage and room tests share: the level fixture's render and audio,
+// a stage made by its factory and set up as the runner would (level reset,
+// the profile's play mode, 60 frames a second, the main phase), one-colour
+// pictures in place of the archive's, and pixel reads of the screen.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <allegro5/allegro.h>
+#include <vector>
+
+#include "core/profile.h"
+#include "core/state.h"
+#include "tests/level/level_fixture.h"
+#include "tests/screens/screen_input.h"
+
+// The slots every stage factory fills alike, the stage's own aside.
+void expect_shared_slots(const game_state *state);
+// The grid, zones, tiles per layer, blocks and platforms of a set-up state
+// against the row of stages/data's counts table for its layout.
+void expect_layout_counts(const game_state *state, const char *layout);
+
+class StageTest : public LevelTest {
+  protected:
+    void TearDown() override;
+    // Frees the stage made before, then makes and sets up this one, with
+    // copy as its profile when given; in is bound to it.
+    game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                      const profile *copy = nullptr);
+    // The two halves of build, for a test that changes the profile between:
+    // make frees the stage before and makes this one; set_up sets t up.
+    game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                     const profile *copy = nullptr);
+    void set_up();
+    // The coin number of the coin block (block) or loose coin at (x, y);
+    // -2 when there is none there.
+    int coin_number_at(float x, float y, bool block) const;
+    // Frees t before a test makes its next state by hand.
+    void drop();
+    // A picture of one colour under id until the test ends.
+    void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c);
+    // Channel 0 to 3 (red, green, blue, alpha) of a pixel, as a byte.
+    static unsigned char px(ALLEGRO_BITMAP *b, int x, int y, int channel);
+    // Runs the frame helper until the state leaves its main phase; the
+    // frames it took, or -1 after limit.
+    int run_while_main(int limit);
+
+    game_state *t = nullptr;
+    screen_input in;
+    std::vector<int> made;
+};
