@@ -675,8 +675,9 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     for _ in $(seq 15); do
       hold Right 1
       shot walking_to_castle
-      [ "$(map_player_x)" = "$map_x" ] && break
-      map_x=$(map_player_x)
+      x=$(map_player_x)
+      [ "$x" = "$map_x" ] && break
+      map_x=$x
     done
     # Under the veil, which lasts under two seconds, the hall is near black and
     # the player stands out at full strength: from the jump on, shots as fast
