@@ -7,8 +7,8 @@
 #include "actors/climb_cells.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
-#include "actors/fast_runners.h"
 #include "actors/eraser_button.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/launchers.h"
 #include "actors/pipe_plants.h"
@@ -24,7 +24,6 @@
 #include "level/body.h"
 #include "level/characters.h"
 #include "level/signs.h"
-#include "level/standins.h"
 #include "level/zones.h"
 
 namespace {

@@ -23,7 +23,7 @@ struct stage_frame_desc {
     void (*lights)(game_state *, render_context *);
     music_desc_fn music;
     color darkness;      // all 0 for none
-    int32_t level_style; // STYLE_BY_WORLD or STYLE_CAVE
+    int32_t level_style; // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
 };
 
 // A zeroed state with the stage's slots, the shared ones (level input, the
@@ -42,10 +42,10 @@ bool stage_frame_exit_by_mode(game_state *state, state_factory run_next);
 void draw_at(render_context *render, int32_t id, float x, float y);
 // The same picture mirrored left to right; nothing when it failed to load.
 void draw_flipped(render_context *render, int32_t id, float x, float y);
-// A cave picture at the screen's corner that brightens as view 0 moves
-// right: black at x 0, each channel growing by rate per pixel (taken in
-// double) and held to full strength; nothing when it failed to load.
-void draw_cave_by_view(const game_state *state, render_context *render, int32_t id, double rate);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
+// The grey a cave backdrop is tinted with as the view goes on: per_px times
+// view 0's x, the product taken in double. It passes 1 far enough in; the
+// draw clamps it, the value stays as computed.
+float cave_brightening(const game_state *state, double per_px);

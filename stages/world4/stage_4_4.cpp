@@ -16,6 +16,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
+#include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
 #include "stages/world4/desert.h"
 

@@ -1,14 +1,13 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
-// One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
 // bombs, lifts, ropes and swing platforms, embers and melt blocks, flame
 // jumpers, bulb hoppers, segment stacks, waypoint flyers, world pickups, the
-// exit door, the secret foods, the message figure, the later worlds' kinds
-// (plants, girders, the sway column, the gate and the rest) and one of each
-// set piece and one-stage actor on a flat floor over a liquid, played through
-// the level update and draw with the generated sheets, and saved as
-// actors_showcase.png in the build folder for a look.
+// exit door, the secret foods, the message figure and the later worlds' kinds
+// (plants, girders, the sway column, the gate and the rest) on a flat floor
+// over a liquid, with one of each set piece and one-stage actor around them,
+// played through the level update and draw with the generated sheets, and
+// saved as actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
@@ -32,11 +31,10 @@
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
 #include "actors/cloud_stalker.h"
-#include "actors/coin_gate.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
-#include "actors/fast_runners.h"
 #include "actors/eraser_button.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
@@ -50,19 +48,19 @@
 #include "actors/smashers.h"
 #include "actors/spinners.h"
 #include "actors/springboards.h"
+#include "actors/storm_clouds.h"
 #include "actors/sway_columns.h"
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
-#include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
-#include "tests/actors/draw_probe.h"
 #include "stages/debug_bosses.h"
 #include "tests/actors/showcase_bosses.h"
 #include "stages/debug_stage.h"
+#include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
@@ -148,7 +146,7 @@ void place_everything(game_state *s) {
     tightrope_spawn_fragile(s, 150, floor - 136, 230);
     tightrope_spawn(s, 250, floor - 136, 330);
     swing_platform_spawn(s, 250, floor - 100, 0.03f, 30);
-    waypoint_flyer_spawn(s, 1, 7, 4, 7, 4, 9, 1, 9);
+    waypoint_flyer_spawn(s, 3, 7, 6, 7, 6, 9, 3, 9); // clear of the column
     bulb_hopper_spawn(s, 24, floor - 16);
     bulb_hopper_spawn(s, 470, floor - 16);
     segment_stack_spawn(s, 455, floor - 14, 0.1f, 3, 440, 478);
@@ -175,43 +173,6 @@ void stage_actors_draw(game_state *s, render_context *render) {
     actor_exit_door_draw(s, render);
     actor_eggplant_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
     actor_garlic_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
-}
-
-// The later worlds' kinds: in view the two plants near the player (out by the
-// last frame), a still girder, the column half outside the left edge as in
-// its one room, and the gate; the rest further on.
-void place_later_kinds(game_state *s) {
-    const float floor = RIG_FLOOR_Y;
-    pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
-    pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
-    trigger_platform_spawn(s, 60, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
-    sway_column_spawn(s, -24, floor - 150, 150);
-    trick_pipe_spawn(s, 250, 150);
-    // The bridge lies in the band below the floor, out of everyone's way.
-    bridge_spawn(s, 0, floor + 10);
-    bridge_switch_spawn(s, 0, 470, floor);
-    pipe_plant_spawn(s, 700, 0, 0, 0, PIPE_PLANT_DOWN);
-    pipe_plant_spawn(s, 740, floor - 60, 0, 0, PIPE_PLANT_LEFT);
-    pipe_plant_spawn(s, 780, floor - 60, 0, 0, PIPE_PLANT_RIGHT);
-    smasher_queue_spawn_at_player_down(s, 820, 40, 800);
-    thrown_object_spawn(s, 860, floor - 60, -2, -5, 14, 900, frame_thrown_object, -1);
-    fast_runner_queue_spawn(s, 900, floor - 14);
-    popper_spawn(s, 940, floor - 14, 0.2f, 4);
-    small_hopper_spawn(s, 980, floor - 10, 3);
-    item_block_spawn_content(s, 1020, floor - 64, ITEM_CONTENT_SEEKER);
-    drifter_spawn_right(s, 1060, floor - 32);
-    volley_thrower_spawn(s, 1100, floor - 16);
-    lobber_spawn(s, 1140, floor - 20);
-    trap_blade_spawn(s, 1180, floor - 16);
-    lurker_spawn(s, 1220, floor - 14);
-    rager_spawn(s, 1260, floor - 14);
-    rear_swooper_queue_spawn(s, 1800, floor - 80);
-    two_hit_walker_spawn(s, 1340, floor - 16);
-    breaking_window_spawn(s, 1380, floor - 72);
-    balloon_spawn(s, 1460, floor - 80);
-    springboard_spawn(s, 1500, floor - 16);
-    trigger_platform_spawn_falling(s, 1540, floor - 80, 5000, 5100, PLATFORM_DIR_LEFT, 1, nullptr);
-    climb_cell_add(s, 1580, floor - 16);
 }
 
 // The set pieces belong to stages far apart; here each is moved into the
@@ -242,7 +203,6 @@ void place_set_pieces(game_state *s) {
     box_make(&stalker.box, 470, floor - 24, 16, 16);
     actor_rope_striker_spawn();
     actor_star_spawn(s, 240, 150);
-    trick_pipe_spawn_coin_gate(s, 0, floor - 32);
     actor_bird_guide_spawn();
     box_make(&actor_bird_guide_record().box, 180, floor - 16, 16, 16);
     eraser_button_spawn(s, 200, floor - 16);
@@ -255,6 +215,43 @@ void draw_rope_striker_here(game_state *s) {
     s->camera.offset_x[0] = STRIKER_SHIFT;
     actor_rope_striker_draw(s);
     s->camera.offset_x[0] = ox;
+}
+
+// The later worlds' kinds: in view the two plants near the player (out by the
+// last frame), a still girder, the column half outside the left edge as in
+// its one room, and the gate; the rest further on.
+void place_later_kinds(game_state *s) {
+    const float floor = RIG_FLOOR_Y;
+    pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
+    pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
+    trigger_platform_spawn(s, 150, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
+    sway_column_spawn(s, -24, floor - 150, 150);
+    trick_pipe_spawn(s, 250, 150);
+    // The bridge lies in the band below the floor, out of everyone's way.
+    bridge_spawn(s, 0, floor + 10);
+    bridge_switch_spawn(s, 0, 470, floor);
+    pipe_plant_spawn(s, 700, 0, 0, 0, PIPE_PLANT_DOWN);
+    pipe_plant_spawn(s, 740, floor - 60, 0, 0, PIPE_PLANT_LEFT);
+    pipe_plant_spawn(s, 780, floor - 60, 0, 0, PIPE_PLANT_RIGHT);
+    smasher_queue_spawn_at_player_down(s, 820, 40, 800);
+    thrown_object_spawn(s, 860, floor - 60, -2, -5, 14, 900, frame_thrown_object, -1);
+    fast_runner_queue_spawn(s, 900, floor - 14);
+    popper_spawn(s, 940, floor - 14, 0.2f, 4);
+    small_hopper_spawn(s, 980, floor - 10, 3);
+    item_block_spawn_content(s, 1020, floor - 64, ITEM_CONTENT_SEEKER);
+    drifter_spawn_right(s, 1060, floor - 32);
+    volley_thrower_spawn(s, 1100, floor - 16);
+    lobber_spawn(s, 1140, floor - 20);
+    trap_blade_spawn(s, 1180, floor - 16);
+    lurker_spawn(s, 1220, floor - 14);
+    rager_spawn(s, 1260, floor - 14);
+    rear_swooper_queue_spawn(s, 1800, floor - 80);
+    two_hit_walker_spawn(s, 1340, floor - 16);
+    breaking_window_spawn(s, 1380, floor - 72);
+    balloon_spawn(s, 1460, floor - 80);
+    springboard_spawn(s, 1500, floor - 16);
+    trigger_platform_spawn_falling(s, 1540, floor - 80, 5000, 5100, PLATFORM_DIR_LEFT, 1, nullptr);
+    climb_cell_add(s, 1580, floor - 16);
 }
 } // namespace
 
@@ -286,16 +283,16 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_draw_reset();
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
-    place_later_kinds(s);
     showcase_bosses_place(s);
+    place_later_kinds(s);
     place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
-        stage_actors_update(s);
         showcase_bosses_tick(s, f);
+        stage_actors_update(s);
         debug_stage_set_pieces_update(s);
         actor_bird_guide_check_touch(s);
         al_set_target_bitmap(render->screen);
@@ -376,7 +373,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     // The hand-drawn kinds show in the picture.
     ALLEGRO_BITMAP *shot = render->screen;
     EXPECT_TRUE(any_colour(shot, 0, 210, 60, 245, 244, 240, 242)) << "a hopper's pale leaves";
-    EXPECT_TRUE(any_colour(shot, 0, 100, 100, 170, 224, 26, 14)) << "the flyer's red spots";
+    EXPECT_TRUE(any_colour(shot, 24, 90, 130, 200, 224, 26, 14))
+        << "the flyer's red spots, anywhere on its swinging loop";
     EXPECT_TRUE(any_colour(shot, 260, 110, 320, 125, 255, 255, 255)) << "a rope's white core";
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_PICTURES) {

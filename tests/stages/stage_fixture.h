@@ -41,8 +41,6 @@ struct coin_place {
     float x, y;
     bool block;
 };
-// The number of the loose coin or coin block at c; -1 when there is none.
-int32_t coin_number_at(const game_state *state, const coin_place &c);
 // The grid, zones, tiles per layer, blocks and platforms of a set-up state
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
@@ -54,6 +52,14 @@ class StageTest : public LevelTest {
     // copy as its profile when given; in is bound to it.
     game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
                       const profile *copy = nullptr);
+    // The two halves of build, for a test that changes the profile between:
+    // make frees the stage before and makes this one; set_up sets t up.
+    game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                     const profile *copy = nullptr);
+    void set_up();
+    // The coin number of the coin block (block) or loose coin at (x, y);
+    // -2 when there is none there.
+    int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
     // The player's feet at (x, y).

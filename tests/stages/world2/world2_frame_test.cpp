@@ -10,6 +10,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"

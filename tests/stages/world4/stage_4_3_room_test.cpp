@@ -49,8 +49,8 @@ TEST_F(Room43Test, CoinsEightAndNineAreSharedWithStageFourThree) {
     copy.stage = 2;
     copy.coins[3][2][8] = 1;
     StageTest::build(stage_4_3_new, PLAY_MODE_NORMAL, &copy);
-    EXPECT_EQ(coin_number_at(t, {2528, 64, false}), -1) << "taken in the room before";
-    EXPECT_EQ(coin_number_at(t, {2544, 64, false}), 9);
+    EXPECT_EQ(coin_number_at(2528, 64, false), -2) << "taken in the room before";
+    EXPECT_EQ(coin_number_at(2544, 64, false), 9);
 }
 
 TEST_F(Room43Test, ThePauseRowShowsStageFourThreesTenCoins) {

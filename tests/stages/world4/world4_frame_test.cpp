@@ -9,6 +9,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"

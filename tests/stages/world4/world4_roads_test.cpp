@@ -2,14 +2,19 @@
 // node and crossed to its goal by a recorded route, in normal play and in
 // the chained run; the secret of 4-3, down the hidden pipe into the room, to
 // the pickup and the room's goal, or to a death that loses the find; and
-// 4-4's hidden door.
+// the chained run from castle 3-5 into 4-1 and from 4-4 on into castle 4-5.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "actors/unlock_pickups.h"
 #include "core/assets.h"
 #include "core/save.h"
 #include "screens/services.h"
 #include "level/goal.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
+#include "stages/standin_stages.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"
@@ -127,6 +132,78 @@ TEST_F(World4RunnerTest, ADeathInTheRoomAfterThePickupRestartsFourThreeWithoutTh
     EXPECT_EQ(prof->flags[18], 0);
     EXPECT_EQ(prof->deaths[3][2], 1) << "the death counts for 4-3";
     delete prof;
+}
+
+namespace {
+// The chained run's seams: each stage is entered, looked at as the real one
+// and taken from its last stretch before the goal, walking right.
+struct seam_look {
+    void (*draw)(game_state *, render_context *);
+    int32_t world, stage, mode;
+};
+seam_look at_4_1, at_castle_4;
+void stand(game_state *s, float x, float y) {
+    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
+}
+void look(game_state *s, seam_look *at) {
+    *at = {s->draw[PHASE_MAIN], s->profile.world, s->profile.stage, s->profile.flags[PFLAG_MODE]};
+}
+void castle_3_past_the_boss(game_state *s, render_context *) {
+    stand(s, 3400.0f, 200.0f);
+}
+void stage_4_1_last_stretch(game_state *s, render_context *) {
+    look(s, &at_4_1);
+    stand(s, 3300.0f, 176.0f);
+}
+void stage_4_4_last_stretch(game_state *s, render_context *) {
+    stand(s, 3300.0f, 160.0f);
+}
+void castle_4_past_the_boss(game_state *s, render_context *) {
+    look(s, &at_castle_4);
+    stand(s, 3340.0f, 100.0f);
+}
+} // namespace
+
+TEST_F(World4RunnerTest, TheChainedRunComesInFromCastleThreeAndLeavesForCastleFour) {
+    const struct {
+        state_factory first, second, stop;
+        int32_t world, stage, second_stage; // the second's world is 4 (index 3)
+        void (*first_hook)(game_state *, render_context *);
+        void (*second_hook)(game_state *, render_context *);
+        const seam_look *second_look;
+        void (*second_draw)(game_state *, render_context *);
+    } seams[] = {
+        {castle_3_new, stage_4_1_new, stage_4_2_new, 2, 4, 0, castle_3_past_the_boss,
+         stage_4_1_last_stretch, &at_4_1, stage_4_1_draw},
+        {stage_4_4_new, castle_4_new, stage_5_1_new, 3, 3, 4, stage_4_4_last_stretch,
+         castle_4_past_the_boss, &at_castle_4, castle_4_draw},
+    };
+    for (const auto &seam : seams) {
+        SCOPED_TRACE(seam.world);
+        profile *prof = profile_new();
+        profile_set_slot_file(prof, "game_a.sav");
+        prof->flags[PFLAG_MODE] = PLAY_MODE_RUN;
+        prof->world = seam.world;
+        prof->stage = seam.stage;
+        at_4_1 = at_castle_4 = {};
+        state_chain chain;
+        chain.max_frames = 1500;
+        chain.hooks.push_back({seam.first, 25, seam.first_hook});
+        chain.keys.push_back({seam.first, 26, ALLEGRO_KEY_RIGHT, true});
+        chain.hooks.push_back({seam.second, 25, seam.second_hook});
+        chain.keys.push_back({seam.second, 26, ALLEGRO_KEY_RIGHT, true});
+        chain.run(seam.first, seam.stop, prof, render, audio);
+        ASSERT_EQ(chain.ran.size(), 2u);
+        EXPECT_EQ(chain.ran[1], seam.second);
+        EXPECT_EQ(chain.stopped_at, seam.stop) << "the second reached its goal too";
+        EXPECT_EQ(seam.second_look->draw, seam.second_draw) << "the real state, not a stand-in";
+        EXPECT_EQ(seam.second_look->world, 3);
+        EXPECT_EQ(seam.second_look->stage, seam.second_stage);
+        EXPECT_EQ(seam.second_look->mode, PLAY_MODE_RUN);
+        EXPECT_FALSE(std::filesystem::exists(home + "/vornhalt/savegames/game_a.sav"))
+            << "the run saves nothing";
+        delete prof;
+    }
 }
 
 // The route search behind stage_4_1_route.txt, kept to record it again when
