@@ -21,6 +21,9 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
 
@@ -39,6 +42,10 @@ const bench_state BENCH_STATES[] = {
     {"castle 2-5", castle_2_new, true, true},
     {"castle 3-5", castle_3_new, true, true},
     {"castle 4-5", castle_4_new, true, true},
+    // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
+    {"castle 5-5", castle_5_new, true, true},
+    {"castle 6-5", castle_6_new, true, true},
+    {"castle 7-5", castle_7_new, true, true},
     {"world map", map_new, true, false},
     {"debug stage", debug_stage_new, true, true},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -12,6 +12,9 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
 
 namespace {

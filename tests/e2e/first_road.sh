@@ -22,6 +22,10 @@
 #                                   the player walks to its node and enters
 #                                   it, sees it rise out of black and the
 #                                   lava's glow along the bottom, then quits
+#   first_road.sh BUILD_DIR castle7 a slot standing on world 7 with its castle
+#                                   bought is continued, the player enters
+#                                   castle 7-5 and sees its night sky once
+#                                   the castle has risen out of black
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -82,6 +86,18 @@ fi
 # 1-1's being the 45th; every other number 0.
 # The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
 # last 40 numbers, stored from the last down, so flag 24 is the 1826th.
+# The castle 7-5 slot has world index 6 as its second header number, worlds
+# 2 to 7 open (flags 7 to 12) and castle 7-5 bought (flag 30).
+if [ "$scenario" = castle7 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then
+      printf '6,'
+    elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
+      printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
 if [ "$scenario" = continue ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
@@ -343,6 +359,18 @@ is_map() {
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
 not_map() { ! is_map; }
+# Castle 7-5's sky: at least a third of the pixels above y 200 show their
+# row's colour (y/8, y/8, y/4) within 1; the tiles and the player cover the rest.
+is_night_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x400+0+0 +repage -sample 480x200 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      y = $2; r = $3; g = $4; b = $5; want_rg = int(y / 8); want_b = int(y / 4)
+      if (r - want_rg <= 1 && want_rg - r <= 1 && g - want_rg <= 1 && want_rg - g <= 1 &&
+          b - want_b <= 1 && want_b - b <= 1) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 32000 ]
+}
 
 focus_game() {
   for _ in $(seq 100); do
@@ -458,7 +486,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = castle ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = castle ] || [ "$scenario" = castle7 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -490,6 +518,17 @@ if [ "$scenario" = castle ]; then
   done
   [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
   wait_for castle_lava 10 is_lava_band
+elif [ "$scenario" = castle7 ]; then
+  # World 7's walk also ends at its castle; the veil lasts under two seconds,
+  # then the sky shows between the castle's walls.
+  for _ in 1 2 3; do
+    hold Right 4
+    hold x 0.3
+    sleep 2
+    shot after_jump
+    not_map && break
+  done
+  wait_for castle_7_sky 20 is_night_sky
 elif [ "$scenario" = continue ]; then
   :
 else
