@@ -86,13 +86,16 @@ fi
 # 1-1's being the 45th; every other number 0.
 # The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
 # last 40 numbers, stored from the last down, so flag 24 is the 1826th.
-# The castle 7-5 slot has world index 6 as its second header number, worlds
-# 2 to 7 open (flags 7 to 12) and castle 7-5 bought (flag 30).
+# The castle 7-5 slot has world index 6 and stage index 4 as its second and
+# third header numbers, so the map starts on the castle's node; worlds 2 to
+# 7 are open (flags 7 to 12) and castle 7-5 is bought (flag 30).
 if [ "$scenario" = castle7 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then
       printf '6,'
+    elif [ "$i" -eq 3 ]; then
+      printf '4,'
     elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
       printf '1,'
     else printf '0,'; fi
@@ -519,10 +522,9 @@ if [ "$scenario" = castle ]; then
   [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
   wait_for castle_lava 10 is_lava_band
 elif [ "$scenario" = castle7 ]; then
-  # World 7's walk also ends at its castle; the veil lasts under two seconds,
-  # then the sky shows between the castle's walls.
+  # The player stands on the castle's node: a jump enters it. The veil lasts
+  # under two seconds, then the sky shows between the castle's walls.
   for _ in 1 2 3; do
-    hold Right 4
     hold x 0.3
     sleep 2
     shot after_jump
