@@ -50,6 +50,7 @@ struct castle_case {
     color darkness;
     state_factory normal_exit, run_exit;
     int coins;
+    castle_fade *fade;
     bool figure = true; // placed outside the run
 };
 const castle_case CASTLES[] = {
@@ -62,7 +63,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.1f, 0.1f, 0.1f},
      scene_a_new,
      stage_2_1_new,
-     10},
+     10,
+     &castle_1_fade},
     {"castle_2",
      castle_2_new,
      castle_2_setup,
@@ -72,7 +74,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.1f, 0.1f, 0.1f},
      unlock_dalvet_new,
      stage_3_1_new,
-     10},
+     10,
+     &castle_2_statics.fade},
     {"castle_3",
      castle_3_new,
      castle_3_setup,
@@ -82,7 +85,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.2f, 0.2f, 0.1f},
      scene_letter_3_new,
      stage_4_1_new,
-     10},
+     10,
+     &castle_3_fade},
     {"castle_4",
      castle_4_new,
      castle_4_setup,
@@ -92,7 +96,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.2f, 0.1f, 0.1f},
      scene_c_new,
      stage_5_1_new,
-     5},
+     5,
+     &castle_4_fade},
     {"castle_5",
      castle_5_new,
      castle_5_setup,
@@ -103,6 +108,7 @@ const castle_case CASTLES[] = {
      scene_letter_4_new,
      stage_6_1_new,
      10,
+     &castle_5_statics.fade,
      false},
     {"castle_6",
      castle_6_new,
@@ -113,7 +119,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.1f, 0.1f, 0.1f},
      scene_b_new,
      stage_7_1_new,
-     9},
+     9,
+     &castle_6_fade},
     {"castle_7",
      castle_7_new,
      castle_7_setup,
@@ -124,6 +131,7 @@ const castle_case CASTLES[] = {
      scene_letter_6_new,
      stage_8_1_new,
      10,
+     &castle_7_fade,
      false},
 };
 } // namespace
@@ -282,6 +290,31 @@ TEST_F(CastleTest, TheFadeThinsByAHundredthACallAndPaintsOnceMoreBelowZero) {
         if (call == 102) {
             EXPECT_EQ(fade.alpha, before);
         }
+    }
+}
+
+// Each castle's own draw paints the veil on 101 calls in a row from its
+// setup, holding the player's animation on each, and never again.
+TEST_F(CastleTest, EachCastleDrawVeilsItsFirstHundredAndOneCalls) {
+    for (const castle_case &c : CASTLES) {
+        SCOPED_TRACE(c.layout);
+        build(c.factory);
+        int veiled = 0, last = 0;
+        for (int call = 1; call <= 110; call++) {
+            const float before = c.fade->alpha;
+            render->anim_step = 1;
+            c.draw(t, render);
+            if (call == 1) {
+                EXPECT_EQ(c.fade->alpha, 0.99f);
+            }
+            if (render->anim_step == 0) {
+                veiled++;
+                last = call;
+            }
+            EXPECT_EQ(c.fade->alpha<before, before> 0.0f) << call;
+        }
+        EXPECT_EQ(veiled, 101);
+        EXPECT_EQ(last, 101);
     }
 }
 
