@@ -58,7 +58,6 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_6_fade = {};
-const char *const CASTLE_6_FIGURE_TEXT = FIGURE_TEXT;
 
 game_state *castle_6_new() {
     return castle_frame_new(&CASTLE);

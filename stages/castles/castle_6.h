@@ -14,8 +14,6 @@ struct render_context;
 struct audio_context;
 
 extern castle_fade castle_6_fade;
-// What the figure says, to every character alike.
-extern const char *const CASTLE_6_FIGURE_TEXT;
 
 game_state *castle_6_new();
 void castle_6_setup(game_state *state, render_context *render, audio_context *audio);
