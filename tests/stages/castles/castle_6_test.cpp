@@ -83,3 +83,20 @@ TEST_F(Castle6Test, TheDrawMirrorsThePipeCastleAndLaysTheWholeIceGrid) {
     }
     EXPECT_FALSE(al_is_bitmap_drawing_held()) << "the hold ends with the grid";
 }
+
+// Outside the run the figure stops the player on the first touch only; in
+// the run there is none to touch.
+TEST_F(Castle6Test, TheFigureStopsThePlayerOnceAndOnlyOutsideTheRun) {
+    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN}) {
+        SCOPED_TRACE(mode);
+        build(castle_6_new, mode);
+        player &p = t->player;
+        for (int touch = 0; touch < 2; touch++) {
+            box_make(&p.box, 3330.0f, 160.0f, p.box.w, p.box.h);
+            p.motion_x.speed = 2.0f;
+            castle_6_tick(t);
+            const bool stopped = p.motion_x.speed == 0.0f;
+            EXPECT_EQ(stopped, mode == PLAY_MODE_NORMAL && touch == 0) << touch;
+        }
+    }
+}
