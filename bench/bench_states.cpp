@@ -26,6 +26,15 @@
 #include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
+#include "stages/world2/stage_2_1.h"
+#include "stages/world2/stage_2_2.h"
+#include "stages/world2/stage_2_2_room.h"
+#include "stages/world2/stage_2_3.h"
+#include "stages/world2/stage_2_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -33,24 +42,35 @@ constexpr int FONT_SIZE = 8;
 } // namespace
 
 const bench_state BENCH_STATES[] = {
-    {"title", title_new, false, false},
-    {"stage 1-1", stage_1_1_new, true, true},
+    {"title", title_new, false, false, 0, 0},
+    {"stage 1-1", stage_1_1_new, true, true, 0, 0},
     // The rest of world 1: its floorless room, pits and bolt end many runs early.
-    {"room 1-1", stage_1_1_room_new, true, true},
+    {"room 1-1", stage_1_1_room_new, true, true, 0, 0},
+    {"stage 1-2", stage_1_2_new, true, true, 0, 1},
+    {"room 1-2", stage_1_2_room_new, true, true, 0, 1},
+    {"stage 1-3", stage_1_3_new, true, true, 0, 2},
+    {"stage 1-4", stage_1_4_new, true, true, 0, 3},
+    // World 2: the sea drawn in three of them, the stages without ground
+    // that end a run at their first gap.
+    {"stage 2-1", stage_2_1_new, true, true, 1, 0},
+    {"stage 2-2", stage_2_2_new, true, true, 1, 1},
+    {"stage 2-3", stage_2_3_new, true, true, 1, 2},
+    {"stage 2-4", stage_2_4_new, true, true, 1, 3},
+    {"room 2-2", stage_2_2_room_new, true, true, 1, 1},
     // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
-    {"castle 1-5", castle_1_new, true, true},
-    {"castle 2-5", castle_2_new, true, true},
-    {"castle 3-5", castle_3_new, true, true},
-    {"castle 4-5", castle_4_new, true, true},
+    {"castle 1-5", castle_1_new, true, true, 0, 4},
+    {"castle 2-5", castle_2_new, true, true, 1, 4},
+    {"castle 3-5", castle_3_new, true, true, 2, 4},
+    {"castle 4-5", castle_4_new, true, true, 3, 4},
     // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
-    {"castle 5-5", castle_5_new, true, true},
-    {"castle 6-5", castle_6_new, true, true},
-    {"castle 7-5", castle_7_new, true, true},
-    {"world map", map_new, true, false},
-    {"debug stage", debug_stage_new, true, true},
+    {"castle 5-5", castle_5_new, true, true, 4, 4},
+    {"castle 6-5", castle_6_new, true, true, 5, 4},
+    {"castle 7-5", castle_7_new, true, true, 6, 4},
+    {"world map", map_new, true, false, 0, 0},
+    {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.
-    {"scene C", scene_c_new, false, false},
-    {"completion", ending_completion_new, false, false},
+    {"scene C", scene_c_new, false, false, 0, 0},
+    {"completion", ending_completion_new, false, false, 0, 0},
 };
 const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
 
@@ -87,7 +107,8 @@ game_state *bench_start(const bench_state &entry, int32_t *raw, render_context *
     input_load_bindings(raw, s);
     level_reset(s);
     s->fps = 60.0;
-    s->profile.world = 0;
+    s->profile.world = entry.world;
+    s->profile.stage = entry.stage;
     s->profile.flags[PFLAG_MODE] = PLAY_MODE_RUN; // the screens' setups save nothing
     if (s->setup) s->setup(s, render, audio);
     s->phase = PHASE_MAIN;

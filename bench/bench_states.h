@@ -14,8 +14,9 @@ struct audio_context;
 struct bench_state {
     const char *name;
     state_factory factory;
-    bool walks; // right and run held; the title stands idle, or it would start a game
-    bool jumps; // on the map a jump enters a stage and ends the run
+    bool walks;           // right and run held; the title stands idle, or it would start a game
+    bool jumps;           // on the map a jump enters a stage and ends the run
+    int32_t world, stage; // the profile's, 0-based: block tints and some looks follow the world
 };
 
 extern const bench_state BENCH_STATES[];

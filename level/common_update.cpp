@@ -7,6 +7,7 @@
 #include "actors/climb_cells.h"
 #include "actors/defeated_bodies.h"
 #include "actors/effects.h"
+#include "actors/eraser_button.h"
 #include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/launchers.h"

@@ -1,5 +1,6 @@
 #include "level/standins.h"
 
+#include "actors/pool.h"
 #include "core/state.h"
 
 standin_log standin_recorded = {};
@@ -7,5 +8,3 @@ standin_log standin_recorded = {};
 void standin_log_reset() {
     standin_recorded = {};
 }
-
-void eraser_button_update(game_state *) {}

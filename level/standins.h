@@ -14,13 +14,6 @@ struct render_context;
 struct player;
 struct box;
 
-// What the common kind update calls of kinds that do not exist yet; each
-// does nothing.
-struct brick_pool;
-struct item_block_pool;
-struct block_shimmer;
-void eraser_button_update(game_state *state);
-
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {

@@ -16,6 +16,13 @@
 #include "stages/castles/castle_6.h"
 #include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
+#include "stages/world2/stage_2_1.h"
+#include "stages/world2/stage_2_2.h"
+#include "stages/world2/stage_2_3.h"
+#include "stages/world2/stage_2_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -6,26 +6,35 @@
 #include "actors/actor_exit_door.h"
 #include "actors/actor_npc.h"
 #include "actors/balloons.h"
+#include "actors/bird_guide.h"
 #include "actors/bombs.h"
 #include "actors/bricks.h"
 #include "actors/bridges.h"
 #include "actors/burrowers.h"
 #include "actors/chasers.h"
 #include "actors/climb_cells.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
 #include "actors/effects.h"
+#include "actors/eraser_button.h"
 #include "actors/fast_runners.h"
 #include "actors/flappers.h"
+#include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
 #include "actors/liquid.h"
 #include "actors/pipe_plants.h"
+#include "actors/rope_striker.h"
+#include "actors/secret_star.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
 #include "actors/smashers.h"
 #include "actors/spinners.h"
 #include "actors/springboards.h"
+#include "actors/storm_clouds.h"
 #include "actors/sway_columns.h"
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
@@ -52,6 +61,7 @@ constexpr color DEBUG_DARKNESS = {0.25f, 0.25f, 0.15f, 0.25f};
 constexpr float COIN_X = 200.0f, FLAPPER_X = 240.0f, FIGURE_Y = 150.0f;
 constexpr float SIGN_X = 48.0f, SIGN_Y = 160.0f, SIGN_W = 96.0f, SIGN_H = 96.0f;
 constexpr float FLOOR_Y = 240.0f; // the top of the layout's ground from x 32 to 2048
+constexpr float ERASER_X = 40.0f, ERASER_Y = -120.0f;
 // The tide of castle 2-5, so the frame bench carries the heaviest liquid.
 constexpr float LIQUID_LOW = 260.0f, LIQUID_HIGH = 150.0f, LIQUID_SPEED = 0.3f;
 const ALLEGRO_COLOR LIQUID_COLOUR = {32.0f / 255.0f, 178.0f / 255.0f, 170.0f / 255.0f, 1.0f};
@@ -176,6 +186,28 @@ void stage_actors_draw(game_state *s, render_context *render) {
     actor_npc_draw(s, render);
 }
 
+// One of each set piece and one-stage actor. The eraser button hangs high
+// above the start with nothing to stand on near it: pressed, it would delete
+// a save slot.
+void place_set_pieces(game_state *s) {
+    const float f = FLOOR_Y;
+    actor_cloud_bomber_spawn(s, 400.0f, 0);
+    actor_cloud_rider_spawn(s);
+    actor_storm_clouds_clear();
+    actor_storm_cloud_add(560, 96);
+    actor_storm_cloud_add(1000, f - 90);
+    actor_storm_cloud_add(1300, 120);
+    actor_storm_cloud_add_leader(1500, 112);
+    actor_giant_squid_reset();
+    actor_tentacle_spawn(1100, f - 32, 0);
+    actor_tentacle_spawn(1180, 32, TENTACLE_FROM_ABOVE);
+    actor_cloud_stalker_spawn();
+    actor_rope_striker_spawn();
+    actor_star_spawn(s, 520, f - 70);
+    actor_bird_guide_spawn();
+    eraser_button_spawn(s, ERASER_X, ERASER_Y);
+}
+
 void debug_stage_setup(game_state *s, render_context *render, audio_context *audio) {
     stage_load(s, render, DEBUG_LAYOUT);
     level_init_common(s, render, audio);
@@ -187,28 +219,66 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
     place_kinds(s);
     liquid_spawn(s, LIQUID_LOW, LIQUID_HIGH, LIQUID_SPEED, render);
+    place_set_pieces(s);
     debug_bosses_setup(s); // the leaping giant rides the liquid
 }
 
+// While the bird guide talks the level stands still. The debug stage has no
+// pause menu for the talk to shut.
 void debug_stage_tick(game_state *s) {
-    level_update(s);
-    liquid_update(s);
-    trick_pipe_update_boss_gate(s);
-    stage_actors_update(s);
-    debug_bosses_tick(s);
+    if (actor_bird_guide_is_talking()) {
+        actor_bird_guide_update_dialogue(s);
+    } else {
+        level_update(s);
+        liquid_update(s);
+        trick_pipe_update_boss_gate(s);
+        stage_actors_update(s);
+        debug_stage_set_pieces_update(s);
+        debug_bosses_tick(s);
+    }
+    actor_bird_guide_check_touch(s);
 }
 
 void debug_stage_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(92, 148, 252));
     debug_bosses_draw_back(s, render);
+    debug_stage_set_pieces_draw_back(s, render);
     level_draw(s, render);
     liquid_draw(s, LIQUID_COLOUR);
     bubble_pool &b = s->bubbles;
     bubbles_draw(b.box, b.radius, s->camera.offset_x[0], s->camera.offset_y[0], b.count);
     stage_actors_draw(s, render);
     debug_bosses_draw_front(s, render);
+    debug_stage_set_pieces_draw_front(s, render);
+    if (actor_bird_guide_is_talking()) actor_bird_guide_draw_dialogue(render);
 }
 } // namespace
+
+void debug_stage_set_pieces_update(game_state *s) {
+    actor_cloud_bomber_update(s);
+    actor_cloud_rider_update(s);
+    actor_storm_clouds_update(s);
+    actor_giant_squid_update(s);
+    actor_cloud_stalker_update(s);
+    actor_rope_striker_update(s);
+    actor_star_update(s);
+}
+
+void debug_stage_set_pieces_draw_back(game_state *s, render_context *render) {
+    actor_giant_squid_draw(render);
+    actor_tentacle_draw(s, render);
+}
+
+void debug_stage_set_pieces_draw_front(game_state *s, render_context *render) {
+    actor_cloud_bomber_draw(s, render);
+    actor_cloud_rider_draw(s, render);
+    actor_storm_clouds_draw(s, render);
+    actor_rope_striker_draw(s);
+    actor_star_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
+    actor_bird_guide_draw(s, render);
+    // The stalker's clouds cover everything of the level.
+    actor_cloud_stalker_draw(s, render);
+}
 
 game_state *debug_stage_new() {
     game_state *s = state_alloc();

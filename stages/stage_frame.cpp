@@ -73,6 +73,10 @@ void draw_flagged(render_context *render, int32_t id, float x, float y, int flag
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) stage_draws.bitmap(b, x, y, flags);
 }
 
+void draw_flipped(render_context *render, int32_t id, float x, float y) {
+    draw_flagged(render, id, x, y, ALLEGRO_FLIP_HORIZONTAL);
+}
+
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint) {
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
         stage_draws.tinted(b, clamped(tint), x, y, 0);
@@ -87,4 +91,8 @@ void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], 
 
 void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float thickness) {
     stage_draws.line(x1, y1, x2, y2, c, thickness);
+}
+
+float cave_brightening(const game_state *s, double per_px) {
+    return static_cast<float>(per_px * static_cast<double>(s->camera.view[0].x));
 }

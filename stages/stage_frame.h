@@ -63,6 +63,8 @@ void player_clamp_top(game_state *state, float top);
 void draw_at(render_context *render, int32_t id, float x, float y);
 // The same with Allegro's drawing flags (ALLEGRO_FLIP_HORIZONTAL ...).
 void draw_flagged(render_context *render, int32_t id, float x, float y, int flags);
+// The same picture mirrored left to right; nothing when it failed to load.
+void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
@@ -73,3 +75,7 @@ void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], 
                         color tint);
 // A line of the given thickness.
 void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float thickness);
+// The grey a cave backdrop is tinted with as the view goes on: per_px times
+// view 0's x, the product taken in double. It passes 1 far enough in; the
+// draw clamps it, the value stays as computed.
+float cave_brightening(const game_state *state, double per_px);

@@ -119,27 +119,6 @@ game_state *standin_stage_new(music_desc_fn music) {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_1_2_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_1_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_1_4_new() {
-    return standin_stage_new(music_desc_underground);
-}
-game_state *stage_2_1_new() {
-    return standin_stage_new(music_desc_seaside);
-}
-game_state *stage_2_2_new() {
-    return standin_stage_new(music_desc_underground);
-}
-game_state *stage_2_3_new() {
-    return standin_stage_new(music_desc_seaside);
-}
-game_state *stage_2_4_new() {
-    return standin_stage_new(music_desc_seaside);
-}
 game_state *stage_3_1_new() {
     return standin_stage_new(music_desc_overworld);
 }

@@ -13,13 +13,6 @@ struct game_state;
 game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_8_room_a_new();
-game_state *stage_1_2_new();
-game_state *stage_1_3_new();
-game_state *stage_1_4_new();
-game_state *stage_2_1_new();
-game_state *stage_2_2_new();
-game_state *stage_2_3_new();
-game_state *stage_2_4_new();
 game_state *stage_3_1_new();
 game_state *stage_3_2_new();
 game_state *stage_3_3_new();

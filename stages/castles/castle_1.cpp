@@ -18,6 +18,7 @@
 #include "screens/theatre_scenes.h"
 #include "stages/castles/castle_frame.h"
 #include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_1";

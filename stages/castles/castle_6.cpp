@@ -84,7 +84,7 @@ void castle_6_tick(game_state *s) {
 void castle_6_draw(game_state *s, render_context *render) {
     al_clear_to_color(al_map_rgb(0, 0, 0));
     const float ox = s->camera.offset_x[0];
-    draw_flagged(render, BMP_BG_PIPE_CASTLE, BACKDROP_PARALLAX * ox, 0.0f, ALLEGRO_FLIP_HORIZONTAL);
+    draw_flipped(render, BMP_BG_PIPE_CASTLE, BACKDROP_PARALLAX * ox, 0.0f);
     ice_cave_draw(render, ox);
     actor_exit_door_draw(s, render);
     level_draw(s, render);

@@ -1,13 +1,13 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
-// One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
 // bombs, lifts, ropes and swing platforms, embers and melt blocks, flame
 // jumpers, bulb hoppers, segment stacks, waypoint flyers, world pickups, the
 // exit door, the secret foods, the message figure and the later worlds' kinds
 // (plants, girders, the sway column, the gate and the rest) on a flat floor
-// over a liquid, played through the level update and draw with the generated
-// sheets, and saved as actors_showcase.png in the build folder for a look.
+// over a liquid, with one of each set piece and one-stage actor around them,
+// played through the level update and draw with the generated sheets, and
+// saved as actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
@@ -21,25 +21,34 @@
 #include "actors/actor_exit_door.h"
 #include "actors/actor_npc.h"
 #include "actors/balloons.h"
+#include "actors/bird_guide.h"
 #include "actors/bombs.h"
 #include "actors/bricks.h"
 #include "actors/bridges.h"
 #include "actors/burrowers.h"
 #include "actors/chasers.h"
 #include "actors/climb_cells.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
+#include "actors/eraser_button.h"
 #include "actors/fast_runners.h"
 #include "actors/flappers.h"
+#include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
 #include "actors/liquid.h"
 #include "actors/pipe_plants.h"
+#include "actors/rope_striker.h"
+#include "actors/secret_star.h"
 #include "actors/shell_walkers.h"
 #include "actors/shells.h"
 #include "actors/smashers.h"
 #include "actors/spinners.h"
 #include "actors/springboards.h"
+#include "actors/storm_clouds.h"
 #include "actors/sway_columns.h"
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
@@ -48,16 +57,18 @@
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
-#include "tests/actors/draw_probe.h"
 #include "stages/debug_bosses.h"
 #include "tests/actors/showcase_bosses.h"
+#include "stages/debug_stage.h"
+#include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
 namespace {
-constexpr int SHOWN_PICTURES[] = {BMP_MASTER,    BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
-                                  BMP_DOOR_OPEN, BMP_DOOR_SHUT,        BMP_EGGPLANT,
-                                  BMP_GARLIC,    BMP_TRICK_PIPE};
+constexpr int SHOWN_PICTURES[] = {BMP_MASTER,        BMP_DECOY_BRICK_WALL, BMP_PIMBOR_DOWN_PIPE,
+                                  BMP_TRICK_PIPE,    BMP_DOOR_OPEN,        BMP_DOOR_SHUT,
+                                  BMP_EGGPLANT,      BMP_GARLIC,           BMP_CLOUD_FACE,
+                                  BMP_KILLER_CLOUD1, BMP_GIANT_SQUINDLE,   BMP_BG_CLOUDS};
 
 // What the common kind update will run for these kinds, in its order.
 void kinds_per_frame(game_state *s) {
@@ -74,6 +85,17 @@ void kinds_per_frame(game_state *s) {
     item_blocks_update(s, &s->item_blocks);
     blocks_update_shimmer(s, s->bricks.sprite, s->bricks.shimmer, s->bricks.count);
     blocks_update_shimmer(s, s->item_blocks.sprite, s->item_blocks.shimmer, s->item_blocks.count);
+}
+
+bool screen_has(ALLEGRO_BITMAP *screen, int r, int g, int b) {
+    unsigned char pr, pg, pb;
+    for (int y = 0; y < al_get_bitmap_height(screen); y++)
+        for (int x = 0; x < al_get_bitmap_width(screen); x++) {
+            al_unmap_rgb(al_get_pixel(screen, x, y), &pr, &pg, &pb);
+            if (std::abs(pr - r) <= 1 && std::abs(pg - g) <= 1 && std::abs(pb - b) <= 1)
+                return true;
+        }
+    return false;
 }
 
 bool any_colour(ALLEGRO_BITMAP *b, int x0, int y0, int x1, int y1, int r, int g, int bl) {
@@ -124,7 +146,7 @@ void place_everything(game_state *s) {
     tightrope_spawn_fragile(s, 150, floor - 136, 230);
     tightrope_spawn(s, 250, floor - 136, 330);
     swing_platform_spawn(s, 250, floor - 100, 0.03f, 30);
-    waypoint_flyer_spawn(s, 1, 7, 4, 7, 4, 9, 1, 9);
+    waypoint_flyer_spawn(s, 3, 7, 6, 7, 6, 9, 3, 9); // clear of the column
     bulb_hopper_spawn(s, 24, floor - 16);
     bulb_hopper_spawn(s, 470, floor - 16);
     segment_stack_spawn(s, 455, floor - 14, 0.1f, 3, 440, 478);
@@ -153,6 +175,48 @@ void stage_actors_draw(game_state *s, render_context *render) {
     actor_garlic_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
 }
 
+// The set pieces belong to stages far apart; here each is moved into the
+// picture after its spawn.
+constexpr float STRIKER_SHIFT = -3000.0f;
+
+void place_set_pieces(game_state *s) {
+    const float floor = RIG_FLOOR_Y;
+    actor_cloud_bomber_spawn(s, 400, 0);
+    box_make(&actor_cloud_bomber_record().box, 260, 40, 20, 26);
+    actor_cloud_rider_spawn(s);
+    actor_cloud_rider_statics &rider = actor_cloud_rider_record();
+    box_make(&rider.box, 420, 34, 20, 26);
+    box_make(&rider.load_box, 414, 52, 32, 32);
+    actor_storm_clouds_clear();
+    actor_storm_cloud_add(200, 110);
+    actor_storm_cloud_add(228, 122);
+    actor_storm_cloud_add_leader(420, 120);
+    actor_giant_squid_reset();
+    actor_giant_squid_statics &squid = actor_giant_squid_record();
+    squid.x = 250;
+    squid.base = 60; // its first rise starts from here
+    actor_tentacle_spawn(20, floor - 32, 0);
+    actor_tentacle_spawn(36, 32, TENTACLE_FROM_ABOVE);
+    actor_cloud_stalker_spawn();
+    actor_cloud_stalker_statics &stalker = actor_cloud_stalker_record();
+    stalker.cloud_level = 0.01f; // hunting, its clouds all but gone
+    box_make(&stalker.box, 470, floor - 24, 16, 16);
+    actor_rope_striker_spawn();
+    actor_star_spawn(s, 240, 150);
+    actor_bird_guide_spawn();
+    box_make(&actor_bird_guide_record().box, 180, floor - 16, 16, 16);
+    eraser_button_spawn(s, 200, floor - 16);
+}
+
+// Its anchor lies far outside the picture, so it is drawn again with the view
+// shifted to it.
+void draw_rope_striker_here(game_state *s) {
+    const float ox = s->camera.offset_x[0];
+    s->camera.offset_x[0] = STRIKER_SHIFT;
+    actor_rope_striker_draw(s);
+    s->camera.offset_x[0] = ox;
+}
+
 // The later worlds' kinds: in view the two plants near the player (out by the
 // last frame), a still girder, the column half outside the left edge as in
 // its one room, and the gate; the rest further on.
@@ -160,7 +224,7 @@ void place_later_kinds(game_state *s) {
     const float floor = RIG_FLOOR_Y;
     pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
     pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
-    trigger_platform_spawn(s, 60, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
+    trigger_platform_spawn(s, 150, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
     sway_column_spawn(s, -24, floor - 150, 150);
     trick_pipe_spawn(s, 250, 150);
     // The bridge lies in the band below the floor, out of everyone's way.
@@ -219,17 +283,21 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_draw_reset();
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
-    place_later_kinds(s);
     showcase_bosses_place(s);
+    place_later_kinds(s);
+    place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
-        stage_actors_update(s);
         showcase_bosses_tick(s, f);
+        stage_actors_update(s);
+        debug_stage_set_pieces_update(s);
+        actor_bird_guide_check_touch(s);
         al_set_target_bitmap(render->screen);
         al_clear_to_color(al_map_rgb(92, 148, 252));
+        debug_stage_set_pieces_draw_back(s, render);
         // The rig's floor has no tiles: a band shows where it lies.
         al_draw_filled_rectangle(0, RIG_FLOOR_Y, 480, 270, al_map_rgb(120, 80, 40));
         debug_bosses_draw_back(s, render);
@@ -238,6 +306,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
         actor_npc_draw(s, render);
         stage_actors_draw(s, render);
         showcase_bosses_draw_front(s, render);
+        debug_stage_set_pieces_draw_front(s, render);
+        draw_rope_striker_here(s);
         s->sounds.count = 0;
     }
     EXPECT_EQ(s->bricks.count, 4);
@@ -246,6 +316,13 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_EQ(s->chasers.count, 1);
     EXPECT_EQ(s->crushers.count, 1);
     EXPECT_EQ(actor_npc_peek().stopped, 1) << "the player starts at the figure";
+    EXPECT_EQ(s->player.dying, 0);
+    EXPECT_GT(actor_cloud_bomber_record().puffs.count, 0);
+    EXPECT_GT(actor_cloud_rider_record().puffs.count, 0);
+    EXPECT_EQ(actor_storm_clouds_record().count, 3);
+    EXPECT_FLOAT_EQ(actor_tentacles_record().box[1].y, 8) << "the hanging tentacle came down";
+    EXPECT_EQ(actor_star_record().shown, 1);
+    EXPECT_EQ(s->eraser_buttons.pressed[0], 0);
     const struct {
         const char *kind;
         int32_t count;
@@ -272,9 +349,9 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     EXPECT_EQ(s->trigger_platforms.count, 2);
     EXPECT_EQ(s->sway_columns.count, 1);
     // The stem's lawn green, the girder's red and the column's grey are in the picture.
-    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 124, 252, 0));
-    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 200, 0, 0));
-    EXPECT_TRUE(any_colour(render->screen, 0, 0, 480, 270, 230, 230, 230));
+    EXPECT_TRUE(screen_has(render->screen, 124, 252, 0));
+    EXPECT_TRUE(screen_has(render->screen, 200, 0, 0));
+    EXPECT_TRUE(screen_has(render->screen, 230, 230, 230));
     ASSERT_EQ(s->lifts.count, 1);
     EXPECT_NEAR(s->lifts.box[0].y, 254.0f, 4.0f) << "riding the liquid";
     EXPECT_GT(s->lifts.box[0].x, 150.0f) << "and drifting right";
@@ -296,7 +373,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     // The hand-drawn kinds show in the picture.
     ALLEGRO_BITMAP *shot = render->screen;
     EXPECT_TRUE(any_colour(shot, 0, 210, 60, 245, 244, 240, 242)) << "a hopper's pale leaves";
-    EXPECT_TRUE(any_colour(shot, 0, 100, 100, 170, 224, 26, 14)) << "the flyer's red spots";
+    EXPECT_TRUE(any_colour(shot, 24, 90, 130, 200, 224, 26, 14))
+        << "the flyer's red spots, anywhere on its swinging loop";
     EXPECT_TRUE(any_colour(shot, 260, 110, 320, 125, 255, 255, 255)) << "a rope's white core";
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_PICTURES) {

@@ -11,6 +11,7 @@
 #include "screens/services.h"
 #include "stages/castles/castle_1.h"
 #include "stages/standin_stages.h"
+#include "stages/world1/stage_1_2.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

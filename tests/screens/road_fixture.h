@@ -1,6 +1,6 @@
-// What the road tests share: a user folder, an off-screen render, a real
-// audio context and a profile on slot A, a chain of states run through the
-// real runner, and the keys and saved slot it is checked by.
+// The fixture of the tests that play states one after another through the
+// real runner: a user folder with the slot folders, an offscreen render and
+// audio, a profile on slot "game_a.sav", and the chain that runs them.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,9 +12,8 @@
 #include "core/save.h"
 #include "level/death.h"
 #include "level/level.h"
-#include "screens/filesel.h"
 #include "screens/pause.h"
-#include "screens/photographs.h"
+#include "screens/services.h"
 #include "tests/core/user_folder.h"
 #include "tests/support/state_chain.h"
 #include "tests/support/stream_log.h"

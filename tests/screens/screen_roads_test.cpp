@@ -9,28 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "core/audio.h"
-#include "core/render.h"
-#include "core/save.h"
 #include "core/settings.h"
-#include "level/death.h"
-#include "level/level.h"
 #include "screens/credits.h"
 #include "screens/epilogue.h"
-#include "screens/pause.h"
-#include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "stages/standin_stages.h"
-#include "tests/core/user_folder.h"
 #include "tests/screens/road_fixture.h"
-#include "tests/support/state_chain.h"
-#include "tests/support/stream_log.h"
 
 TEST_F(ScreenRoadTest, AStarFoundLeadsFromTheTallyToBrimvisScreenAndTheMap) {
-    prof->world = 1;
+    prof->world = 2;
     prof->flags[PFLAG_STAR] = 1;
-    walk_right_through(stage_2_1_new);
-    chain.run(stage_2_1_new, map_new, prof, render, audio);
+    walk_right_through(stage_3_1_new);
+    chain.run(stage_3_1_new, map_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 2u);
     EXPECT_EQ(chain.ran[1], unlock_brimvi_new);
     EXPECT_EQ(chain.stopped_at, map_new);

@@ -14,6 +14,13 @@
 #include "actors/boss_pouncer.h"
 #include "actors/boss_thrower.h"
 #include "actors/boss_wall_smasher.h"
+#include "actors/bird_guide.h"
+#include "actors/cloud_bomber.h"
+#include "actors/cloud_rider.h"
+#include "actors/cloud_stalker.h"
+#include "actors/giant_squid.h"
+#include "actors/secret_star.h"
+#include "actors/storm_clouds.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/state.h"
@@ -55,6 +62,81 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
     state_free(d);
 }
 
+// The walk to the right meets the bosses and stage actors after the small
+// kinds: carried along the debug stage, the player wakes each in turn.
+TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    for (int f = 0; f < 30; f++)
+        frame(d, render, true);
+    EXPECT_EQ(boss_thrower_peek().active, 1);
+    EXPECT_EQ(actor_devourer_peek().active, 0) << "the devourer waits past the small kinds";
+    EXPECT_EQ(actor_far_giant_peek().count, 0);
+    EXPECT_GT(actor_lava_sea_record().bubbles.count + actor_lava_sea_record().blobs.count, 0);
+    struct stop {
+        float x;
+        bool (*woken)();
+    };
+    const stop stops[] = {
+        {300, [] { return actor_far_giant_peek().count > 0; }},
+        {1700, [] { return actor_poof_trap_peek().armed == 0; }},
+        {2310, [] { return actor_devourer_peek().active == 1; }},
+        {2320, [] { return actor_lava_monster_peek().state != LAVA_MONSTER_HIDDEN; }},
+        {2500, [] { return actor_leaping_giant_peek().active == 1; }},
+        {2500, [] { return boss_pouncer_peek().active == 1; }},
+        {2500, [] { return boss_lobber_peek().active == 1; }},
+        {2900, [] { return boss_wall_smasher_peek().active == 1; }},
+    };
+    for (const stop &st : stops) {
+        SCOPED_TRACE(testing::Message() << "at x " << st.x);
+        d->player.dying = 0;
+        d->player.visible = 1;
+        box_make(&d->player.box, st.x, 100, d->player.box.w, d->player.box.h);
+        for (int f = 0; f < 3; f++)
+            frame(d, render, true);
+        EXPECT_TRUE(st.woken());
+    }
+    state_free(d);
+}
+
+// The set pieces stand in the showcase and play; while the bird guide talks
+// the level stands still; the eraser button stays out of reach.
+TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
+    game_state *d = debug_stage_started(render, audio);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(actor_cloud_bomber_record().active, 1);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().respawn_x, 400);
+    EXPECT_EQ(actor_cloud_rider_record().active, 1);
+    EXPECT_EQ(actor_storm_clouds_record().count, 4);
+    EXPECT_EQ(actor_storm_clouds_record().leader, 3);
+    EXPECT_EQ(actor_tentacles_record().count, 2);
+    EXPECT_EQ(actor_cloud_stalker_record().active, 1);
+    EXPECT_EQ(actor_star_record().shown, 1);
+    EXPECT_EQ(d->trick_pipe.active, 1);
+    EXPECT_EQ(d->eraser_buttons.count, 1);
+    EXPECT_FALSE(actor_bird_guide_is_talking());
+    int32_t held = 1;
+    d->binding[ACTION_RIGHT] = &held;
+    for (int f = 0; f < 120; f++)
+        frame(d, render, true);
+    EXPECT_GT(actor_cloud_bomber_record().puffs.count, 0);
+    EXPECT_GT(actor_cloud_rider_record().puffs.count, 0);
+    EXPECT_LT(actor_cloud_stalker_record().cloud_level, 1.0f);
+    box_make(&d->player.box, 2354, 100, 12, 16);
+    frame(d, render, true);
+    ASSERT_TRUE(actor_bird_guide_is_talking());
+    const box bomber = actor_cloud_bomber_record().box, walker = d->player.box;
+    const float clouds = actor_cloud_stalker_record().cloud_level;
+    for (int f = 0; f < 60; f++)
+        frame(d, render, true);
+    EXPECT_FLOAT_EQ(actor_cloud_bomber_record().box.x, bomber.x) << "the level stands still";
+    EXPECT_FLOAT_EQ(d->player.box.x, walker.x);
+    EXPECT_FLOAT_EQ(actor_cloud_stalker_record().cloud_level, clouds);
+    EXPECT_GT(actor_bird_guide_record().shown, 5) << "while the guide talks";
+    EXPECT_EQ(d->eraser_buttons.pressed[0], 0);
+    state_free(d);
+}
+
 TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
     game_state *d = debug_stage_new();
     ASSERT_NE(d, nullptr);
@@ -93,43 +175,6 @@ TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
     EXPECT_EQ(d->fast_runners.count, 1);
     EXPECT_EQ(d->volley_throwers.count, 1);
     EXPECT_EQ(d->rear_swoopers.count, 1);
-    state_free(d);
-}
-
-// The walk to the right meets the bosses and stage actors after the small
-// kinds: carried along the debug stage, the player wakes each in turn.
-TEST_F(LevelTest, DebugStageWakesItsBossesAlongTheWalk) {
-    game_state *d = debug_stage_started(render, audio);
-    ASSERT_NE(d, nullptr);
-    for (int f = 0; f < 30; f++)
-        frame(d, render, true);
-    EXPECT_EQ(boss_thrower_peek().active, 1);
-    EXPECT_EQ(actor_devourer_peek().active, 0) << "the devourer waits past the small kinds";
-    EXPECT_EQ(actor_far_giant_peek().count, 0);
-    EXPECT_GT(actor_lava_sea_record().bubbles.count + actor_lava_sea_record().blobs.count, 0);
-    struct stop {
-        float x;
-        bool (*woken)();
-    };
-    const stop stops[] = {
-        {300, [] { return actor_far_giant_peek().count > 0; }},
-        {1700, [] { return actor_poof_trap_peek().armed == 0; }},
-        {2310, [] { return actor_devourer_peek().active == 1; }},
-        {2320, [] { return actor_lava_monster_peek().state != LAVA_MONSTER_HIDDEN; }},
-        {2500, [] { return actor_leaping_giant_peek().active == 1; }},
-        {2500, [] { return boss_pouncer_peek().active == 1; }},
-        {2500, [] { return boss_lobber_peek().active == 1; }},
-        {2900, [] { return boss_wall_smasher_peek().active == 1; }},
-    };
-    for (const stop &st : stops) {
-        SCOPED_TRACE(testing::Message() << "at x " << st.x);
-        d->player.dying = 0;
-        d->player.visible = 1;
-        box_make(&d->player.box, st.x, 100, d->player.box.w, d->player.box.h);
-        for (int f = 0; f < 3; f++)
-            frame(d, render, true);
-        EXPECT_TRUE(st.woken());
-    }
     state_free(d);
 }
 

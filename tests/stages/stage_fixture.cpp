@@ -8,6 +8,8 @@
 #include "level/death.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
 #include "screens/pause.h"
 
 void expect_shared_slots(const game_state *f) {
@@ -40,6 +42,9 @@ void expect_layout_counts(const game_state *s, const char *layout) {
             std::getline(row, field, '\t');
             x = std::stoi(field);
         }
+        std::string platform_height, zone_count;
+        std::getline(row, platform_height, '\t');
+        std::getline(row, zone_count, '\t');
         SCOPED_TRACE(layout);
         EXPECT_FLOAT_EQ(s->level_bounds.w, v[0] * 16.0f);
         EXPECT_FLOAT_EQ(s->level_bounds.h, v[1] * 16.0f);
@@ -51,7 +56,8 @@ void expect_layout_counts(const game_state *s, const char *layout) {
             blocks += s->zones[z].block_count;
             platforms += s->zones[z].platform_count;
         }
-        EXPECT_EQ(blocks, v[8]);
+        // Where zones count their solid cells, the enclosed ones count too.
+        EXPECT_EQ(blocks, zone_count == "solid" ? v[8] + v[9] : v[8]);
         EXPECT_EQ(platforms, v[10]);
         return;
     }
@@ -67,18 +73,40 @@ void StageTest::TearDown() {
     LevelTest::TearDown();
 }
 
-game_state *StageTest::build(state_factory factory, int32_t mode) {
+game_state *StageTest::build(state_factory factory, int32_t mode, const profile *copy) {
+    if (!make(factory, mode, copy)) return nullptr;
+    set_up();
+    return t;
+}
+
+game_state *StageTest::make(state_factory factory, int32_t mode, const profile *copy) {
     drop();
     t = factory();
     if (!t) return nullptr;
     t->next = factory;
+    if (copy) t->profile = *copy;
     t->profile.flags[PFLAG_MODE] = mode;
     t->fps = 60.0;
+    return t;
+}
+
+void StageTest::set_up() {
     in.bind(t);
     level_reset(t);
     t->setup(t, render, audio);
     t->phase = PHASE_MAIN;
-    return t;
+}
+
+int StageTest::coin_number_at(float x, float y, bool block) const {
+    if (block) {
+        for (int i = 0; i < t->item_blocks.count; i++)
+            if (t->item_blocks.box[i].x == x && t->item_blocks.box[i].y == y)
+                return t->item_blocks.coin_number[i];
+    } else {
+        for (int i = 0; i < t->coins.count; i++)
+            if (t->coins.box[i].x == x && t->coins.box[i].y == y) return t->coins.coin_number[i];
+    }
+    return -2;
 }
 
 void StageTest::drop() {

@@ -22,9 +22,18 @@ void expect_layout_counts(const game_state *state, const char *layout);
 class StageTest : public LevelTest {
   protected:
     void TearDown() override;
-    // Frees the stage made before, then makes and sets up this one; in is
-    // bound to it.
-    game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL);
+    // Frees the stage made before, then makes and sets up this one, with
+    // copy as its profile when given; in is bound to it.
+    game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                      const profile *copy = nullptr);
+    // The two halves of build, for a test that changes the profile between:
+    // make frees the stage before and makes this one; set_up sets t up.
+    game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                     const profile *copy = nullptr);
+    void set_up();
+    // The coin number of the coin block (block) or loose coin at (x, y);
+    // -2 when there is none there.
+    int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
     // A picture of one colour under id until the test ends.

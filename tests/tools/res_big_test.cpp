@@ -194,6 +194,31 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(orange.g, orange.b);
 }
 
+// The leader of the storm clouds is drawn in the middle of its big cloud, 45
+// px right and 30 down from the picture's corner; the cloud riders' face sits
+// on their puffs from 4 px left of the centre; the squid fills the backdrop.
+TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
+    struct row {
+        const char *file;
+        int w, h;
+        int opaque_x, opaque_y; // a pixel the picture must cover
+    };
+    const row rows[] = {
+        {"killerCloud1.png", 90, 60, 45, 30},
+        {"cloudFace.png", 9, 7, 2, 2},
+        {"giantSquindle.png", 200, 260, 100, 100},
+    };
+    for (const row &r : rows) {
+        bitmap_ptr b(r.file);
+        ASSERT_NE(b.b, nullptr) << r.file;
+        EXPECT_EQ(b.w(), r.w) << r.file;
+        EXPECT_EQ(b.h(), r.h) << r.file;
+        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+    }
+    bitmap_ptr face("cloudFace.png");
+    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
+}
+
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {
     // The completion screen scrolls the cast from x 480 to -1675 and the
     // bosses from 480 to -2048: each picture reaches the screen's right edge
@@ -218,6 +243,27 @@ TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAre
         bitmap_ptr b(f);
         EXPECT_TRUE(b.w() >= 200 && b.h() >= 150) << f << " is a page";
     }
+}
+
+// Stage 1-2 lays its clouds, hills and bushes over its sky colour, hides its
+// door in a 64 x 64 alcove and flashes from the top down to the bolt's step.
+TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
+    for (const char *f : {"bgClouds.png", "bgHills.png", "bgBushes.png"}) {
+        bitmap_ptr b(f);
+        ASSERT_NE(b.b, nullptr) << f;
+        float top = 0.0f, most = 0.0f;
+        for (int x = 0; x < b.w(); x++) {
+            top = std::fmax(top, b.alpha(x, 4));
+            most = std::fmax(most, b.alpha(x, b.h() - 8));
+        }
+        EXPECT_EQ(top, 0.0f) << f << ": the sky shows above it";
+        if (std::string(f) != "bgClouds.png") {
+            EXPECT_GT(most, 0.99f) << f;
+        }
+    }
+    bitmap_ptr wall("decoyBrickWall.png"), flash("lightning.png");
+    EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
+    EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

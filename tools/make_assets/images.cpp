@@ -26,8 +26,11 @@ constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
-constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
 constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
+constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
+constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
+constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
+constexpr int SQUID_W = 200, SQUID_H = 260;
 // The glow light of the lava castle: as wide as the screen, as tall as the band.
 constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 // The ice cave is laid as a grid of copies 64 apart; the night castle's
@@ -173,6 +176,28 @@ void paint_backdrop(const char *file, int w, int h) {
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
 }
 
+// Layers laid over a stage's own sky colour: shapes on a clear ground, the
+// top rows left clear so the sky shows above the highest cloud.
+void paint_layer(const char *file, int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const uint32_t seed = name_hash(file);
+    for (int i = 0; i < 7; i++) {
+        const float cx =
+            fw * (static_cast<float>(i) + 0.5f) / 7.0f + static_cast<float>((seed >> i) % 30);
+        if (has(file, "Clouds")) {
+            const float cy = 40.0f + static_cast<float>((seed >> (i + 3)) % 40);
+            al_draw_filled_ellipse(cx, cy, 34, 12, al_map_rgb(250, 250, 255));
+            al_draw_filled_circle(cx - 10, cy - 6, 10, al_map_rgb(250, 250, 255));
+        } else if (has(file, "Hills")) {
+            al_draw_filled_ellipse(cx, fh, 70, fh * 0.62f,
+                                   (i % 2) ? al_map_rgb(90, 170, 80) : al_map_rgb(60, 140, 60));
+        } else {
+            al_draw_filled_circle(cx, 30, 22, al_map_rgb(30, 110, 40));
+        }
+    }
+    if (has(file, "Bushes")) al_draw_filled_rectangle(0, 30, fw, fh, al_map_rgb(30, 110, 40));
+}
+
 // Black over the darkness with a clear centre: the lights pass cuts it out
 // of the dark. The inverted lights are the reverse.
 void paint_light(int size, bool inverted, float r, float g, float b) {
@@ -278,6 +303,53 @@ void paint_tileset() {
     al_set_blender(op, src, dst);
 }
 
+// The storm clouds' leader sits in the middle of this dark cloud, drawn
+// 45 px left and 30 px above its centre; the red bolt says it strikes.
+ALLEGRO_BITMAP *paint_storm_cloud() {
+    ALLEGRO_BITMAP *bmp = canvas_new(STORM_CLOUD_W, STORM_CLOUD_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(70, 70, 85), rim = al_map_rgb(40, 40, 50);
+    al_draw_filled_ellipse(45, 34, 44, 20, rim);
+    al_draw_filled_ellipse(45, 33, 42, 18, dark);
+    al_draw_filled_circle(30, 24, 16, dark);
+    al_draw_filled_circle(56, 20, 18, dark);
+    const float bolt[] = {48, 40, 40, 50, 46, 50, 38, 59, 54, 47, 47, 47, 54, 40};
+    al_draw_filled_polygon(bolt, 7, al_map_rgb(230, 40, 30));
+    return bmp;
+}
+
+// The face on a rider's cloud, drawn from 4 px left of its centre: two eyes
+// and a mouth, nothing else, so the puffs around it show.
+ALLEGRO_BITMAP *paint_cloud_face() {
+    ALLEGRO_BITMAP *bmp = canvas_new(CLOUD_FACE_W, CLOUD_FACE_H);
+    if (!bmp) return nullptr;
+    al_draw_filled_rectangle(1, 1, 3, 3, BLACK);
+    al_draw_filled_rectangle(6, 1, 8, 3, BLACK);
+    al_draw_filled_rectangle(2, 5, 7, 6, BLACK);
+    return bmp;
+}
+
+// The giant squid of the background, rotated about its top-left corner:
+// a purple mantle, two big eyes and tentacles trailing down.
+ALLEGRO_BITMAP *paint_giant_squid() {
+    ALLEGRO_BITMAP *bmp = canvas_new(SQUID_W, SQUID_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR body = paint_hue(285.0f, 0.55f, 0.6f), dark = paint_scale(body, 0.6f);
+    const float cx = SQUID_W * 0.5f;
+    for (int i = 0; i < 6; i++) {
+        const float x = 30.0f + 28.0f * static_cast<float>(i);
+        al_draw_filled_rounded_rectangle(x, 110, x + 14, SQUID_H - 4.0f - 12.0f * (i % 2), 7, 7,
+                                         i % 2 ? dark : body);
+    }
+    al_draw_filled_triangle(cx, 2, cx - 70, 80, cx + 70, 80, body);
+    al_draw_filled_ellipse(cx, 100, 80, 40, paint_scale(body, 1.1f));
+    for (float ex : {cx - 35, cx + 35}) {
+        al_draw_filled_circle(ex, 100, 16, WHITE);
+        al_draw_filled_circle(ex, 104, 8, BLACK);
+    }
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -358,6 +430,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_bush_band();
         return bmp;
     }
+    if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
+        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+        if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
+        return bmp;
+    }
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
@@ -373,21 +450,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_coin(0, 0, 16, 16);
         return bmp;
     }
+    if (starts(file, "decoy")) {
+        // Stage 1-2's brick wall covers exactly its 64 x 64 alcove.
+        const int h = starts(file, "decoyBrickWall") ? 64 : 128;
+        ALLEGRO_BITMAP *bmp = canvas_new(64, h);
+        if (!bmp) return nullptr;
+        for (int y = 0; y < h; y += 16)
+            for (int x = 0; x < 64; x += 16)
+                paint_block(x, y, 16, 16,
+                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+        return bmp;
+    }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
         ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
         if (bmp)
             paint_block(0, 0, 16, 16,
                         has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
                                                                : al_map_rgb(170, 90, 40));
-        return bmp;
-    }
-    if (starts(file, "decoy")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(64, 128);
-        if (!bmp) return nullptr;
-        for (int y = 0; y < 128; y += 16)
-            for (int x = 0; x < 64; x += 16)
-                paint_block(x, y, 16, 16,
-                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
         return bmp;
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
@@ -431,8 +510,15 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_pipe(0, 0, 32, 48, c);
         return bmp;
     }
-    if (has(file, "killerCloud") || has(file, "lightning") || has(file, "redX") ||
-        has(file, "torch")) {
+    if (starts(file, "lightning")) { // the flash over stage 1-2's bolt, from the top to its step
+        ALLEGRO_BITMAP *bmp = canvas_new(24, 224);
+        if (bmp) paint_hazard(0, 0, 24, 224);
+        return bmp;
+    }
+    if (starts(file, "killerCloud")) return paint_storm_cloud();
+    if (strcmp(file, "cloudFace.png") == 0) return paint_cloud_face();
+    if (strcmp(file, "giantSquindle.png") == 0) return paint_giant_squid();
+    if (has(file, "lightning") || has(file, "redX") || has(file, "torch")) {
         ALLEGRO_BITMAP *bmp = canvas_new(48, 32);
         if (bmp) paint_hazard(0, 0, 48, 32);
         return bmp;

@@ -22,6 +22,7 @@
 #include "stages/castles/castle_6.h"
 #include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
 #include "tests/screens/road_fixture.h"
 
 namespace {

@@ -1,0 +1,228 @@
+// What the five states of world 2 share: their slots and looks, their
+// layouts and coin numbering, their restart, and the exit each names in
+// every play mode.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/warp_pipes.h"
+#include "core/assets.h"
+#include "core/render.h"
+#include "core/state.h"
+#include "level/level.h"
+#include "screens/title.h"
+#include "stages/castles/castle_2.h"
+#include "stages/standin_stages.h"
+#include "stages/world2/stage_2_1.h"
+#include "stages/world2/stage_2_2.h"
+#include "stages/world2/stage_2_2_room.h"
+#include "stages/world2/stage_2_3.h"
+#include "stages/world2/stage_2_4.h"
+#include "tests/stages/stage_fixture.h"
+
+namespace {
+using World2Test = StageTest;
+
+using setup_fn = void (*)(game_state *, render_context *, audio_context *);
+using draw_fn = void (*)(game_state *, render_context *);
+using tick_fn = void (*)(game_state *);
+
+struct world2_row {
+    const char *name;
+    state_factory factory;
+    setup_fn setup;
+    draw_fn draw;
+    tick_fn tick;
+    draw_fn lights;
+    const char *music;
+    double loop_start, loop_end;
+    float dark; // every channel of the darkness
+    int32_t style;
+    const char *layout;
+    int32_t coin_index;
+    state_factory run_next; // null for the room
+};
+
+const world2_row ROWS[] = {
+    {"2-1", stage_2_1_new, stage_2_1_setup, stage_2_1_draw, stage_2_1_tick, nullptr, "beach.ogg",
+     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_1", 10, stage_2_2_new},
+    {"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
+     "Delquin_Water_Main_Gimbrel.ogg", 0, 7079, 0.1f, STYLE_CAVE, "stage_2_2", 9, stage_2_3_new},
+    {"2-3", stage_2_3_new, stage_2_3_setup, stage_2_3_draw, stage_2_3_tick, nullptr, "beach.ogg",
+     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_3", 10, stage_2_4_new},
+    {"2-4", stage_2_4_new, stage_2_4_setup, stage_2_4_draw, stage_2_4_tick, nullptr, "beach.ogg",
+     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_4", 10, castle_2_new},
+    {"room 2-2", stage_2_2_room_new, stage_2_2_room_setup, stage_2_2_room_draw, stage_2_2_room_tick,
+     stage_2_2_room_lights, "secretCourse.ogg", 2, 79, 0.1f, STYLE_CAVE, "stage_2_2_room", 13,
+     nullptr},
+};
+} // namespace
+
+TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
+    for (const world2_row &r : ROWS) {
+        SCOPED_TRACE(r.name);
+        game_state *f = r.factory();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->setup, r.setup);
+        EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
+        EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
+        EXPECT_EQ(f->lights, r.lights);
+        ASSERT_NE(f->music.file, nullptr);
+        EXPECT_STREQ(f->music.file, r.music);
+        EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
+        EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
+        EXPECT_EQ(f->darkness.r, r.dark);
+        EXPECT_EQ(f->darkness.g, r.dark);
+        EXPECT_EQ(f->darkness.b, r.dark);
+        EXPECT_EQ(f->darkness.a, r.dark);
+        EXPECT_EQ(f->level_style, r.style);
+        expect_shared_slots(f);
+        state_free(f);
+    }
+}
+
+TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
+    for (const world2_row &r : ROWS) {
+        SCOPED_TRACE(r.name);
+        // The room keeps whatever restart the stage before it left.
+        level_set_restart_factory(title_new);
+        ASSERT_NE(build(r.factory), nullptr);
+        expect_layout_counts(t, r.layout);
+        EXPECT_EQ(t->coin_index, r.coin_index);
+        EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
+    }
+    EXPECT_EQ(level_coin_total(1, 1), 12) << "2-2's nine and the room's three";
+    for (int stage : {0, 2, 3})
+        EXPECT_EQ(level_coin_total(1, stage), 10) << stage;
+}
+
+TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoor) {
+    for (const world2_row &r : ROWS)
+        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
+            SCOPED_TRACE(testing::Message() << r.name << " mode " << mode);
+            ASSERT_NE(build(r.factory, mode), nullptr);
+            EXPECT_EQ(t->exit_next, mode == PLAY_MODE_RUN ? r.run_next : nullptr);
+            const bool door = r.factory == stage_2_2_new && mode != PLAY_MODE_RUN;
+            ASSERT_EQ(t->warp_pipes.count, door ? 1 : 0);
+            if (door) {
+                EXPECT_EQ(t->warp_pipes.target[0], stage_2_2_room_new);
+            }
+        }
+}
+
+TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
+    const int pictures[] = {BMP_BG_BEACH,  BMP_BG_CAVE3,      BMP_BG_CAVE,
+                            BMP_BG_CLOUDS, BMP_BG_HILLS2,     BMP_GIANT_SQUINDLE,
+                            BMP_TILESET,   BMP_MASTER,        BMP_DECOY_BLUE_ROCK_WALL,
+                            BMP_BOSSES,    BMP_THE_BEAST_SIGN};
+    ALLEGRO_BITMAP *kept[sizeof pictures / sizeof pictures[0]];
+    for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; i++) {
+        kept[i] = render->bitmaps[pictures[i]];
+        render->bitmaps[pictures[i]] = nullptr;
+    }
+    for (const world2_row &r : ROWS) {
+        SCOPED_TRACE(r.name);
+        ASSERT_NE(build(r.factory), nullptr);
+        al_set_target_bitmap(render->screen);
+        for (int f = 0; f < 3; f++)
+            frame(t, render, true);
+        EXPECT_EQ(t->phase, PHASE_MAIN);
+    }
+    for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; i++)
+        render->bitmaps[pictures[i]] = kept[i];
+}
+
+namespace {
+struct coin_place {
+    float x, y;
+    bool block; // a coin block rather than a loose coin
+};
+struct coin_row {
+    state_factory factory;
+    int32_t stage;                 // 0-based, world 2 being index 1
+    std::vector<coin_place> coins; // in number order from first
+    int32_t first;
+};
+
+} // namespace
+
+TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
+    const coin_row rows[] = {
+        {stage_2_1_new,
+         0,
+         {{2096, 80, false},
+          {240, 128, true},
+          {256, 128, true},
+          {1808, 128, false},
+          {2528, 128, true},
+          {2544, 128, true},
+          {1088, 144, true},
+          {1456, 144, false},
+          {3248, 208, false},
+          {3360, 208, false}},
+         0},
+        {stage_2_2_new,
+         1,
+         {{1168, 96, true},
+          {1248, 96, true},
+          {2912, 144, true},
+          {2928, 144, true},
+          {2944, 144, true},
+          {128, 160, true},
+          {160, 160, true},
+          {192, 160, true},
+          {816, 176, false}},
+         0},
+        {stage_2_3_new,
+         2,
+         {{1360, 112, false},
+          {1584, 112, false},
+          {2128, 112, true},
+          {3184, 144, true},
+          {3200, 144, true},
+          {3216, 144, true},
+          {1024, 176, false},
+          {2240, 176, false},
+          {2800, 176, false},
+          {768, 192, false}},
+         0},
+        {stage_2_4_new,
+         3,
+         {{1488, 64, true},
+          {3360, 64, true},
+          {2912, 128, true},
+          {3168, 128, true},
+          {3184, 128, true},
+          {2256, 144, false},
+          {1696, 160, false},
+          {2944, 160, false},
+          {2400, 192, false},
+          {2592, 192, false}},
+         0},
+        {stage_2_2_room_new, 1, {{272, 176, true}, {288, 176, true}, {304, 176, true}}, 10},
+    };
+    for (const coin_row &r : rows)
+        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
+            for (bool taken : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "stage " << r.stage << " mode " << mode
+                                                << (taken ? " all taken" : ""));
+                profile copy{};
+                copy.world = 1;
+                copy.stage = r.stage;
+                for (int n = 0; n < 32; n++)
+                    copy.coins[1][r.stage][n] = taken;
+                ASSERT_NE(build(r.factory, mode, &copy), nullptr);
+                const int n = static_cast<int>(r.coins.size());
+                EXPECT_EQ(t->coin_index, r.first + n);
+                const bool placed = !taken || mode == PLAY_MODE_RUN;
+                int blocks = 0, loose = 0;
+                for (int k = 0; k < n; k++) {
+                    const coin_place &c = r.coins[k];
+                    (c.block ? blocks : loose)++;
+                    EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? r.first + k : -2)
+                        << "at " << c.x << ", " << c.y;
+                }
+                EXPECT_EQ(t->coins.count, placed ? loose : 0);
+                EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+            }
+}
