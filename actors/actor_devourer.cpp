@@ -2,6 +2,7 @@
 
 #include "actors/bricks.h"
 #include "actors/shell_walkers.h"
+#include "actors/trigger_platforms.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -50,10 +51,12 @@ void actor_devourer_update(game_state *s) {
     brick_pool &bricks = s->bricks;
     actor_devourer_pull(s, bricks.box, bricks.sprite, bricks.mx, bricks.my, brick_break,
                         bricks.count);
-    // TRIGGER_PLATFORM_PULL_GAP: the platforms join with their kind.
+    trigger_platform_pool &platforms = s->trigger_platforms;
+    actor_devourer_pull(s, platforms.box, platforms.sprite, platforms.mx, platforms.my,
+                        trigger_platform_remove, platforms.count);
     winged_patroller_pool &flyers = s->winged_patrollers;
-    actor_devourer_pull(s, flyers.box, flyers.sprite, flyers.mx, flyers.my,
-                        winged_patroller_remove, flyers.count);
+    actor_devourer_pull(s, flyers.box, flyers.sprite, flyers.mx, flyers.my, winged_patroller_remove,
+                        flyers.count);
     player_touch_hazards(&pl, DEATH_NORMAL, &b, 1);
 }
 

@@ -56,3 +56,8 @@ void draw_tinted(render_context *render, int32_t id, float x, float y, color tin
                                             color_clamp01(tint.b), color_clamp01(tint.a)),
                               x, y, 0);
 }
+
+void draw_lit_by_view(game_state *state, render_context *render, int32_t id, double per_px) {
+    const float t = static_cast<float>(per_px * state->camera.view[0].x);
+    draw_tinted(render, id, 0.0f, 0.0f, {t, t, t, 1.0f});
+}

@@ -45,3 +45,7 @@ void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
+// A cave picture at (0, 0), black at the level's start and brightening as
+// view 0 moves right: every colour channel per_px times the view's x (in
+// double, as the original build took it), drawn held to 1; opaque.
+void draw_lit_by_view(game_state *state, render_context *render, int32_t id, double per_px);

@@ -10,6 +10,7 @@
 #include "frames/frames.h"
 #include "screens/services.h"
 #include "stages/standin_stages.h"
+#include "stages/world3/stage_3_2.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

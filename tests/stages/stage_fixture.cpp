@@ -62,6 +62,18 @@ void expect_layout_counts(const game_state *s, const char *layout) {
     ADD_FAILURE() << layout << " is not in the counts table";
 }
 
+int32_t coin_number_at(const game_state *s, const coin_place &c) {
+    if (c.block) {
+        for (int i = 0; i < s->item_blocks.count; i++)
+            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
+                return s->item_blocks.coin_number[i];
+        return -1;
+    }
+    for (int i = 0; i < s->coins.count; i++)
+        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
+    return -1;
+}
+
 void StageTest::TearDown() {
     for (int id : made) {
         al_destroy_bitmap(render->bitmaps[id]);
@@ -84,6 +96,33 @@ game_state *StageTest::build(state_factory factory, int32_t mode, const profile 
     t->setup(t, render, audio);
     t->phase = PHASE_MAIN;
     return t;
+}
+
+void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                                      const std::vector<coin_place> &coins, int32_t first) {
+    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << world << " stage " << stage << " mode "
+                                            << mode << (taken ? " all taken" : ""));
+            profile copy{};
+            copy.world = world;
+            copy.stage = stage;
+            for (int n = 0; n < 32; n++)
+                copy.coins[world][stage][n] = taken;
+            ASSERT_NE(build(factory, mode, &copy), nullptr);
+            const int n = static_cast<int>(coins.size());
+            EXPECT_EQ(t->coin_index, first + n);
+            const bool placed = !taken || mode == PLAY_MODE_RUN;
+            int blocks = 0, loose = 0;
+            for (int k = 0; k < n; k++) {
+                const coin_place &c = coins[k];
+                (c.block ? blocks : loose)++;
+                EXPECT_EQ(coin_number_at(t, c), placed ? first + k : -1)
+                    << "at " << c.x << ", " << c.y;
+            }
+            EXPECT_EQ(t->coins.count, placed ? loose : 0);
+            EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+        }
 }
 
 void StageTest::drop() {

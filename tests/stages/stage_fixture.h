@@ -19,6 +19,14 @@ void expect_shared_slots(const game_state *state);
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
 
+// A stage coin by where it is placed: a loose coin or a coin block.
+struct coin_place {
+    float x, y;
+    bool block;
+};
+// The number of the loose coin or coin block at c; -1 when there is none.
+int32_t coin_number_at(const game_state *state, const coin_place &c);
+
 class StageTest : public LevelTest {
   protected:
     void TearDown() override;
@@ -26,6 +34,12 @@ class StageTest : public LevelTest {
     // copy as its profile when given; in is bound to it.
     game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
                       const profile *copy = nullptr);
+    // Builds factory as stage (world, stage) in normal play and in the run,
+    // with none and with every coin taken: the coins, in number order from
+    // first, carry their numbers, and taken ones are left out (loose) or
+    // spent (blocks) outside the run.
+    void expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                               const std::vector<coin_place> &coins, int32_t first);
     // Frees t before a test makes its next state by hand.
     void drop();
     // A picture of one colour under id until the test ends.

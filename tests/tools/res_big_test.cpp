@@ -118,7 +118,8 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         } else if (strncmp(f, "map_", 4) == 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
-        } else if (strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) {
+        } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
+                   strcmp(f, "bgBrush.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -138,6 +139,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_EQ(cave.alpha(130, 40), 0.0f) << "where the squid rises";
     EXPECT_GT(cave.alpha(5, 5), 0.99f) << "the rock around it";
     EXPECT_GT(cave.alpha(240, 265), 0.99f);
+    // The jungle's brush hangs along the top of the screen from y -48 and
+    // -32, 64 px apart: leaves across its top half, clear below the tips.
+    bitmap_ptr brush("bgBrush.png");
+    ASSERT_NE(brush.b, nullptr);
+    EXPECT_TRUE(brush.w() == 128 && brush.h() == 96);
+    for (int x : {0, 40, 64, 127})
+        EXPECT_GT(brush.alpha(x, 20), 0.99f) << x;
+    EXPECT_GT(brush.alpha(8, 58), 0.99f) << "a tip reaches onto the screen from y -48";
+    for (int x : {0, 64, 127})
+        EXPECT_EQ(brush.alpha(x, 85), 0.0f) << x;
     // The exit door draws its doorway whole and its leaf over the same box.
     for (const char *f : {"doorOpen.png", "doorShut.png"}) {
         bitmap_ptr b(f);

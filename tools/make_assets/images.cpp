@@ -29,6 +29,14 @@ constexpr int HILLS2_W = 2000;
 // opening over the middle of the screen.
 constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
 constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
+// 3-1 and 3-4 hang sixteen brush pictures 64 px apart from y -48 and -32 in
+// front of everything: a band of leaves with tips hanging down and nothing
+// below them, so that only the top of the play field is covered.
+constexpr int BRUSH_W = 128, BRUSH_H = 96;
+constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
+constexpr int BRUSH_TIPS = 8;          // across the width
+constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
+constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for every other tip of three
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
@@ -319,6 +327,23 @@ ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
     return bmp;
 }
 
+ALLEGRO_BITMAP *paint_brush() {
+    ALLEGRO_BITMAP *bmp = canvas_new(BRUSH_W, BRUSH_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(20, 70, 25), light = al_map_rgb(70, 140, 55);
+    al_draw_filled_rectangle(0, 0, BRUSH_W, BRUSH_BAND, dark);
+    const float tip_w = static_cast<float>(BRUSH_W) / BRUSH_TIPS;
+    for (int k = 0; k < BRUSH_TIPS; k++) {
+        const float x = tip_w * (k + 0.5f);
+        const float tip = BRUSH_TIP_MIN + BRUSH_TIP_STEP * (k % 3);
+        al_draw_filled_triangle(x - tip_w * 0.5f, BRUSH_BAND - 2.0f, x + tip_w * 0.5f,
+                                BRUSH_BAND - 2.0f, x, tip, dark);
+        al_draw_filled_ellipse(x, BRUSH_BAND - 12.0f, tip_w * 0.4f, 4.0f, light);
+        al_draw_filled_ellipse(x - tip_w * 0.25f, BRUSH_BAND - 30.0f, tip_w * 0.3f, 3.0f, light);
+    }
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -384,6 +409,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgBrush.png") == 0) return paint_brush();
     if (strcmp(file, "bgHills2.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(HILLS2_W, BACKDROP_H);
         if (bmp) paint_backdrop(file, HILLS2_W, BACKDROP_H);

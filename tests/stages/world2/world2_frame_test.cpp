@@ -132,29 +132,12 @@ TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
 }
 
 namespace {
-struct coin_place {
-    float x, y;
-    bool block; // a coin block rather than a loose coin
-};
 struct coin_row {
     state_factory factory;
     int32_t stage;                 // 0-based, world 2 being index 1
     std::vector<coin_place> coins; // in number order from first
     int32_t first;
 };
-
-// The loose coin or coin block at (x, y), its number; -1 when there is none.
-int32_t coin_number_at(const game_state *s, const coin_place &c) {
-    if (c.block) {
-        for (int i = 0; i < s->item_blocks.count; i++)
-            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
-                return s->item_blocks.coin_number[i];
-        return -1;
-    }
-    for (int i = 0; i < s->coins.count; i++)
-        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
-    return -1;
-}
 } // namespace
 
 TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
@@ -213,27 +196,5 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
         {stage_2_2_room_new, 1, {{272, 176, true}, {288, 176, true}, {304, 176, true}}, 10},
     };
     for (const coin_row &r : rows)
-        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
-            for (bool taken : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "stage " << r.stage << " mode " << mode
-                                                << (taken ? " all taken" : ""));
-                profile copy{};
-                copy.world = 1;
-                copy.stage = r.stage;
-                for (int n = 0; n < 32; n++)
-                    copy.coins[1][r.stage][n] = taken;
-                ASSERT_NE(build(r.factory, mode, &copy), nullptr);
-                const int n = static_cast<int>(r.coins.size());
-                EXPECT_EQ(t->coin_index, r.first + n);
-                const bool placed = !taken || mode == PLAY_MODE_RUN;
-                int blocks = 0, loose = 0;
-                for (int k = 0; k < n; k++) {
-                    const coin_place &c = r.coins[k];
-                    (c.block ? blocks : loose)++;
-                    EXPECT_EQ(coin_number_at(t, c), placed ? r.first + k : -1)
-                        << "at " << c.x << ", " << c.y;
-                }
-                EXPECT_EQ(t->coins.count, placed ? loose : 0);
-                EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
-            }
+        expect_coin_numbering(r.factory, 1, r.stage, r.coins, r.first);
 }
