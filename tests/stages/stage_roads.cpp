@@ -1,0 +1,281 @@
+#include "tests/stages/stage_roads.h"
+
+#include <allegro5/allegro.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "core/audio.h"
+#include "core/render.h"
+#include "level/death.h"
+#include "level/level.h"
+#include "level/player.h"
+#include "screens/filesel.h"
+#include "screens/map_nodes.h"
+
+namespace {
+std::string temp_home(const char *prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+void hold(screen_input &in, const route_step &st) {
+    in.hold(ACTION_RIGHT, st.right);
+    in.hold(ACTION_LEFT, st.left);
+    in.hold(ACTION_JUMP, st.jump);
+    in.hold(ACTION_RUN, st.run);
+}
+
+constexpr int ROUTE_SEGMENT = 6; // frames per choice
+constexpr int ROUTE_BEAM = 40;
+constexpr int ROUTE_SEGMENTS_MAX = 900;
+const route_step ROUTE_CHOICES[] = {
+    {ROUTE_SEGMENT, true, false, false, false},  {ROUTE_SEGMENT, true, false, true, false},
+    {ROUTE_SEGMENT, true, false, false, true},   {ROUTE_SEGMENT, true, false, true, true},
+    {ROUTE_SEGMENT, false, false, false, false}, {ROUTE_SEGMENT, false, false, true, false},
+    {ROUTE_SEGMENT, false, true, false, false},  {ROUTE_SEGMENT, false, true, true, false},
+};
+constexpr int ROUTE_CHOICE_COUNT = sizeof ROUTE_CHOICES / sizeof ROUTE_CHOICES[0];
+
+struct route_node {
+    game_state *state = nullptr;
+    std::vector<int> choices;
+    float score = 0.0f;
+};
+
+bool standing(const game_state *g) {
+    return g->player.double_jump == DOUBLE_JUMP_ARMED && g->player.motion_y.speed <= 0.5f;
+}
+
+std::string route_text(const std::vector<int> &choices) {
+    std::string out;
+    for (size_t k = 0; k < choices.size();) {
+        size_t n = k;
+        while (n < choices.size() && choices[n] == choices[k])
+            n++;
+        const route_step &c = ROUTE_CHOICES[choices[k]];
+        std::string keys;
+        if (c.right) keys += 'R';
+        if (c.left) keys += 'L';
+        if (c.jump) keys += 'J';
+        if (c.run) keys += 'B';
+        out += std::to_string(static_cast<int>(n - k) * ROUTE_SEGMENT) + " " +
+               (keys.empty() ? "-" : keys) + "\n";
+        k = n;
+    }
+    return out;
+}
+
+// One state per place and fall speed: the beam keeps its spread.
+bool seen(const std::vector<route_node> &grown, const game_state *g) {
+    for (const route_node &n : grown)
+        if (std::abs(n.state->player.box.x - g->player.box.x) < 3.0f &&
+            std::abs(n.state->player.box.y - g->player.box.y) < 3.0f &&
+            std::abs(n.state->player.motion_y.speed - g->player.motion_y.speed) < 0.5f)
+            return true;
+    return false;
+}
+} // namespace
+
+std::vector<route_step> read_route(const char *name) {
+    std::vector<route_step> steps;
+    std::stringstream in(fixture_text(name));
+    route_step st{};
+    std::string keys;
+    while (in >> st.frames >> keys) {
+        st.right = keys.find('R') != std::string::npos;
+        st.left = keys.find('L') != std::string::npos;
+        st.jump = keys.find('J') != std::string::npos;
+        st.run = keys.find('B') != std::string::npos;
+        steps.push_back(st);
+    }
+    return steps;
+}
+
+void StageRoadTest::SetUp() {
+    MapTest::SetUp();
+    if (const char *h = getenv("HOME")) old_home = h;
+    home = temp_home("vornhalt_road_");
+    ASSERT_FALSE(home.empty());
+    setenv("HOME", home.c_str(), 1);
+    filesel_make_folders();
+    profile_set_slot_file(&s->profile, "game_a.sav");
+    level_restart_reset();
+    game_srand(1);
+}
+
+void StageRoadTest::TearDown() {
+    if (st) state_free(st);
+    setenv("HOME", old_home.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    MapTest::TearDown();
+}
+
+bool StageRoadTest::slot_written() const {
+    return std::filesystem::exists(home + "/vornhalt/savegames/game_a.sav");
+}
+
+void StageRoadTest::enter_from_map(state_factory factory) {
+    setup();
+    int node = -1;
+    for (int i = 0; i < s->map_nodes.count; i++)
+        if (s->map_nodes.factory[i] == factory) node = i;
+    ASSERT_GE(node, 0);
+    place_player(s->map_nodes.box[node].x);
+    map_nodes_update(s);
+    in.hold(ACTION_JUMP);
+    map_input(s);
+    for (int k = 0; k < 200 && s->phase == PHASE_SCRIPTED; k++)
+        map_enter_tick(s);
+    in.hold(ACTION_JUMP, false);
+    ASSERT_EQ(s->next, factory);
+}
+
+game_state *StageRoadTest::start(state_factory factory, const profile copy) {
+    if (st) state_free(st);
+    st = factory();
+    if (!st) return nullptr;
+    st->next = factory;
+    st->profile = copy;
+    st->fps = 60.0;
+    stage_in.release_all(st);
+    stage_in.bind(st);
+    level_reset(st);
+    st->setup(st, render, audio);
+    st->phase = PHASE_MAIN;
+    return st;
+}
+
+int StageRoadTest::play(const std::vector<route_step> &route) {
+    int f = 0;
+    for (const route_step &step : route) {
+        hold(stage_in, step);
+        for (int k = 0; k < step.frames; k++) {
+            frame(st, render);
+            f++;
+            if (st->phase != PHASE_MAIN) return f;
+        }
+    }
+    return -1;
+}
+
+bool StageRoadTest::run_out(int limit) {
+    stage_in.release_all(st);
+    for (int f = 0; f < limit && st->phase != PHASE_FADE_OUT; f++)
+        frame(st, render);
+    return st->phase == PHASE_FADE_OUT;
+}
+
+void StageRoadTest::put(float x, float y) {
+    st->player.box.x = x;
+    st->player.box.y = y - st->player.box.h;
+    box_refresh(&st->player.box);
+}
+
+int StageRoadTest::frames_in_main(int limit) {
+    for (int f = 1; f <= limit; f++) {
+        frame(st, render);
+        if (st->phase != PHASE_MAIN) return f;
+    }
+    return -1;
+}
+
+void StageRoadTest::next_map(const profile &back) {
+    state_free(s);
+    s = map_new();
+    s->fps = 60.0;
+    s->profile = back;
+    in.bind(s);
+    setup();
+}
+
+void StageRoadTest::record_route(float (*score)(const game_state *), const char *name,
+                                 int lookahead) {
+    game_state *ahead = state_alloc();
+    std::vector<route_node> beam(1);
+    beam[0].state = state_alloc();
+    *beam[0].state = *st;
+    std::vector<int> done;
+    for (int seg = 0; seg < ROUTE_SEGMENTS_MAX && done.empty() && !beam.empty(); seg++) {
+        std::vector<route_node> grown;
+        for (const route_node &n : beam)
+            for (int c = 0; c < ROUTE_CHOICE_COUNT && done.empty(); c++) {
+                *st = *n.state;
+                hold(stage_in, ROUTE_CHOICES[c]);
+                for (int f = 0; f < ROUTE_SEGMENT && st->phase == PHASE_MAIN; f++)
+                    frame(st, render);
+                float sc = score(st);
+                if (sc < -1e8f) continue;
+                if (lookahead > 0 && sc < 1e8f && !standing(st)) {
+                    // Doomed already if it falls to its death with nothing held.
+                    *ahead = *st;
+                    stage_in.release_all(ahead);
+                    for (int f = 0; f < lookahead && ahead->phase == PHASE_MAIN && !standing(ahead);
+                         f++)
+                        frame(ahead, render);
+                    if (score(ahead) < -1e8f) continue;
+                }
+                route_node child{nullptr, n.choices, sc};
+                child.choices.push_back(c);
+                if (sc > 1e8f) {
+                    done = child.choices;
+                    break;
+                }
+                if (seen(grown, st)) continue;
+                child.state = state_alloc();
+                *child.state = *st;
+                grown.push_back(std::move(child));
+            }
+        std::sort(grown.begin(), grown.end(),
+                  [](const route_node &a, const route_node &b) { return a.score > b.score; });
+        for (size_t k = ROUTE_BEAM; k < grown.size(); k++)
+            state_free(grown[k].state);
+        if (grown.size() > ROUTE_BEAM) grown.resize(ROUTE_BEAM);
+        for (route_node &n : beam)
+            state_free(n.state);
+        beam = std::move(grown);
+        if (seg % 20 == 0 && !beam.empty())
+            std::printf("segment %d: x %.0f\n", seg, beam[0].state->player.box.x);
+    }
+    for (route_node &n : beam)
+        state_free(n.state);
+    state_free(ahead);
+    ASSERT_FALSE(done.empty()) << "no route found";
+    const std::string path = std::string(VORNHALT_SOURCE_DIR) + "/tests/fixtures/" + name;
+    FILE *f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(route_text(done).c_str(), f);
+    std::fclose(f);
+    std::printf("wrote %s\n", path.c_str());
+}
+
+void StageRunnerTest::SetUp() {
+    ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
+    if (const char *h = getenv("HOME")) old_home = h;
+    home = temp_home("vornhalt_runner_");
+    ASSERT_FALSE(home.empty());
+    setenv("HOME", home.c_str(), 1);
+    filesel_make_folders();
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    render = render_create_offscreen(480, 270);
+    ASSERT_NE(render, nullptr);
+    audio = audio_create();
+    ASSERT_NE(audio, nullptr);
+    level_restart_reset();
+    level_clear_died();
+    pause_reset();
+}
+
+void StageRunnerTest::TearDown() {
+    audio_destroy(audio);
+    render_destroy(render);
+    pause_reset();
+    level_restart_reset();
+    setenv("HOME", old_home.c_str(), 1);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+}

@@ -1,0 +1,70 @@
+// The roads through a world as a player takes them: a stage entered from its
+// map node, played by a recorded route of held keys, tallied and saved, or a
+// secret room entered through its pipe; and the search that records a route
+// when the player's movement changes. The runner fixture plays states
+// through the real runner over a fresh user folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "tests/screens/map_fixture.h"
+#include "tests/screens/screen_input.h"
+
+// One step of a recorded route: these actions held for so many frames.
+struct route_step {
+    int frames;
+    bool right, left, jump, run;
+};
+
+// The route file of tests/fixtures: one step a line, "frames keys" with keys
+// from R (right), L (left), J (jump) and B (run), or "-" for none.
+std::vector<route_step> read_route(const char *name);
+
+class StageRoadTest : public MapTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    bool slot_written() const;
+    // Stands on the node of factory, jumps, and lets the entry run; the map
+    // names the stage and sets the profile's world and stage.
+    void enter_from_map(state_factory factory);
+    // The state as the runner starts it after state_goto(factory) from a
+    // state whose copy was `copy`; the last one is freed.
+    game_state *start(state_factory factory, const profile copy);
+    // Plays the route; the frames it took until the stage left its main
+    // phase, or -1 when it never did.
+    int play(const std::vector<route_step> &route);
+    // Frames with nothing held until the state starts its fade-out.
+    bool run_out(int limit);
+    // The player standing with its feet at y, its left edge at x.
+    void put(float x, float y);
+    // Frames until the state leaves its main phase, at most limit; -1 if it
+    // never does.
+    int frames_in_main(int limit);
+    // The map that follows a state that handed back `back`, set up.
+    void next_map(const profile &back);
+    // A beam search from the started state over held keys, a few frames a
+    // choice, keeping the best states by score (below -1e8 dead, above 1e8
+    // at the goal), and with a lookahead only those that live through that
+    // many frames with nothing held or until they land; writes the route to tests/fixtures/name.
+    void record_route(float (*score)(const game_state *), const char *name, int lookahead = 0);
+
+    game_state *st = nullptr;
+    screen_input stage_in;
+    std::string home, old_home;
+};
+
+// The real runner, over a fresh user folder: a state that ends in a death
+// hands no change of its copy back.
+class StageRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    render_context *render = nullptr;
+    audio_context *audio = nullptr;
+    std::string home, old_home;
+};
