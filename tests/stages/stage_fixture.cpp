@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/assets.h"
 #include "core/render.h"
 #include "core/runner.h"
 #include "level/death.h"
@@ -24,6 +25,29 @@ void expect_shared_slots(const game_state *f) {
         EXPECT_EQ(f->tick[p], nullptr) << p;
     EXPECT_EQ(f->next, nullptr);
     EXPECT_EQ(f->exit_next, nullptr);
+}
+
+void expect_factory_looks(const stage_looks &r) {
+    SCOPED_TRACE(r.name);
+    game_state *f = r.factory();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->setup, r.setup);
+    EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
+    EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
+    EXPECT_EQ(f->lights, r.lights);
+    EXPECT_NE(f->music.file, nullptr);
+    if (r.music && f->music.file) {
+        EXPECT_STREQ(f->music.file, r.music);
+    }
+    EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
+    EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
+    EXPECT_EQ(f->darkness.r, r.dark.r);
+    EXPECT_EQ(f->darkness.g, r.dark.g);
+    EXPECT_EQ(f->darkness.b, r.dark.b);
+    EXPECT_EQ(f->darkness.a, r.dark.a);
+    EXPECT_EQ(f->level_style, r.style);
+    expect_shared_slots(f);
+    state_free(f);
 }
 
 void expect_layout_counts(const game_state *s, const char *layout) {
@@ -123,6 +147,25 @@ void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int3
             EXPECT_EQ(t->coins.count, placed ? loose : 0);
             EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
         }
+}
+
+void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg) {
+    for (int f = 0; f < 120; f++) // it hops up and settles
+        frame(t, render);
+    ASSERT_EQ(t->unlock_pickups.count, 1);
+    t->player.box.x = t->unlock_pickups.box[0].x;
+    t->player.box.y = t->unlock_pickups.box[0].y;
+    box_refresh(&t->player.box);
+    t->sounds.count = 0;
+    tick(t);
+    EXPECT_EQ(t->unlock_pickups.count, 0);
+    EXPECT_EQ(t->profile.flags[flag], 1);
+    EXPECT_EQ(t->banner_bitmap, msg);
+    EXPECT_GT(t->banner_timer, 0);
+    bool cue = false;
+    for (int i = 0; i < t->sounds.count; i++)
+        cue |= t->sounds.ids[i] == SND_INV;
+    EXPECT_TRUE(cue);
 }
 
 void StageTest::drop() {

@@ -15,6 +15,22 @@
 
 // The slots every stage factory fills alike, the stage's own aside.
 void expect_shared_slots(const game_state *state);
+
+// A stage factory's own slots and looks, as a world's table gives them.
+struct stage_looks {
+    const char *name;
+    state_factory factory;
+    void (*setup)(game_state *, render_context *, audio_context *);
+    void (*draw)(game_state *, render_context *);
+    void (*tick)(game_state *);
+    void (*lights)(game_state *, render_context *);
+    const char *music; // the file, or null where only the loop is checked
+    double loop_start, loop_end;
+    color dark;
+    int32_t style;
+};
+// A state from the factory of r carries r's slots and looks and the shared slots.
+void expect_factory_looks(const stage_looks &r);
 // The grid, zones, tiles per layer, blocks and platforms of a set-up state
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
@@ -40,6 +56,10 @@ class StageTest : public LevelTest {
     // spent (blocks) outside the run.
     void expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
                                const std::vector<coin_place> &coins, int32_t first);
+    // Lets the pickup of the room in t hop out and land, puts the player on
+    // it and runs tick once: it is gone, the copy's flag is set, the banner
+    // shows msg and the cue plays.
+    void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg);
     // Frees t before a test makes its next state by hand.
     void drop();
     // A picture of one colour under id until the test ends.

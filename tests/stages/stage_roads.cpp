@@ -27,18 +27,32 @@ void hold(screen_input &in, const route_step &st) {
     in.hold(ACTION_LEFT, st.left);
     in.hold(ACTION_JUMP, st.jump);
     in.hold(ACTION_RUN, st.run);
+    in.hold(ACTION_UP, st.up);
 }
 
 constexpr int ROUTE_SEGMENT = 6; // frames per choice
 constexpr int ROUTE_BEAM = 40;
-constexpr int ROUTE_SEGMENTS_MAX = 900;
+constexpr int ROUTE_SEGMENTS_MAX = 1000;
 const route_step ROUTE_CHOICES[] = {
-    {ROUTE_SEGMENT, true, false, false, false},  {ROUTE_SEGMENT, true, false, true, false},
-    {ROUTE_SEGMENT, true, false, false, true},   {ROUTE_SEGMENT, true, false, true, true},
-    {ROUTE_SEGMENT, false, false, false, false}, {ROUTE_SEGMENT, false, false, true, false},
-    {ROUTE_SEGMENT, false, true, false, false},  {ROUTE_SEGMENT, false, true, true, false},
+    {ROUTE_SEGMENT, true, false, false, false, false},
+    {ROUTE_SEGMENT, true, false, true, false, false},
+    {ROUTE_SEGMENT, true, false, false, true, false},
+    {ROUTE_SEGMENT, true, false, true, true, false},
+    {ROUTE_SEGMENT, false, false, false, false, false},
+    {ROUTE_SEGMENT, false, false, true, false, false},
+    {ROUTE_SEGMENT, false, true, false, false, false},
+    {ROUTE_SEGMENT, false, true, true, false, false},
 };
 constexpr int ROUTE_CHOICE_COUNT = sizeof ROUTE_CHOICES / sizeof ROUTE_CHOICES[0];
+// Climbing, for stages with water cells.
+const route_step CLIMB_CHOICES[] = {
+    {ROUTE_SEGMENT, false, false, false, false, true},
+    {ROUTE_SEGMENT, true, false, false, false, true},
+    {ROUTE_SEGMENT, true, false, true, false, true},
+    {ROUTE_SEGMENT, false, false, true, false, true},
+    {ROUTE_SEGMENT, false, true, false, false, true},
+};
+constexpr int CLIMB_CHOICE_COUNT = sizeof CLIMB_CHOICES / sizeof CLIMB_CHOICES[0];
 
 struct route_node {
     game_state *state = nullptr;
@@ -50,18 +64,23 @@ bool standing(const game_state *g) {
     return g->player.double_jump == DOUBLE_JUMP_ARMED && g->player.motion_y.speed <= 0.5f;
 }
 
+const route_step &choice(int c) {
+    return c < ROUTE_CHOICE_COUNT ? ROUTE_CHOICES[c] : CLIMB_CHOICES[c - ROUTE_CHOICE_COUNT];
+}
+
 std::string route_text(const std::vector<int> &choices) {
     std::string out;
     for (size_t k = 0; k < choices.size();) {
         size_t n = k;
         while (n < choices.size() && choices[n] == choices[k])
             n++;
-        const route_step &c = ROUTE_CHOICES[choices[k]];
+        const route_step &c = choice(choices[k]);
         std::string keys;
         if (c.right) keys += 'R';
         if (c.left) keys += 'L';
         if (c.jump) keys += 'J';
         if (c.run) keys += 'B';
+        if (c.up) keys += 'U';
         out += std::to_string(static_cast<int>(n - k) * ROUTE_SEGMENT) + " " +
                (keys.empty() ? "-" : keys) + "\n";
         k = n;
@@ -90,6 +109,7 @@ std::vector<route_step> read_route(const char *name) {
         st.left = keys.find('L') != std::string::npos;
         st.jump = keys.find('J') != std::string::npos;
         st.run = keys.find('B') != std::string::npos;
+        st.up = keys.find('U') != std::string::npos;
         steps.push_back(st);
     }
     return steps;
@@ -194,7 +214,8 @@ void StageRoadTest::next_map(const profile &back) {
 }
 
 void StageRoadTest::record_route(float (*score)(const game_state *), const char *name,
-                                 int lookahead) {
+                                 int lookahead, bool climbs) {
+    const int choices = ROUTE_CHOICE_COUNT + (climbs ? CLIMB_CHOICE_COUNT : 0);
     game_state *ahead = state_alloc();
     std::vector<route_node> beam(1);
     beam[0].state = state_alloc();
@@ -203,9 +224,9 @@ void StageRoadTest::record_route(float (*score)(const game_state *), const char 
     for (int seg = 0; seg < ROUTE_SEGMENTS_MAX && done.empty() && !beam.empty(); seg++) {
         std::vector<route_node> grown;
         for (const route_node &n : beam)
-            for (int c = 0; c < ROUTE_CHOICE_COUNT && done.empty(); c++) {
+            for (int c = 0; c < choices && done.empty(); c++) {
                 *st = *n.state;
-                hold(stage_in, ROUTE_CHOICES[c]);
+                hold(stage_in, choice(c));
                 for (int f = 0; f < ROUTE_SEGMENT && st->phase == PHASE_MAIN; f++)
                     frame(st, render);
                 float sc = score(st);

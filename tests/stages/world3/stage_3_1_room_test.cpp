@@ -26,21 +26,7 @@ TEST_F(Room31Test, ThePickupOnTheFifthRingIsOfferedUntilWorldThreesSecretIsFound
     EXPECT_FLOAT_EQ(t->unlock_pickups.box[0].x, 1040.0f);
     EXPECT_FLOAT_EQ(t->unlock_pickups.box[0].y, 64.0f);
     EXPECT_EQ(t->unlock_pickups.flag_index[0], 17);
-    for (int f = 0; f < 120; f++) // it hops up and settles on the ring
-        frame(t, render);
-    ASSERT_EQ(t->unlock_pickups.count, 1);
-    t->player.box.x = t->unlock_pickups.box[0].x;
-    t->player.box.y = t->unlock_pickups.box[0].y;
-    box_refresh(&t->player.box);
-    t->sounds.count = 0;
-    stage_3_1_room_tick(t);
-    EXPECT_EQ(t->unlock_pickups.count, 0);
-    EXPECT_EQ(t->profile.flags[17], 1);
-    EXPECT_EQ(t->banner_bitmap, BMP_WORLD3_UNLOCKED_MSG);
-    bool cue = false;
-    for (int i = 0; i < t->sounds.count; i++)
-        cue |= t->sounds.ids[i] == SND_INV;
-    EXPECT_TRUE(cue);
+    expect_pickup_taken(stage_3_1_room_tick, 17, BMP_WORLD3_UNLOCKED_MSG);
     build(1);
     EXPECT_EQ(t->unlock_pickups.count, 0);
 }

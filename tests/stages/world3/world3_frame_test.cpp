@@ -21,21 +21,8 @@
 namespace {
 using World3Test = StageTest;
 
-using setup_fn = void (*)(game_state *, render_context *, audio_context *);
-using draw_fn = void (*)(game_state *, render_context *);
-using tick_fn = void (*)(game_state *);
-
 struct world3_row {
-    const char *name;
-    state_factory factory;
-    setup_fn setup;
-    draw_fn draw;
-    tick_fn tick;
-    draw_fn lights;
-    const char *music;
-    double loop_start, loop_end;
-    color dark;
-    int32_t style;
+    stage_looks looks;
     const char *layout;
     int32_t stage, coin_index;
     state_factory run_next; // null for the room
@@ -45,17 +32,35 @@ constexpr color JUNGLE_DARK = {0.2f, 0.15f, 0.2f, 0.9f};
 constexpr color DIM = {0.1f, 0.1f, 0.1f, 0.1f};
 
 const world3_row ROWS[] = {
-    {"3-1", stage_3_1_new, stage_3_1_setup, stage_3_1_draw, stage_3_1_tick, stage_3_1_lights,
-     "jazzy.ogg", 0, 169, JUNGLE_DARK, STYLE_BY_WORLD, "stage_3_1", 0, 11, stage_3_2_new},
-    {"3-2", stage_3_2_new, stage_3_2_setup, stage_3_2_draw, stage_3_2_tick, stage_3_2_lights,
-     nullptr, 3.5, 115, DIM, STYLE_BY_WORLD, "stage_3_2", 1, 8, stage_3_3_new},
-    {"3-3", stage_3_3_new, stage_3_3_setup, stage_3_3_draw, stage_3_3_tick, stage_3_3_lights,
-     "athletic_ragtime.ogg", 1.5, 74, JUNGLE_DARK, STYLE_BY_WORLD, "stage_3_3", 2, 10,
+    {{"3-1", stage_3_1_new, stage_3_1_setup, stage_3_1_draw, stage_3_1_tick, stage_3_1_lights,
+      "jazzy.ogg", 0, 169, JUNGLE_DARK, STYLE_BY_WORLD},
+     "stage_3_1",
+     0,
+     11,
+     stage_3_2_new},
+    {{"3-2", stage_3_2_new, stage_3_2_setup, stage_3_2_draw, stage_3_2_tick, stage_3_2_lights,
+      nullptr, 3.5, 115, DIM, STYLE_BY_WORLD},
+     "stage_3_2",
+     1,
+     8,
+     stage_3_3_new},
+    {{"3-3", stage_3_3_new, stage_3_3_setup, stage_3_3_draw, stage_3_3_tick, stage_3_3_lights,
+      "athletic_ragtime.ogg", 1.5, 74, JUNGLE_DARK, STYLE_BY_WORLD},
+     "stage_3_3",
+     2,
+     10,
      stage_3_4_new},
-    {"3-4", stage_3_4_new, stage_3_4_setup, stage_3_4_draw, stage_3_4_tick, stage_3_4_lights,
-     "jazzy.ogg", 0, 169, JUNGLE_DARK, STYLE_BY_WORLD, "stage_3_4", 3, 9, castle_3_new},
-    {"room 3-1", stage_3_1_room_new, stage_3_1_room_setup, stage_3_1_room_draw, stage_3_1_room_tick,
-     stage_3_1_room_lights, "secretCourse.ogg", 2, 79, DIM, STYLE_CAVE, "stage_3_1_room", 0, 17,
+    {{"3-4", stage_3_4_new, stage_3_4_setup, stage_3_4_draw, stage_3_4_tick, stage_3_4_lights,
+      "jazzy.ogg", 0, 169, JUNGLE_DARK, STYLE_BY_WORLD},
+     "stage_3_4",
+     3,
+     9,
+     castle_3_new},
+    {{"room 3-1", stage_3_1_room_new, stage_3_1_room_setup, stage_3_1_room_draw,
+      stage_3_1_room_tick, stage_3_1_room_lights, "secretCourse.ogg", 2, 79, DIM, STYLE_CAVE},
+     "stage_3_1_room",
+     0,
+     17,
      nullptr},
 };
 
@@ -71,41 +76,21 @@ mode_counts counts_of(const game_state *s) {
 } // namespace
 
 TEST_F(World3Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const world3_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        game_state *f = r.factory();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->setup, r.setup);
-        EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
-        EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
-        EXPECT_EQ(f->lights, r.lights);
-        ASSERT_NE(f->music.file, nullptr);
-        if (r.music) {
-            EXPECT_STREQ(f->music.file, r.music);
-        }
-        EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
-        EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
-        EXPECT_EQ(f->darkness.r, r.dark.r);
-        EXPECT_EQ(f->darkness.g, r.dark.g);
-        EXPECT_EQ(f->darkness.b, r.dark.b);
-        EXPECT_EQ(f->darkness.a, r.dark.a);
-        EXPECT_EQ(f->level_style, r.style);
-        expect_shared_slots(f);
-        state_free(f);
-    }
+    for (const world3_row &r : ROWS)
+        expect_factory_looks(r.looks);
 }
 
 TEST_F(World3Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world3_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
+        SCOPED_TRACE(r.looks.name);
         level_set_restart_factory(title_new); // the room keeps what the stage before left
         profile copy{};
         copy.world = 2;
         copy.stage = r.stage;
-        ASSERT_NE(build(r.factory, PLAY_MODE_NORMAL, &copy), nullptr);
+        ASSERT_NE(build(r.looks.factory, PLAY_MODE_NORMAL, &copy), nullptr);
         expect_layout_counts(t, r.layout);
         EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
+        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
         EXPECT_EQ(level_coin_total(2, r.stage), r.stage == 0 ? 17 : r.coin_index);
     }
 }
@@ -131,9 +116,9 @@ TEST_F(World3Test, OnlyTheChainedRunNamesTheNextStageAndPlacesItsOwnObjects) {
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
             const world3_row *row = nullptr;
             for (const world3_row &r : ROWS)
-                if (r.factory == c.factory) row = &r;
+                if (r.looks.factory == c.factory) row = &r;
             ASSERT_NE(row, nullptr);
-            SCOPED_TRACE(testing::Message() << row->name << " mode " << mode);
+            SCOPED_TRACE(testing::Message() << row->looks.name << " mode " << mode);
             ASSERT_NE(build(c.factory, mode), nullptr);
             EXPECT_EQ(t->exit_next, mode == PLAY_MODE_RUN ? row->run_next : nullptr);
             const mode_counts want = mode == PLAY_MODE_RUN ? c.run : c.outside;
@@ -245,8 +230,8 @@ TEST_F(World3Test, EveryDrawAndLightsSlotSkipsPicturesThatFailedToLoad) {
         render->bitmaps[pictures[i]] = nullptr;
     }
     for (const world3_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        ASSERT_NE(build(r.factory), nullptr);
+        SCOPED_TRACE(r.looks.name);
+        ASSERT_NE(build(r.looks.factory), nullptr);
         t->player.box.x = 1000.0f; // the bomber of 3-4 rides in, the devourer of 3-2 wakes
         box_refresh(&t->player.box);
         for (int f = 0; f < 3; f++) {
