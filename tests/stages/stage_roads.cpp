@@ -27,35 +27,22 @@ void hold(screen_input &in, const route_step &st) {
     in.hold(ACTION_LEFT, st.left);
     in.hold(ACTION_JUMP, st.jump);
     in.hold(ACTION_RUN, st.run);
-    in.hold(ACTION_UP, st.up);
 }
 
 constexpr int ROUTE_SEGMENT = 6; // frames per choice
 constexpr int ROUTE_BEAM = 40;
 constexpr int ROUTE_SEGMENTS_MAX = 1000;
 const route_step ROUTE_CHOICES[] = {
-    {ROUTE_SEGMENT, true, false, false, false, false},
-    {ROUTE_SEGMENT, true, false, true, false, false},
-    {ROUTE_SEGMENT, true, false, false, true, false},
-    {ROUTE_SEGMENT, true, false, true, true, false},
-    {ROUTE_SEGMENT, false, false, false, false, false},
-    {ROUTE_SEGMENT, false, false, true, false, false},
-    {ROUTE_SEGMENT, false, true, false, false, false},
-    {ROUTE_SEGMENT, false, true, true, false, false},
+    {ROUTE_SEGMENT, true, false, false, false},  {ROUTE_SEGMENT, true, false, true, false},
+    {ROUTE_SEGMENT, true, false, false, true},   {ROUTE_SEGMENT, true, false, true, true},
+    {ROUTE_SEGMENT, false, false, false, false}, {ROUTE_SEGMENT, false, false, true, false},
+    {ROUTE_SEGMENT, false, true, false, false},  {ROUTE_SEGMENT, false, true, true, false},
 };
 constexpr int ROUTE_CHOICE_COUNT = sizeof ROUTE_CHOICES / sizeof ROUTE_CHOICES[0];
-// Climbing, for stages with water cells.
-const route_step CLIMB_CHOICES[] = {
-    {ROUTE_SEGMENT, false, false, false, false, true},
-    {ROUTE_SEGMENT, true, false, false, false, true},
-    {ROUTE_SEGMENT, true, false, true, false, true},
-    {ROUTE_SEGMENT, false, false, true, false, true},
-    {ROUTE_SEGMENT, false, true, false, false, true},
-};
-constexpr int CLIMB_CHOICE_COUNT = sizeof CLIMB_CHOICES / sizeof CLIMB_CHOICES[0];
 
+// A state of the route, and its twin played with the same keys where there is one.
 struct route_node {
-    game_state *state = nullptr;
+    game_state *state[2] = {nullptr, nullptr};
     std::vector<int> choices;
     float score = 0.0f;
 };
@@ -65,7 +52,7 @@ bool standing(const game_state *g) {
 }
 
 const route_step &choice(int c) {
-    return c < ROUTE_CHOICE_COUNT ? ROUTE_CHOICES[c] : CLIMB_CHOICES[c - ROUTE_CHOICE_COUNT];
+    return ROUTE_CHOICES[c];
 }
 
 std::string route_text(const std::vector<int> &choices) {
@@ -80,7 +67,6 @@ std::string route_text(const std::vector<int> &choices) {
         if (c.left) keys += 'L';
         if (c.jump) keys += 'J';
         if (c.run) keys += 'B';
-        if (c.up) keys += 'U';
         out += std::to_string(static_cast<int>(n - k) * ROUTE_SEGMENT) + " " +
                (keys.empty() ? "-" : keys) + "\n";
         k = n;
@@ -90,11 +76,13 @@ std::string route_text(const std::vector<int> &choices) {
 
 // One state per place and fall speed: the beam keeps its spread.
 bool seen(const std::vector<route_node> &grown, const game_state *g) {
-    for (const route_node &n : grown)
-        if (std::abs(n.state->player.box.x - g->player.box.x) < 3.0f &&
-            std::abs(n.state->player.box.y - g->player.box.y) < 3.0f &&
-            std::abs(n.state->player.motion_y.speed - g->player.motion_y.speed) < 0.5f)
+    for (const route_node &n : grown) {
+        const player &p = n.state[0]->player;
+        if (std::abs(p.box.x - g->player.box.x) < 3.0f &&
+            std::abs(p.box.y - g->player.box.y) < 3.0f &&
+            std::abs(p.motion_y.speed - g->player.motion_y.speed) < 0.5f)
             return true;
+    }
     return false;
 }
 } // namespace
@@ -109,7 +97,6 @@ std::vector<route_step> read_route(const char *name) {
         st.left = keys.find('L') != std::string::npos;
         st.jump = keys.find('J') != std::string::npos;
         st.run = keys.find('B') != std::string::npos;
-        st.up = keys.find('U') != std::string::npos;
         steps.push_back(st);
     }
     return steps;
@@ -213,57 +200,84 @@ void StageRoadTest::next_map(const profile &back) {
     setup();
 }
 
+float StageRoadTest::advance(game_state *g, game_state *ahead, int c,
+                             float (*score)(const game_state *), int lookahead) {
+    hold(stage_in, choice(c));
+    for (int f = 0; f < ROUTE_SEGMENT && g->phase == PHASE_MAIN; f++)
+        frame(g, render);
+    const float sc = score(g);
+    if (sc < -1e8f || sc > 1e8f || lookahead <= 0 || standing(g)) return sc;
+    // Doomed already if it falls to its death holding on.
+    *ahead = *g;
+    for (int f = 0; f < lookahead && ahead->phase == PHASE_MAIN && !standing(ahead); f++)
+        frame(ahead, render);
+    return score(ahead) < -1e8f ? -1e9f : sc;
+}
+
 void StageRoadTest::record_route(float (*score)(const game_state *), const char *name,
-                                 int lookahead, bool climbs) {
-    const int choices = ROUTE_CHOICE_COUNT + (climbs ? CLIMB_CHOICE_COUNT : 0);
+                                 int lookahead, game_state *twin) {
+    const int choices = ROUTE_CHOICE_COUNT;
+    const int copies = twin ? 2 : 1;
+    game_state *const start[2] = {st, twin};
+    game_state *work[2] = {state_alloc(), twin ? state_alloc() : nullptr};
     game_state *ahead = state_alloc();
+    auto release = [](route_node &n) {
+        for (game_state *&g : n.state) {
+            if (g) state_free(g);
+            g = nullptr;
+        }
+    };
+    auto best_first = [](const route_node &a, const route_node &b) { return a.score > b.score; };
     std::vector<route_node> beam(1);
-    beam[0].state = state_alloc();
-    *beam[0].state = *st;
+    for (int k = 0; k < copies; k++) {
+        beam[0].state[k] = state_alloc();
+        *beam[0].state[k] = *start[k];
+    }
     std::vector<int> done;
     for (int seg = 0; seg < ROUTE_SEGMENTS_MAX && done.empty() && !beam.empty(); seg++) {
         std::vector<route_node> grown;
         for (const route_node &n : beam)
             for (int c = 0; c < choices && done.empty(); c++) {
-                *st = *n.state;
-                hold(stage_in, choice(c));
-                for (int f = 0; f < ROUTE_SEGMENT && st->phase == PHASE_MAIN; f++)
-                    frame(st, render);
-                float sc = score(st);
-                if (sc < -1e8f) continue;
-                if (lookahead > 0 && sc < 1e8f && !standing(st)) {
-                    // Doomed already if it falls to its death with nothing held.
-                    *ahead = *st;
-                    stage_in.release_all(ahead);
-                    for (int f = 0; f < lookahead && ahead->phase == PHASE_MAIN && !standing(ahead);
-                         f++)
-                        frame(ahead, render);
-                    if (score(ahead) < -1e8f) continue;
+                float sc = 1e10f;
+                for (int k = 0; k < copies && sc > -1e8f; k++) {
+                    *work[k] = *n.state[k];
+                    sc = std::min(sc, advance(work[k], ahead, c, score, lookahead));
                 }
-                route_node child{nullptr, n.choices, sc};
+                if (sc < -1e8f) continue;
+                route_node child{{nullptr, nullptr}, n.choices, sc};
                 child.choices.push_back(c);
                 if (sc > 1e8f) {
                     done = child.choices;
                     break;
                 }
-                if (seen(grown, st)) continue;
-                child.state = state_alloc();
-                *child.state = *st;
+                if (seen(grown, work[0])) continue;
+                for (int k = 0; k < copies; k++) {
+                    child.state[k] = state_alloc();
+                    *child.state[k] = *work[k];
+                }
                 grown.push_back(std::move(child));
+                // Only the best of them are kept: trim as they come to bound memory.
+                if (grown.size() > 2 * ROUTE_BEAM) {
+                    std::sort(grown.begin(), grown.end(), best_first);
+                    for (size_t k = ROUTE_BEAM; k < grown.size(); k++)
+                        release(grown[k]);
+                    grown.resize(ROUTE_BEAM);
+                }
             }
-        std::sort(grown.begin(), grown.end(),
-                  [](const route_node &a, const route_node &b) { return a.score > b.score; });
+        std::sort(grown.begin(), grown.end(), best_first);
         for (size_t k = ROUTE_BEAM; k < grown.size(); k++)
-            state_free(grown[k].state);
+            release(grown[k]);
         if (grown.size() > ROUTE_BEAM) grown.resize(ROUTE_BEAM);
         for (route_node &n : beam)
-            state_free(n.state);
+            release(n);
         beam = std::move(grown);
         if (seg % 20 == 0 && !beam.empty())
-            std::printf("segment %d: x %.0f\n", seg, beam[0].state->player.box.x);
+            std::printf("segment %d: x %.0f\n", seg, beam[0].state[0]->player.box.x);
     }
     for (route_node &n : beam)
-        state_free(n.state);
+        release(n);
+    for (game_state *g : work)
+        if (g) state_free(g);
     state_free(ahead);
     ASSERT_FALSE(done.empty()) << "no route found";
     const std::string path = std::string(VORNHALT_SOURCE_DIR) + "/tests/fixtures/" + name;

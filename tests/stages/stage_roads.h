@@ -16,12 +16,11 @@
 // One step of a recorded route: these actions held for so many frames.
 struct route_step {
     int frames;
-    bool right, left, jump, run, up;
+    bool right, left, jump, run;
 };
 
 // The route file of tests/fixtures: one step a line, "frames keys" with keys
-// from R (right), L (left), J (jump), B (run) and U (up, to climb), or "-"
-// for none.
+// from R (right), L (left), J (jump) and B (run), or "-" for none.
 std::vector<route_step> read_route(const char *name);
 
 class StageRoadTest : public MapTest {
@@ -50,10 +49,15 @@ class StageRoadTest : public MapTest {
     // A beam search from the started state over held keys, a few frames a
     // choice, keeping the best states by score (below -1e8 dead, above 1e8
     // at the goal), and with a lookahead only those that live through that
-    // many frames with nothing held or until they land; with climbs, holding
-    // up is among the choices. Writes the route to tests/fixtures/name.
+    // many frames holding the same keys or until they land. With a twin (the
+    // same stage started in another play mode, for one), a route must carry
+    // both to the goal alive. Writes the route to tests/fixtures/name.
     void record_route(float (*score)(const game_state *), const char *name, int lookahead = 0,
-                      bool climbs = false);
+                      game_state *twin = nullptr);
+    // One choice of the search for g: its score after the segment, -1e9 once
+    // dead or doomed.
+    float advance(game_state *g, game_state *ahead, int choice, float (*score)(const game_state *),
+                  int lookahead);
 
     game_state *st = nullptr;
     screen_input stage_in;

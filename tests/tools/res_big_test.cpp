@@ -119,7 +119,7 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
         } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
-                   strcmp(f, "bgBrush.png") != 0) {
+                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -149,6 +149,9 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(brush.alpha(8, 58), 0.99f) << "a tip reaches onto the screen from y -48";
     for (int x : {0, 64, 127})
         EXPECT_EQ(brush.alpha(x, 85), 0.0f) << x;
+    // 3-3's forest tiles in copies 256 px apart, down to the river.
+    bitmap_ptr forest("bgRiverForest.png");
+    EXPECT_TRUE(forest.w() == 256 && forest.h() >= 270);
     // The exit door draws its doorway whole and its leaf over the same box.
     for (const char *f : {"doorOpen.png", "doorShut.png"}) {
         bitmap_ptr b(f);

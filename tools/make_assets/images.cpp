@@ -33,6 +33,10 @@ constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
 // front of everything: a band of leaves with tips hanging down and nothing
 // below them, so that only the top of the play field is covered.
 constexpr int BRUSH_W = 128, BRUSH_H = 96;
+// 3-3 lays twelve copies of its forest 256 px apart: as wide as that, they
+// tile without a gap and the software path fills each pixel once, not three
+// times over.
+constexpr int RIVER_FOREST_W = 256;
 constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
 constexpr int BRUSH_TIPS = 8;          // across the width
 constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
@@ -327,6 +331,13 @@ ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
     return bmp;
 }
 
+// A level backdrop w wide, with the margin below.
+ALLEGRO_BITMAP *backdrop_new(const char *file, int w) {
+    ALLEGRO_BITMAP *bmp = canvas_new(w, BACKDROP_H);
+    if (bmp) paint_backdrop(file, w, BACKDROP_H);
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_brush() {
     ALLEGRO_BITMAP *bmp = canvas_new(BRUSH_W, BRUSH_H);
     if (!bmp) return nullptr;
@@ -410,17 +421,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
     if (strcmp(file, "bgBrush.png") == 0) return paint_brush();
-    if (strcmp(file, "bgHills2.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(HILLS2_W, BACKDROP_H);
-        if (bmp) paint_backdrop(file, HILLS2_W, BACKDROP_H);
-        return bmp;
-    }
+    if (strcmp(file, "bgRiverForest.png") == 0) return backdrop_new(file, RIVER_FOREST_W);
+    if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
-        starts(file, "snowHills") || starts(file, "thunderstorm")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
-        if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
-        return bmp;
-    }
+        starts(file, "snowHills") || starts(file, "thunderstorm"))
+        return backdrop_new(file, BACKDROP_W);
     if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
         starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
         has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
