@@ -1,7 +1,5 @@
 #include "stages/world3/stage_3_1.h"
 
-#include <allegro5/allegro.h>
-
 #include "actors/item_blocks.h"
 #include "actors/pipe_plants.h"
 #include "actors/shell_walkers.h"

@@ -1,7 +1,5 @@
 #include "stages/world3/stage_3_4.h"
 
-#include <allegro5/allegro.h>
-
 #include "actors/cloud_bomber.h"
 #include "actors/drifters.h"
 #include "actors/item_blocks.h"

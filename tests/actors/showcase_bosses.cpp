@@ -77,7 +77,7 @@ void showcase_bosses_place(game_state *s) {
     with_player_at(s, 2400, [&] { boss_lobber_update(s); });
     boss_vine_plant_spawn();
     boss_sky_dropper_spawn(330, 10);
-    boss_patroller_spawn(s, 20, 40, 0, 80);
+    boss_patroller_spawn(s, 400, 40, 360, 440);
     boss_hopper_spawn(s, 110, 40);
     boss_thrower_spawn(200, 0, 150, 260);
 }

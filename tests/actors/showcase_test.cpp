@@ -148,7 +148,7 @@ void place_everything(game_state *s) {
     tightrope_spawn_fragile(s, 150, floor - 136, 230);
     tightrope_spawn(s, 250, floor - 136, 330);
     swing_platform_spawn(s, 250, floor - 100, 0.03f, 30);
-    waypoint_flyer_spawn(s, 1, 7, 4, 7, 4, 9, 1, 9);
+    waypoint_flyer_spawn(s, 3, 7, 6, 7, 6, 9, 3, 9); // clear of the column
     bulb_hopper_spawn(s, 24, floor - 16);
     bulb_hopper_spawn(s, 470, floor - 16);
     segment_stack_spawn(s, 455, floor - 14, 0.1f, 3, 440, 478);
@@ -184,7 +184,7 @@ void place_later_kinds(game_state *s) {
     const float floor = RIG_FLOOR_Y;
     pipe_plant_spawn(s, 114, floor - 16, 0, 0, PIPE_PLANT_UP);
     pipe_plant_spawn(s, 134, floor - 16, 0, 1, PIPE_PLANT_UP);
-    trigger_platform_spawn(s, 60, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
+    trigger_platform_spawn(s, 150, 130, 5000, PLATFORM_DIR_RIGHT, 1, nullptr);
     sway_column_spawn(s, -24, floor - 150, 150);
     trick_pipe_spawn(s, 250, 150);
     // The bridge lies in the band below the floor, out of everyone's way.
