@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "core/audio.h"
+#include "core/save.h"
+#include "core/assets.h"
 #include "core/render.h"
 #include "level/death.h"
 #include "level/level.h"
@@ -198,6 +200,85 @@ void StageRoadTest::next_map(const profile &back) {
     s->profile = back;
     in.bind(s);
     setup();
+}
+
+void StageRoadTest::expect_route_clears(state_factory stage, int32_t world, int32_t stage_index,
+                                        const char *route) {
+    enter_from_map(stage);
+    EXPECT_EQ(s->profile.world, world);
+    EXPECT_EQ(s->profile.stage, stage_index);
+    ASSERT_NE(start(stage, s->profile), nullptr);
+    const std::vector<route_step> steps = read_route(route);
+    ASSERT_FALSE(steps.empty());
+    ASSERT_GT(play(steps), 0);
+    EXPECT_EQ(st->player.died, 0);
+    EXPECT_EQ(st->phase, PHASE_SCRIPTED) << "the goal starts the walk-out";
+    EXPECT_FALSE(slot_written());
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, map_new);
+    EXPECT_EQ(st->profile.stage_clear[world][stage_index], 1);
+    ASSERT_TRUE(slot_written());
+    profile saved{};
+    profile_set_slot_file(&saved, "game_a.sav");
+    ASSERT_TRUE(save_read(&saved));
+    EXPECT_EQ(saved.stage_clear[world][stage_index], 1);
+}
+
+void StageRoadTest::expect_route_leads_on(state_factory stage, int32_t world, int32_t stage_index,
+                                          const char *route, state_factory next) {
+    profile copy = s->profile;
+    copy.world = world;
+    copy.stage = stage_index;
+    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
+    ASSERT_NE(start(stage, copy), nullptr);
+    ASSERT_GT(play(read_route(route)), 0);
+    EXPECT_EQ(st->player.died, 0);
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, next);
+    EXPECT_EQ(st->profile.world, world);
+    EXPECT_EQ(st->profile.stage, stage_index + 1);
+    EXPECT_FALSE(slot_written());
+}
+
+void StageRoadTest::expect_secret_found(const secret_path &p) {
+    enter_from_map(p.stage);
+    ASSERT_NE(start(p.stage, s->profile), nullptr);
+    put(p.pipe_x, p.pipe_y);
+    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
+    ASSERT_EQ(st->phase, PHASE_FADE_OUT);
+    ASSERT_EQ(st->next, p.room);
+
+    ASSERT_NE(start(p.room, st->profile), nullptr);
+    EXPECT_EQ(level_restart_factory(), p.stage) << "the room keeps the stage's restart";
+    for (int f = 0; f < 90; f++) // the pickup hops out and lands
+        frame(st, render);
+    ASSERT_EQ(st->unlock_pickups.count, 1);
+    put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
+    st->sounds.count = 0;
+    st->tick[PHASE_MAIN](st);
+    EXPECT_EQ(st->profile.flags[p.flag], 1);
+    EXPECT_EQ(st->banner_bitmap, p.msg);
+    bool cue = false;
+    for (int i = 0; i < st->sounds.count; i++)
+        cue |= st->sounds.ids[i] == SND_INV;
+    EXPECT_TRUE(cue);
+    put(p.goal_x, p.goal_y);
+    stage_in.hold(ACTION_RIGHT);
+    EXPECT_GT(frames_in_main(120), 0);
+    ASSERT_EQ(st->phase, PHASE_SCRIPTED);
+    EXPECT_EQ(st->player.died, 0);
+    ASSERT_TRUE(run_out(3000));
+    EXPECT_EQ(st->next, map_new);
+    EXPECT_EQ(st->profile.stage_clear[p.world][p.stage_index], 1) << "the room clears the stage";
+    EXPECT_TRUE(slot_written());
+
+    // The runner hands the copy back; the next map pops the node in.
+    next_map(st->profile);
+    EXPECT_EQ(s->profile.flags[p.flag], 2);
+    bool found = false;
+    for (int i = 0; i < s->map_nodes.count; i++)
+        found |= s->map_nodes.factory[i] == p.node;
+    EXPECT_TRUE(found);
 }
 
 float StageRoadTest::advance(game_state *g, game_state *ahead, int c,

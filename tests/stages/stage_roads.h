@@ -46,6 +46,25 @@ class StageRoadTest : public MapTest {
     int frames_in_main(int limit);
     // The map that follows a state that handed back `back`, set up.
     void next_map(const profile &back);
+    // Enters stage (world, stage) from its map node and plays route to its
+    // goal: the tally leads to the map, clears the stage and writes the slot.
+    void expect_route_clears(state_factory stage, int32_t world, int32_t stage_index,
+                             const char *route);
+    // The same route in the chained run ends towards next, whose world and
+    // stage the copy now names, and writes nothing.
+    void expect_route_leads_on(state_factory stage, int32_t world, int32_t stage_index,
+                               const char *route, state_factory next);
+    // A stage's secret as a player finds it: entered from its node, the
+    // player stands on the pipe at pipe_x, pipe_y and a second later the
+    // room follows; it keeps the stage's restart; its pickup sets flag with
+    // the banner msg; from goal_x, goal_y right to its goal, the tally clears
+    // the stage; the next map pops the optional node in.
+    struct secret_path {
+        state_factory stage, room, node;
+        float pipe_x, pipe_y, goal_x, goal_y;
+        int32_t world, stage_index, flag, msg;
+    };
+    void expect_secret_found(const secret_path &p);
     // A beam search from the started state over held keys, a few frames a
     // choice, keeping the best states by score (below -1e8 dead, above 1e8
     // at the goal), and with a lookahead only those that live through that

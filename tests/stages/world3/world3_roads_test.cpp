@@ -8,10 +8,7 @@
 #include <allegro5/allegro.h>
 
 #include "core/assets.h"
-#include "core/save.h"
-#include "level/death.h"
 #include "level/level.h"
-#include "level/player.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world3/stage_3_1_room.h"
 #include "stages/world3/stage_3_2.h"
@@ -27,86 +24,22 @@ class World3RoadTest : public StageRoadTest {
         s->profile.flags[PFLAG_WORLD_OPEN + 1] = 1;
         s->profile.world = 2;
     }
-    bool queued(int sound) const {
-        for (int i = 0; i < st->sounds.count; i++)
-            if (st->sounds.ids[i] == sound) return true;
-        return false;
-    }
 };
 using World3RunnerTest = StageRunnerTest;
 } // namespace
 
 TEST_F(World3RoadTest, StageThreeOneIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
-    enter_from_map(stage_3_1_new);
-    EXPECT_EQ(s->profile.world, 2);
-    EXPECT_EQ(s->profile.stage, 0);
-    ASSERT_NE(start(stage_3_1_new, s->profile), nullptr);
-    const std::vector<route_step> route = read_route("stage_3_1_route.txt");
-    ASSERT_FALSE(route.empty());
-    ASSERT_GT(play(route), 0);
-    EXPECT_EQ(st->player.died, 0);
-    EXPECT_EQ(st->phase, PHASE_SCRIPTED) << "the goal starts the walk-out";
-    EXPECT_FALSE(slot_written());
-    ASSERT_TRUE(run_out(3000));
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.stage_clear[2][0], 1);
-    ASSERT_TRUE(slot_written());
-    profile saved{};
-    profile_set_slot_file(&saved, "game_a.sav");
-    ASSERT_TRUE(save_read(&saved));
-    EXPECT_EQ(saved.stage_clear[2][0], 1);
+    expect_route_clears(stage_3_1_new, 2, 0, "stage_3_1_route.txt");
 }
 
 TEST_F(World3RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageThreeTwo) {
-    profile copy = s->profile;
-    copy.stage = 0;
-    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
-    ASSERT_NE(start(stage_3_1_new, copy), nullptr);
-    ASSERT_GT(play(read_route("stage_3_1_route.txt")), 0);
-    EXPECT_EQ(st->player.died, 0);
-    ASSERT_TRUE(run_out(3000));
-    EXPECT_EQ(st->next, stage_3_2_new);
-    EXPECT_EQ(st->profile.world, 2);
-    EXPECT_EQ(st->profile.stage, 1);
-    EXPECT_FALSE(slot_written());
+    expect_route_leads_on(stage_3_1_new, 2, 0, "stage_3_1_route.txt", stage_3_2_new);
 }
 
 TEST_F(World3RoadTest, TheSecretOfThreeOneOpensNodeThreeTwoOnTheNextMap) {
-    enter_from_map(stage_3_1_new);
-    ASSERT_NE(start(stage_3_1_new, s->profile), nullptr);
-    put(3460.0f, 256.0f); // on the pipe under the goal blocks
-    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
-    ASSERT_EQ(st->phase, PHASE_FADE_OUT);
-    ASSERT_EQ(st->next, stage_3_1_room_new);
-
-    ASSERT_NE(start(stage_3_1_room_new, st->profile), nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_3_1_new) << "the room keeps 3-1's restart";
-    for (int f = 0; f < 90; f++) // the pickup hops out and lands on its ring
-        frame(st, render);
-    ASSERT_EQ(st->unlock_pickups.count, 1);
-    put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
-    st->sounds.count = 0;
-    stage_3_1_room_tick(st);
-    EXPECT_EQ(st->profile.flags[17], 1);
-    EXPECT_EQ(st->banner_bitmap, BMP_WORLD3_UNLOCKED_MSG);
-    EXPECT_TRUE(queued(SND_INV));
-    put(1200.0f, 80.0f); // on the widest ring, left of the goal
-    stage_in.hold(ACTION_RIGHT);
-    EXPECT_GT(frames_in_main(120), 0);
-    ASSERT_EQ(st->phase, PHASE_SCRIPTED);
-    EXPECT_EQ(st->player.died, 0);
-    ASSERT_TRUE(run_out(3000));
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.stage_clear[2][0], 1) << "the room clears 3-1";
-    EXPECT_TRUE(slot_written());
-
-    // The runner hands the copy back; the next map pops node 3-2 in.
-    next_map(st->profile);
-    EXPECT_EQ(s->profile.flags[17], 2);
-    bool found = false;
-    for (int i = 0; i < s->map_nodes.count; i++)
-        found |= s->map_nodes.factory[i] == stage_3_2_new;
-    EXPECT_TRUE(found);
+    // The pipe under the goal blocks; the widest ring, left of the goal.
+    expect_secret_found({stage_3_1_new, stage_3_1_room_new, stage_3_2_new, 3460.0f, 256.0f, 1200.0f,
+                         80.0f, 2, 0, 17, BMP_WORLD3_UNLOCKED_MSG});
 }
 
 TEST_F(World3RoadTest, ADeathInTheRoomAfterThePickupRestartsThreeOne) {
