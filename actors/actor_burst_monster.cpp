@@ -2,6 +2,7 @@
 
 #include "actors/effects.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"

@@ -1,5 +1,6 @@
 #include "actors/actor_far_shot.h"
 
+#include "actors/smashers.h"
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -50,7 +51,12 @@ void actor_far_shot_draw(game_state *s, render_context *render) {
 
 void actor_far_shot_drop(game_state *s, int i) {
     const float x = s->camera.view[0].x + shots.box[i].x;
-    (void)x; // FAR_SHOT_DROP_GAP: the thrown object lands with the thrown objects' kind
+    const int k = thrown_object_spawn(s, x, DROP_Y, 0.0f, DROP_SPEED, DROP_SIZE, 0.0f,
+                                      frame_far_shot_drop, -1);
+    if (k >= 0) {
+        s->thrown_objects.sprite[k].bitmap = BMP_BOSSES;
+        s->thrown_objects.sprite[k].anchor = ANCHOR_LEFT;
+    }
     pool_swap_remove(shots, i);
 }
 

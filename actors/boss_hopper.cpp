@@ -2,6 +2,7 @@
 
 #include "actors/launchers.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -60,8 +61,8 @@ void boss_hopper_timer_hop(game_state *) {
 
 void boss_hopper_timer_throw(game_state *s) {
     const box &b = hopper.box;
-    const int i = lob_shot_spawn(s, b.cx, b.y, SHOT_SIZE, SHOT_SIZE, SHOT_VX, 0.0f,
-                                 frame_boss_hopper_shot);
+    const int i =
+        lob_shot_spawn(s, b.cx, b.y, SHOT_SIZE, SHOT_SIZE, SHOT_VX, 0.0f, frame_boss_hopper_shot);
     if (i >= 0) s->lob_shots.my[i].accel = SHOT_GRAVITY;
     timer_set(&hopper.throw_timer, THROW_SECONDS, state_timer_thunk<boss_hopper_timer_throw>);
     anim_set(&hopper.sprite.anim, frame_boss_hopper_throw, false);

@@ -2,6 +2,7 @@
 
 #include "actors/launchers.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -59,8 +60,8 @@ void boss_lobber_timer_throw(game_state *s) {
     lobber.sprite.flags = left ? 0 : 1;
     const float vx = left ? -SHOT_VX : SHOT_VX;
     const box &b = lobber.box;
-    const int i = lob_shot_spawn(s, b.cx, b.cy, SHOT_SIZE, SHOT_SIZE, vx, 0.0f,
-                                 frame_boss_lobber_shot);
+    const int i =
+        lob_shot_spawn(s, b.cx, b.cy, SHOT_SIZE, SHOT_SIZE, vx, 0.0f, frame_boss_lobber_shot);
     if (i >= 0) s->lob_shots.my[i].accel = SHOT_GRAVITY;
     next(frame_boss_lobber_throw, true, THROW_SECONDS, state_timer_thunk<boss_lobber_timer_windup>);
 }

@@ -1,6 +1,8 @@
 #include "actors/boss_patroller.h"
 
+#include "actors/smashers.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -75,7 +77,8 @@ void boss_patroller_timer_face(game_state *s) {
 void boss_patroller_timer_throw(game_state *s) {
     boss_patroller_statics &p = patroller;
     const float vx = p.box.cx > s->player.box.cx ? -THROW_VX : THROW_VX;
-    (void)vx; // PATROLLER_THROW_GAP: the object flies with the thrown objects' kind
+    thrown_object_spawn(s, p.box.cx, p.box.y, vx, THROW_VY, THROWN_SIZE, 0.0f, frame_thrown_object,
+                        -1);
     timer_set(&p.throw_timer, THROW_SECONDS, state_timer_thunk<boss_patroller_timer_throw>);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actors/bricks.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"

@@ -1,8 +1,10 @@
 #include "actors/boss_thrower.h"
 
+#include "actors/smashers.h"
 #include "actors/defeated_bodies.h"
 #include "actors/launchers.h"
 #include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
@@ -95,8 +97,8 @@ void boss_thrower_kill(game_state *s) {
 void boss_thrower_timer_throw(game_state *s) {
     const float vx = thrower.box.cx > s->player.box.cx ? -THROW_VX : THROW_VX;
     const float vy = -rand_float(THROW_VY_MIN, THROW_VY_SPAN);
-    (void)vx;
-    (void)vy; // THROWER_THROW_GAP: the object flies with the thrown objects' kind
+    thrown_object_spawn(s, thrower.box.cx, thrower.box.y, vx, vy, THROWN_SIZE, 0.0f,
+                        frame_thrown_object, -1);
     anim_set(&thrower.sprite.anim, frame_boss_thrower_throw, false);
     timer_set(&thrower.throw_timer, THROW_SECONDS, state_timer_thunk<boss_thrower_timer_throw>);
 }

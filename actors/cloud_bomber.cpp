@@ -2,7 +2,7 @@
 
 #include "actors/bombs.h"
 #include "actors/defeated_bodies.h"
-#include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"

@@ -1,6 +1,7 @@
 #include "actors/coin_gate.h"
 
 #include "actors/coins.h"
+#include "actors/trick_pipe.h"
 #include "core/state.h"
 #include "level/level.h"
 
@@ -19,10 +20,8 @@ bool all_coins_in(const game_state *s) {
 } // namespace
 
 void trick_pipe_spawn_coin_gate(game_state *s, float x, float y) {
-    trick_pipe &g = s->trick_pipe;
-    box_make(&g.box, x, y, GATE_W, GATE_H);
+    trick_pipe_spawn(s, x, y);
     home_x = x;
-    g.active = 1;
 }
 
 void trick_pipe_update_coin_gate(game_state *s) {

@@ -58,13 +58,19 @@ void tide(liquid_surface &l) {
     }
 }
 
-void spline_at(const liquid_surface &l, float shift, float lift, ALLEGRO_COLOR colour,
-               float thickness) {
-    float points[2 * LIQUID_SURFACE_POINTS];
+// The four surface points as a spline's control points, moved by (shift, lift).
+void control_points(const liquid_surface &l, float shift, float lift,
+                    float points[2 * LIQUID_SURFACE_POINTS]) {
     for (int k = 0; k < LIQUID_SURFACE_POINTS; k++) {
         points[2 * k] = l.point_box[k].x + shift;
         points[2 * k + 1] = l.point_box[k].y + lift;
     }
+}
+
+void spline_at(const liquid_surface &l, float shift, float lift, ALLEGRO_COLOR colour,
+               float thickness) {
+    float points[2 * LIQUID_SURFACE_POINTS];
+    control_points(l, shift, lift, points);
     al_draw_spline(points, colour, thickness);
 }
 
@@ -77,10 +83,7 @@ void body_at(const liquid_surface &l, float shift, int strokes, ALLEGRO_COLOR co
     spline_at(l, shift, 0.0f, colour, 0.0f);
     if (strokes < 2) return;
     float control[2 * LIQUID_SURFACE_POINTS];
-    for (int k = 0; k < LIQUID_SURFACE_POINTS; k++) {
-        control[2 * k] = l.point_box[k].x + shift;
-        control[2 * k + 1] = l.point_box[k].y;
-    }
+    control_points(l, shift, 0.0f, control);
     float centre[2 * BODY_POINTS];
     al_calculate_spline(centre, 2 * sizeof(float), control, 0.0f, BODY_POINTS);
     const float deepest = static_cast<float>(strokes - 1);

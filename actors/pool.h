@@ -75,11 +75,6 @@ inline box box_unrefreshed(float x, float y, float w, float h) {
 template <void (*Fn)(game_state *, int)> void index_thunk(void *owner, int index) {
     Fn(static_cast<game_state *>(owner), index);
 }
-// The same for a boss's or stage actor's step, which takes only the state:
-// its record has one timer per step, so the index is always 0.
-template <void (*Fn)(game_state *)> void state_timer_thunk(void *owner, int) {
-    Fn(static_cast<game_state *>(owner));
-}
 
 // The two queue wrappers every kind offers. S is game_state; left a template
 // parameter so this header does not need the state record.

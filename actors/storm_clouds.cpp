@@ -4,7 +4,7 @@
 
 #include "actors/chasers.h"
 #include "actors/effects.h"
-#include "actors/pool.h"
+#include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/render.h"
@@ -37,7 +37,8 @@ bool in_reach(int i, const box &b) {
 void touched(int i) {
     anim_set(&clouds.sprite[i].anim, frame_storm_cloud_strike, false);
     if (clouds.timer[i].frames == 0)
-        timer_set(&clouds.timer[i], STRIKE_SECONDS, index_thunk<actor_storm_cloud_timer_strike>);
+        timer_set(&clouds.timer[i], STRIKE_SECONDS,
+                  state_timer_thunk<actor_storm_cloud_timer_strike>);
 }
 
 void add(float x, float y, frame_fn look) {
@@ -150,7 +151,7 @@ void actor_storm_cloud_timer_flash(game_state *s, int i) {
         return;
     }
     anim_set(&c.sprite[i].anim, frame_storm_cloud_leader, true);
-    timer_set(&c.timer[i], FLASH_SECONDS, index_thunk<actor_storm_cloud_timer_flash>);
+    timer_set(&c.timer[i], FLASH_SECONDS, state_timer_thunk<actor_storm_cloud_timer_flash>);
     c.hit[i] = 0;
     player_spawn_char_effect(s, c.box[i].cx - SPIT_SHIFT, c.box[i].cy - SPIT_SHIFT, SPIT_VX,
                              SPIT_VY);
@@ -158,7 +159,7 @@ void actor_storm_cloud_timer_flash(game_state *s, int i) {
 
 void actor_storm_cloud_rearm(int i) {
     anim_set(&clouds.sprite[i].anim, frame_storm_cloud_recover, true);
-    timer_set(&clouds.timer[i], RECOVER_SECONDS, index_thunk<actor_storm_cloud_timer_flash>);
+    timer_set(&clouds.timer[i], RECOVER_SECONDS, state_timer_thunk<actor_storm_cloud_timer_flash>);
 }
 
 actor_storm_cloud_statics &actor_storm_clouds_record() {

@@ -2,11 +2,11 @@
 
 #include <allegro5/allegro.h>
 
-#include "actors/boss_thrower.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "actors/boss_thrower.h"
 
 namespace {
 constexpr float PIPE_W = 80.0f, PIPE_H = 32.0f;

@@ -17,8 +17,16 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_2_room.h"
@@ -40,6 +48,10 @@ const bench_state BENCH_STATES[] = {
     {"stage 1-1", stage_1_1_new, true, true, 0, 0},
     // The rest of world 1: its floorless room, pits and bolt end many runs early.
     {"room 1-1", stage_1_1_room_new, true, true, 0, 0},
+    {"stage 1-2", stage_1_2_new, true, true, 0, 1},
+    {"room 1-2", stage_1_2_room_new, true, true, 0, 1},
+    {"stage 1-3", stage_1_3_new, true, true, 0, 2},
+    {"stage 1-4", stage_1_4_new, true, true, 0, 3},
     // World 2: the sea drawn in three of them, the stages without ground
     // that end a run at their first gap.
     {"stage 2-1", stage_2_1_new, true, true, 1, 0},
@@ -47,6 +59,11 @@ const bench_state BENCH_STATES[] = {
     {"stage 2-3", stage_2_3_new, true, true, 1, 2},
     {"stage 2-4", stage_2_4_new, true, true, 1, 3},
     {"room 2-2", stage_2_2_room_new, true, true, 1, 1},
+    // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
+    {"castle 1-5", castle_1_new, true, true, 0, 4},
+    {"castle 2-5", castle_2_new, true, true, 1, 4},
+    {"castle 3-5", castle_3_new, true, true, 2, 4},
+    {"castle 4-5", castle_4_new, true, true, 3, 4},
     // World 3: the light shafts of 3-1, 3-3 and 3-4 in every frame, the
     // leaves of 3-1 and 3-4 filling their pool, 3-3's river and lifts.
     {"stage 3-1", stage_3_1_new, true, true, 2, 0},

@@ -4,7 +4,7 @@
 // the game's depth model; nothing else sorts sprites.
 //
 // Draw lines still waiting for their kinds' own draw functions, where they
-// go: crumble blocks after the perch blocks.
+// go: crumble blocks after the perch blocks, before the melt blocks.
 #pragma once
 
 struct game_state;

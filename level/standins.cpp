@@ -1,5 +1,8 @@
 #include "level/standins.h"
 
+#include "actors/pool.h"
+#include "core/state.h"
+
 standin_log standin_recorded = {};
 
 void standin_log_reset() {

@@ -5,6 +5,15 @@
 //
 // Outlives a state: standin_recorded, cleared by standin_log_reset.
 #pragma once
+#include <cstdint>
+
+#include "core/sprite.h"
+
+struct game_state;
+struct render_context;
+struct player;
+struct box;
+
 // What the stand-ins were called with, for tests.
 constexpr int STANDIN_LOG_MAX = 64;
 struct standin_log {

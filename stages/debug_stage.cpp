@@ -16,12 +16,11 @@
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
 #include "actors/cloud_stalker.h"
-#include "actors/coin_gate.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
 #include "actors/effects.h"
-#include "actors/fast_runners.h"
 #include "actors/eraser_button.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
@@ -35,10 +34,10 @@
 #include "actors/smashers.h"
 #include "actors/spinners.h"
 #include "actors/springboards.h"
+#include "actors/storm_clouds.h"
 #include "actors/sway_columns.h"
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
-#include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
 #include "actors/water_drops.h"
 #include "core/assets.h"
@@ -145,7 +144,6 @@ void place_kinds(game_state *s) {
     shooter_spawn(s, 340, f - 64 - 28);
     shell_walker_spawn(s, 440, f - 18);
     actor_npc_spawn(240, f - 16, frame_chaser_level, "The debug stage: one of each kind.");
-    place_later_kinds(s);
     unlock_pickup_spawn_world1(s, 176, f - 30);
     // The lifts leave with the view like the kinds above; the rest stand
     // past the stairs, on the ground from x 2176.
@@ -163,6 +161,7 @@ void place_kinds(game_state *s) {
     actor_exit_door_spawn(2900, f - 33, 2820);
     actor_eggplant_spawn(s, 2940, f - 70);
     actor_garlic_spawn(s, 2960, f - 70);
+    place_later_kinds(s);
 }
 
 // The stage-only actors, and embers rising along the bottom of the view as
@@ -205,7 +204,6 @@ void place_set_pieces(game_state *s) {
     actor_cloud_stalker_spawn();
     actor_rope_striker_spawn();
     actor_star_spawn(s, 520, f - 70);
-    trick_pipe_spawn_coin_gate(s, 1400, f - 32);
     actor_bird_guide_spawn();
     eraser_button_spawn(s, ERASER_X, ERASER_Y);
 }
@@ -221,8 +219,8 @@ void debug_stage_setup(game_state *s, render_context *render, audio_context *aud
     ambient_sprite_spawn(s, frame_flapper_flap, FLAPPER_X, FIGURE_Y);
     place_kinds(s);
     liquid_spawn(s, LIQUID_LOW, LIQUID_HIGH, LIQUID_SPEED, render);
-    debug_bosses_setup(s); // the leaping giant rides the liquid
     place_set_pieces(s);
+    debug_bosses_setup(s); // the leaping giant rides the liquid
 }
 
 // While the bird guide talks the level stands still. The debug stage has no
@@ -235,8 +233,8 @@ void debug_stage_tick(game_state *s) {
         liquid_update(s);
         trick_pipe_update_boss_gate(s);
         stage_actors_update(s);
-        debug_bosses_tick(s);
         debug_stage_set_pieces_update(s);
+        debug_bosses_tick(s);
     }
     actor_bird_guide_check_touch(s);
 }
@@ -264,7 +262,6 @@ void debug_stage_set_pieces_update(game_state *s) {
     actor_cloud_stalker_update(s);
     actor_rope_striker_update(s);
     actor_star_update(s);
-    trick_pipe_update_coin_gate(s);
 }
 
 void debug_stage_set_pieces_draw_back(game_state *s, render_context *render) {

@@ -57,7 +57,6 @@ void draw_tinted(render_context *render, int32_t id, float x, float y, color tin
                               x, y, 0);
 }
 
-void draw_lit_by_view(game_state *state, render_context *render, int32_t id, double per_px) {
-    const float t = static_cast<float>(per_px * state->camera.view[0].x);
-    draw_tinted(render, id, 0.0f, 0.0f, {t, t, t, 1.0f});
+float cave_brightening(const game_state *s, double per_px) {
+    return static_cast<float>(per_px * static_cast<double>(s->camera.view[0].x));
 }

@@ -23,7 +23,7 @@ struct stage_frame_desc {
     void (*lights)(game_state *, render_context *);
     music_desc_fn music;
     color darkness;      // all 0 for none
-    int32_t level_style; // STYLE_BY_WORLD or STYLE_CAVE
+    int32_t level_style; // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
 };
 
 // A zeroed state with the stage's slots, the shared ones (level input, the
@@ -45,7 +45,7 @@ void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
-// A cave picture at (0, 0), black at the level's start and brightening as
-// view 0 moves right: every colour channel per_px times the view's x (in
-// double, as the original build took it), drawn held to 1; opaque.
-void draw_lit_by_view(game_state *state, render_context *render, int32_t id, double per_px);
+// The grey a cave backdrop is tinted with as the view goes on: per_px times
+// view 0's x, the product taken in double. It passes 1 far enough in; the
+// draw clamps it, the value stays as computed.
+float cave_brightening(const game_state *state, double per_px);

@@ -137,18 +137,6 @@ game_state *standin_castle_new(state_factory normal_exit) {
     return s;
 }
 
-game_state *castle_1_new() {
-    return standin_castle_new(scene_a_new);
-}
-game_state *castle_2_new() {
-    return standin_castle_new(unlock_dalvet_new);
-}
-game_state *castle_3_new() {
-    return standin_castle_new(scene_letter_3_new);
-}
-game_state *castle_4_new() {
-    return standin_castle_new(scene_c_new);
-}
 game_state *castle_5_new() {
     return standin_castle_new(scene_letter_4_new);
 }
@@ -160,15 +148,6 @@ game_state *castle_7_new() {
 }
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
-}
-game_state *stage_1_2_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_1_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_1_4_new() {
-    return standin_stage_new(music_desc_underground);
 }
 game_state *stage_4_1_new() {
     return standin_stage_new(music_desc_indian_ragga);

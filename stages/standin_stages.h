@@ -16,17 +16,10 @@ game_state *standin_stage_new(music_desc_fn music);
 // run it names no exit.
 game_state *standin_castle_new(game_state *(*normal_exit)());
 
-game_state *castle_1_new();
-game_state *castle_2_new();
-game_state *castle_3_new();
-game_state *castle_4_new();
 game_state *castle_5_new();
 game_state *castle_6_new();
 game_state *castle_7_new();
 game_state *castle_8_room_a_new();
-game_state *stage_1_2_new();
-game_state *stage_1_3_new();
-game_state *stage_1_4_new();
 game_state *stage_4_1_new();
 game_state *stage_4_2_new();
 game_state *stage_4_3_new();

@@ -14,7 +14,6 @@
 #include "level/level.h"
 #include "level/signs.h"
 #include "level/stage_loader.h"
-#include "level/standins.h"
 #include "level/update.h"
 #include "screens/bounce_sprite.h"
 #include "actors/actor_npc.h"
@@ -24,6 +23,7 @@
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_1_1";

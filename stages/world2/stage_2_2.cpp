@@ -93,9 +93,10 @@ void stage_2_2_tick(game_state *s) {
 }
 
 void stage_2_2_draw(game_state *s, render_context *render) {
+    const float t = cave_brightening(s, CAVE_BRIGHTEN);
     al_clear_to_color(al_map_rgb(0, 0, 0));
     actor_giant_squid_draw(render);
-    draw_lit_by_view(s, render, BMP_BG_CAVE3, CAVE_BRIGHTEN);
+    draw_tinted(render, BMP_BG_CAVE3, 0.0f, 0.0f, {t, t, t, 1.0f});
     actor_tentacle_draw(s, render);
     level_draw(s, render);
 }

@@ -45,8 +45,9 @@ void stage_2_2_room_tick(game_state *s) {
 }
 
 void stage_2_2_room_draw(game_state *s, render_context *render) {
+    const float t = cave_brightening(s, CAVE_BRIGHTEN);
     al_clear_to_color(al_map_rgb(0, 0, 0));
-    draw_lit_by_view(s, render, BMP_BG_CAVE, CAVE_BRIGHTEN);
+    draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {t, t, t, 1.0f});
     level_draw(s, render);
 }
 

@@ -11,6 +11,7 @@
 #include "level/level.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
+#include "stages/castles/castle_2.h"
 #include "stages/stage_frame.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/seaside.h"

@@ -11,7 +11,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/castles/castle_3.h"
 #include "stages/world3/jungle.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "actors/bricks.h"
 #include "actors/shell_walkers.h"
+#include "actors/trigger_platforms.h"
 #include "tests/actors/actor_fixture.h"
 
 namespace {
@@ -69,18 +70,48 @@ TEST_F(Devourer, SucksInSpinsAndEatsABrickAndKillsOnTouch) {
     EXPECT_EQ(s->player.dying, 1);
 }
 
-TEST_F(Devourer, EatsTheWingedPatrollersItPullsIn) {
-    place_player(200, 0);
-    frame(); // wakes and creeps from x -32
-    winged_patroller_spawn(s, 0, 0, 0, 0, 100, 0);
-    winged_patroller_spawn(s, 300, 0, 300, 0, 400, 0); // out of its reach
-    boxes_refresh(s->winged_patrollers.box, s->winged_patrollers.count);
-    winged_patroller_pool &w = s->winged_patrollers;
-    for (int f = 0; f < 30 && w.count == 2; f++) {
-        frame();
-        motion_apply_all(w.box, w.mx, w.my, w.count, s->fps);
-        boxes_refresh(w.box, w.count);
+// What it pulls in and eats besides bricks: one of each kind within its
+// reach, one beyond it that is left alone.
+TEST_F(Devourer, EatsTheWingedPatrollersAndPlatformsItPullsIn) {
+    struct kind {
+        const char *name;
+        void (*spawn)(game_state *, float x);
+        ::box *(*boxes)(game_state *);
+        motion *(*mx)(game_state *);
+        motion *(*my)(game_state *);
+        int32_t *(*count)(game_state *);
+    };
+    const kind kinds[] = {
+        {"winged patrollers",
+         [](game_state *g, float x) { winged_patroller_spawn(g, x, 0, x, 0, x + 100, 0); },
+         [](game_state *g) { return g->winged_patrollers.box; },
+         [](game_state *g) { return g->winged_patrollers.mx; },
+         [](game_state *g) { return g->winged_patrollers.my; },
+         [](game_state *g) { return &g->winged_patrollers.count; }},
+        {"trigger platforms",
+         [](game_state *g, float x) {
+             trigger_platform_spawn(g, x, 0, 4000, PLATFORM_DIR_RIGHT, 0, nullptr);
+         },
+         [](game_state *g) { return g->trigger_platforms.box; },
+         [](game_state *g) { return g->trigger_platforms.mx; },
+         [](game_state *g) { return g->trigger_platforms.my; },
+         [](game_state *g) { return &g->trigger_platforms.count; }},
+    };
+    for (const kind &k : kinds) {
+        SCOPED_TRACE(k.name);
+        actor_devourer_spawn();
+        place_player(200, 0);
+        frame(); // wakes and creeps from x -32
+        k.spawn(s, 0);
+        k.spawn(s, 300); // out of its reach
+        int32_t &count = *k.count(s);
+        boxes_refresh(k.boxes(s), count);
+        for (int f = 0; f < 30 && count == 2; f++) {
+            frame();
+            motion_apply_all(k.boxes(s), k.mx(s), k.my(s), count, s->fps);
+            boxes_refresh(k.boxes(s), count);
+        }
+        ASSERT_EQ(count, 1);
+        EXPECT_FLOAT_EQ(k.boxes(s)[0].x, 300.0f) << "the one beyond its reach is left";
     }
-    ASSERT_EQ(w.count, 1);
-    EXPECT_FLOAT_EQ(w.box[0].x, 300.0f) << "the one beyond its reach is left";
 }

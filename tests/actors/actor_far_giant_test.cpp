@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 
 #include "actors/actor_far_shot.h"
+#include "actors/smashers.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "tests/actors/actor_fixture.h"
@@ -114,6 +115,23 @@ TEST_F(FarGiants, AFarShotRisesAndIsDroppedInIts115thFrame) {
         }
     }
     EXPECT_EQ(dropped, 115) << "its bottom, 114, passes above 0";
+    // It comes down on the level as a big thrown object from above the view.
+    ASSERT_EQ(s->thrown_objects.count, 1);
+    const thrown_object_pool &o = s->thrown_objects;
+    EXPECT_FLOAT_EQ(o.box[0].x, 760.0f) << "the view's x plus the shot's";
+    EXPECT_FLOAT_EQ(o.box[0].y, -48.0f);
+    EXPECT_FLOAT_EQ(o.box[0].w, 48.0f);
+    EXPECT_FLOAT_EQ(o.vx[0], 0.0f);
+    EXPECT_FLOAT_EQ(o.vy[0], 1.0f);
+    EXPECT_FLOAT_EQ(o.launch_x[0], 0.0f);
+    EXPECT_EQ(o.sprite[0].anim.getter, frame_far_shot_drop);
+    EXPECT_EQ(o.sprite[0].bitmap, BMP_BOSSES);
+    EXPECT_EQ(o.sprite[0].anchor, ANCHOR_LEFT);
+    s->thrown_objects.count = THROWN_OBJECT_MAX;
+    actor_far_shot_spawn(s, 60, -20);
+    actor_far_shot_update(s);
+    EXPECT_EQ(actor_far_shot_peek().count, 0) << "dropped even when no object can be made";
+    EXPECT_EQ(s->thrown_objects.count, THROWN_OBJECT_MAX);
     for (int i = 0; i < FAR_SHOT_MAX + 3; i++)
         actor_far_shot_spawn(s, 0, 100);
     EXPECT_EQ(actor_far_shot_peek().count, FAR_SHOT_MAX);

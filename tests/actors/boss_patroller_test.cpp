@@ -36,6 +36,16 @@ TEST_F(Patroller, TurnsFacesAndThrowsOnItsClocks) {
     }
 }
 
+TEST_F(Patroller, ThrowsASmallObjectUpTowardThePlayer) {
+    for (const float player_x : {0.0f, 600.0f}) {
+        SCOPED_TRACE(player_x);
+        expect_first_throw(
+            player_x, 29, [&] { boss_patroller_spawn(s, 300, 200, 240, 380); }, [&] { update(); },
+            [&]() -> const ::box & { return p().box; });
+        EXPECT_FLOAT_EQ(s->thrown_objects.vy[0], -3.0f);
+    }
+}
+
 TEST_F(Patroller, StandsAtItsSpawnXAndFacesThePlayerEvery2Seconds) {
     place_player(600, 200);
     float top = 1e9f;

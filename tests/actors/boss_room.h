@@ -2,6 +2,7 @@
 // a flat floor whose top is at BOSS_ROOM_FLOOR_Y from x 0 to 4096, so bodies
 // that collide land on it.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "tests/actors/actor_fixture.h"
@@ -11,6 +12,13 @@ constexpr float BOSS_ROOM_FLOOR_Y = 240.0f;
 class BossRoom : public ActorTest {
   protected:
     void SetUp() override;
+    // With the player at player_x: respawns the boss, runs its updates to the
+    // first throw in update first_tick and checks the one 14 px thrown object
+    // it makes from its top centre toward the player, with no launch wait
+    // and no sound. Callers check the y speed, object 0.
+    void expect_first_throw(float player_x, int first_tick, const std::function<void()> &respawn,
+                            const std::function<void()> &update,
+                            const std::function<const ::box &()> &boss);
 };
 
 // The updates (counted from 1) in which a timer went off and was armed again:

@@ -1,6 +1,7 @@
 #include "actors/boss_thrower.h"
 
 #include "actors/launchers.h"
+#include "actors/smashers.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "tests/actors/boss_room.h"
@@ -44,6 +45,23 @@ TEST_F(Thrower, EachVolleyIsOneHomingShotFromItsTopAndAFullPoolSkipsIt) {
         update();
     EXPECT_EQ(s->homing_shots.count, HOMING_SHOT_MAX);
     EXPECT_EQ(t().volley_timer.frames, 137) << "it goes on with its clock";
+}
+
+TEST_F(Thrower, EachThrowIsASmallObjectTowardThePlayerAndAFullPoolSkipsIt) {
+    for (const float player_x : {0.0f, 600.0f}) {
+        SCOPED_TRACE(player_x);
+        expect_first_throw(
+            player_x, 89, [] { boss_thrower_spawn(200, 100, 64, 368); }, [&] { update(); },
+            [&]() -> const ::box & { return t().box; });
+        EXPECT_GE(s->thrown_objects.vy[0], -6.0f);
+        EXPECT_LE(s->thrown_objects.vy[0], -1.0f);
+        EXPECT_EQ(t().sprite.anim.getter, frame_boss_thrower_throw);
+    }
+    s->thrown_objects.count = THROWN_OBJECT_MAX;
+    for (int k = 0; k < 47; k++)
+        update();
+    EXPECT_EQ(s->thrown_objects.count, THROWN_OBJECT_MAX);
+    EXPECT_EQ(t().throw_timer.frames, 48) << "it goes on with its clock";
 }
 
 TEST_F(Thrower, TurnsAtItsBoundsByItsCentre) {

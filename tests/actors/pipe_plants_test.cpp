@@ -66,8 +66,11 @@ TEST_F(PipePlants, SpawnPlacesTheBaseInThePipeMouthAndHidesTheHead) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.direction);
         s->pipe_plants.count = 0;
+        s->pipe_plants.stored_vx[0] = s->pipe_plants.stored_vy[0] = 9.0f; // a removed plant's
         ASSERT_EQ(pipe_plant_spawn(s, 100, 200, 7, 0, r.direction), 0);
         const pipe_plant_pool &p = s->pipe_plants;
+        EXPECT_EQ(p.stored_vx[0], 0.0f) << "the slot's last plant lends it nothing";
+        EXPECT_EQ(p.stored_vy[0], 0.0f);
         EXPECT_FLOAT_EQ(p.base_x[0], r.base_x);
         EXPECT_FLOAT_EQ(p.base_y[0], r.base_y);
         for (int k = 0; k < 4; k++) {

@@ -1,14 +1,13 @@
 // One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
-// One of each kind of bricks, coins, item blocks, chasers, pipes, spinners,
 // crushers, fire bars, decoy walls, shells and their walkers, flappers,
 // leapers, fallers, launchers, burrowers, dashers, shooters, emitters and
 // bombs, lifts, ropes and swing platforms, embers and melt blocks, flame
 // jumpers, bulb hoppers, segment stacks, waypoint flyers, world pickups, the
-// exit door, the secret foods, the message figure, the later worlds' kinds
-// (plants, girders, the sway column, the gate and the rest) and one of each
-// set piece and one-stage actor on a flat floor over a liquid, played through
-// the level update and draw with the generated sheets, and saved as
-// actors_showcase.png in the build folder for a look.
+// exit door, the secret foods, the message figure and the later worlds' kinds
+// (plants, girders, the sway column, the gate and the rest) on a flat floor
+// over a liquid, with one of each set piece and one-stage actor around them,
+// played through the level update and draw with the generated sheets, and
+// saved as actors_showcase.png in the build folder for a look.
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_image.h>
@@ -32,11 +31,10 @@
 #include "actors/cloud_bomber.h"
 #include "actors/cloud_rider.h"
 #include "actors/cloud_stalker.h"
-#include "actors/coin_gate.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
-#include "actors/fast_runners.h"
 #include "actors/eraser_button.h"
+#include "actors/fast_runners.h"
 #include "actors/flappers.h"
 #include "actors/giant_squid.h"
 #include "actors/item_blocks.h"
@@ -50,19 +48,19 @@
 #include "actors/smashers.h"
 #include "actors/spinners.h"
 #include "actors/springboards.h"
+#include "actors/storm_clouds.h"
 #include "actors/sway_columns.h"
 #include "actors/trick_pipe.h"
 #include "actors/trigger_platforms.h"
-#include "actors/storm_clouds.h"
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/update.h"
-#include "tests/actors/draw_probe.h"
 #include "stages/debug_bosses.h"
 #include "tests/actors/showcase_bosses.h"
 #include "stages/debug_stage.h"
+#include "tests/actors/draw_probe.h"
 #include "tests/level/level_fixture.h"
 #include "tests/level/player_harness.h"
 
@@ -177,6 +175,48 @@ void stage_actors_draw(game_state *s, render_context *render) {
     actor_garlic_draw(render, s->camera.offset_x[0], s->camera.offset_y[0]);
 }
 
+// The set pieces belong to stages far apart; here each is moved into the
+// picture after its spawn.
+constexpr float STRIKER_SHIFT = -3000.0f;
+
+void place_set_pieces(game_state *s) {
+    const float floor = RIG_FLOOR_Y;
+    actor_cloud_bomber_spawn(s, 400, 0);
+    box_make(&actor_cloud_bomber_record().box, 260, 40, 20, 26);
+    actor_cloud_rider_spawn(s);
+    actor_cloud_rider_statics &rider = actor_cloud_rider_record();
+    box_make(&rider.box, 420, 34, 20, 26);
+    box_make(&rider.load_box, 414, 52, 32, 32);
+    actor_storm_clouds_clear();
+    actor_storm_cloud_add(200, 110);
+    actor_storm_cloud_add(228, 122);
+    actor_storm_cloud_add_leader(420, 120);
+    actor_giant_squid_reset();
+    actor_giant_squid_statics &squid = actor_giant_squid_record();
+    squid.x = 250;
+    squid.base = 60; // its first rise starts from here
+    actor_tentacle_spawn(20, floor - 32, 0);
+    actor_tentacle_spawn(36, 32, TENTACLE_FROM_ABOVE);
+    actor_cloud_stalker_spawn();
+    actor_cloud_stalker_statics &stalker = actor_cloud_stalker_record();
+    stalker.cloud_level = 0.01f; // hunting, its clouds all but gone
+    box_make(&stalker.box, 470, floor - 24, 16, 16);
+    actor_rope_striker_spawn();
+    actor_star_spawn(s, 240, 150);
+    actor_bird_guide_spawn();
+    box_make(&actor_bird_guide_record().box, 180, floor - 16, 16, 16);
+    eraser_button_spawn(s, 200, floor - 16);
+}
+
+// Its anchor lies far outside the picture, so it is drawn again with the view
+// shifted to it.
+void draw_rope_striker_here(game_state *s) {
+    const float ox = s->camera.offset_x[0];
+    s->camera.offset_x[0] = STRIKER_SHIFT;
+    actor_rope_striker_draw(s);
+    s->camera.offset_x[0] = ox;
+}
+
 // The later worlds' kinds: in view the two plants near the player (out by the
 // last frame), a still girder, the column half outside the left edge as in
 // its one room, and the gate; the rest further on.
@@ -213,49 +253,6 @@ void place_later_kinds(game_state *s) {
     trigger_platform_spawn_falling(s, 1540, floor - 80, 5000, 5100, PLATFORM_DIR_LEFT, 1, nullptr);
     climb_cell_add(s, 1580, floor - 16);
 }
-
-// The set pieces belong to stages far apart; here each is moved into the
-// picture after its spawn.
-constexpr float STRIKER_SHIFT = -3000.0f;
-
-void place_set_pieces(game_state *s) {
-    const float floor = RIG_FLOOR_Y;
-    actor_cloud_bomber_spawn(s, 400, 0);
-    box_make(&actor_cloud_bomber_record().box, 260, 40, 20, 26);
-    actor_cloud_rider_spawn(s);
-    actor_cloud_rider_statics &rider = actor_cloud_rider_record();
-    box_make(&rider.box, 420, 34, 20, 26);
-    box_make(&rider.load_box, 414, 52, 32, 32);
-    actor_storm_clouds_clear();
-    actor_storm_cloud_add(200, 110);
-    actor_storm_cloud_add(228, 122);
-    actor_storm_cloud_add_leader(420, 120);
-    actor_giant_squid_reset();
-    actor_giant_squid_statics &squid = actor_giant_squid_record();
-    squid.x = 250;
-    squid.base = 60; // its first rise starts from here
-    actor_tentacle_spawn(20, floor - 32, 0);
-    actor_tentacle_spawn(36, 32, TENTACLE_FROM_ABOVE);
-    actor_cloud_stalker_spawn();
-    actor_cloud_stalker_statics &stalker = actor_cloud_stalker_record();
-    stalker.cloud_level = 0.01f; // hunting, its clouds all but gone
-    box_make(&stalker.box, 470, floor - 24, 16, 16);
-    actor_rope_striker_spawn();
-    actor_star_spawn(s, 240, 150);
-    trick_pipe_spawn_coin_gate(s, 0, floor - 32);
-    actor_bird_guide_spawn();
-    box_make(&actor_bird_guide_record().box, 180, floor - 16, 16, 16);
-    eraser_button_spawn(s, 200, floor - 16);
-}
-
-// Its anchor lies far outside the picture, so it is drawn again with the view
-// shifted to it.
-void draw_rope_striker_here(game_state *s) {
-    const float ox = s->camera.offset_x[0];
-    s->camera.offset_x[0] = STRIKER_SHIFT;
-    actor_rope_striker_draw(s);
-    s->camera.offset_x[0] = ox;
-}
 } // namespace
 
 TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
@@ -286,16 +283,16 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     liquid_draw_reset();
     liquid_spawn(s, 262, 262, 0, render);
     place_everything(s);
-    place_later_kinds(s);
     showcase_bosses_place(s);
+    place_later_kinds(s);
     place_set_pieces(s);
     for (int f = 0; f < 90; f++) {
         level_update(s);
         liquid_update(s);
         kinds_per_frame(s);
         actor_npc_update(s);
-        stage_actors_update(s);
         showcase_bosses_tick(s, f);
+        stage_actors_update(s);
         debug_stage_set_pieces_update(s);
         actor_bird_guide_check_touch(s);
         al_set_target_bitmap(render->screen);
@@ -376,7 +373,8 @@ TEST(ActorShowcase, OneOfEachKindPlaysAndIsSavedAsAPicture) {
     // The hand-drawn kinds show in the picture.
     ALLEGRO_BITMAP *shot = render->screen;
     EXPECT_TRUE(any_colour(shot, 0, 210, 60, 245, 244, 240, 242)) << "a hopper's pale leaves";
-    EXPECT_TRUE(any_colour(shot, 0, 100, 100, 170, 224, 26, 14)) << "the flyer's red spots";
+    EXPECT_TRUE(any_colour(shot, 24, 90, 130, 200, 224, 26, 14))
+        << "the flyer's red spots, anywhere on its swinging loop";
     EXPECT_TRUE(any_colour(shot, 260, 110, 320, 125, 255, 255, 255)) << "a rope's white core";
     EXPECT_TRUE(al_save_bitmap("actors_showcase.png", render->screen));
     for (int id : SHOWN_PICTURES) {

@@ -2,28 +2,17 @@
 
 #include <allegro5/allegro.h>
 
-#include "actors/boss_thrower.h"
 #include "core/assets.h"
-#include "level/standins.h"
+#include "actors/boss_thrower.h"
 #include "tests/actors/actor_fixture.h"
 #include "tests/level/level_fixture.h"
 
-namespace {
-class TrickPipe : public ActorTest {
-  protected:
-    void SetUp() override {
-        ActorTest::SetUp();
-        standin_log_reset();
-    }
-    void TearDown() override {
-        standin_log_reset();
-        ActorTest::TearDown();
-    }
-};
-} // namespace
-
-TEST_F(TrickPipe, TheBossGateSlidesAsideOnlyOnceTheThrowerIsDefeated) {
-    boss_thrower_spawn(0, 0, 0, 0); // alive, whatever an earlier test left
+// The final tower: the thrower falls out of the bottom of a 270-high level
+// with no floor, and the gate reads its own defeated flag.
+TEST_F(ActorTest, TheBossGateSlidesAsideOnlyOnceTheThrowerIsDefeated) {
+    box_make(&s->level_bounds, 0, 0, 480, 270);
+    s->camera.limit[0] = s->level_bounds;
+    boss_thrower_spawn(80, -64, 64, 368);
     trick_pipe_update_boss_gate(s);
     EXPECT_EQ(s->trick_pipe.open, 0) << "nothing before the spawn";
     trick_pipe_spawn(s, 480, 64);
@@ -31,14 +20,19 @@ TEST_F(TrickPipe, TheBossGateSlidesAsideOnlyOnceTheThrowerIsDefeated) {
     EXPECT_EQ(t.active, 1);
     EXPECT_FLOAT_EQ(t.box.w, 80);
     EXPECT_FLOAT_EQ(t.box.h, 32);
-    for (int f = 0; f < 200; f++)
+    int falling = 0;
+    while (!boss_thrower_is_defeated() && falling < 400) {
         trick_pipe_update_boss_gate(s);
-    EXPECT_FLOAT_EQ(t.box.x, 480) << "shut while the boss lives";
-    EXPECT_EQ(t.open, 0);
+        EXPECT_FLOAT_EQ(t.box.x, 480) << "shut while the boss lives";
+        EXPECT_EQ(t.open, 0);
+        boss_thrower_update(s);
+        falling++;
+    }
+    ASSERT_TRUE(boss_thrower_is_defeated()) << "it fell out of the level";
     EXPECT_EQ(s->goal.enabled, 0);
-    boss_thrower_kill(s);
     int slid = 0;
     while (s->goal.enabled == 0 && slid < 100) {
+        boss_thrower_update(s);
         trick_pipe_update_boss_gate(s);
         slid++;
     }

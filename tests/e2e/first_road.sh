@@ -8,6 +8,8 @@
 #                                   tally to the map, and checks the save slot
 #   first_road.sh BUILD_DIR continue a slot with 1-1 cleared is continued
 #                                   to the world map, then quit
+#   first_road.sh BUILD_DIR stage_1_2 the same slot continued, the player
+#                                   walks to node 1-2 and enters the stage
 #   first_road.sh BUILD_DIR world2  a slot with world 2 open and the player
 #                                   on node 2-1 is continued to the map;
 #                                   jump enters 2-1, whose sky and sea are
@@ -26,6 +28,10 @@
 #   first_road.sh BUILD_DIR controls binds move left to A on the controls
 #                                   screen, quits, starts again and walks
 #                                   left with A in 1-1
+#   first_road.sh BUILD_DIR castle  a slot with castle 1-5 bought is continued,
+#                                   the player walks to its node and enters
+#                                   it, sees it rise out of black and the
+#                                   lava's glow along the bottom, then quits
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -84,10 +90,14 @@ fi
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
 # 1-1's being the 45th; every other number 0.
-if [ "$scenario" = continue ]; then
+# The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
+# last 40 numbers, stored from the last down, so flag 24 is the 1826th.
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
-    if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
+    if [ "$i" -eq 1490 ] || { [ "$scenario" = castle ] && [ "$i" -eq 1826 ]; }; then
+      printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 # World 2 open (flag 7, the 1,843rd number) and the current world 2 (the
@@ -141,8 +151,9 @@ near() {
 rows_max() {
   convert "$last" -crop "960x$((($2 - $1 + 1) * 2))+0+$(($1 * 2))" +repage -format "%[fx:int(255*maxima)]" info:
 }
-# wait_for NAME SECONDS PREDICATE...: polls shots until the predicate holds.
-wait_for() {
+# poll NAME SECONDS PREDICATE...: polls shots until the predicate holds;
+# status 1 when time runs out.
+poll() {
   local name=$1 limit=$2
   shift 2
   local end=$((SECONDS + limit))
@@ -152,7 +163,11 @@ wait_for() {
     if "$@"; then return 0; fi
     sleep 0.1
   done
-  fail "no $name within ${limit}s (last shot $last)"
+  return 1
+}
+# wait_for NAME SECONDS PREDICATE...: the same, failing when time runs out.
+wait_for() {
+  poll "$@" || fail "no $1 within ${2}s (last shot $last)"
 }
 # One xdotool for the whole hold: on a busy machine starting a second one can
 # take long enough for the menus to repeat the key, or to act on it twice.
@@ -241,9 +256,9 @@ road_right() {
   shift 2
   while [ $SECONDS -lt $end ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the road ($name)"
-    # A new state starts with every key up, so after a restart (or the door
-    # into the secret room, whose stand-in clears as 1-1 too) right is pressed
-    # afresh (a key the server holds already sends nothing on a second press).
+    # A new state starts with every key up, so after a restart right is
+    # pressed afresh (a key the server holds already sends nothing on a
+    # second press).
     xdotool keyup Right
     xdotool keydown Right
     xdotool keydown x
@@ -281,21 +296,22 @@ title_row() {
     if near "$(px 133 $((177 + 10 * r)))" "255 220 40" 12; then echo $r; return; fi
   done
 }
-# The selected row of a sliding panel menu (settings, a slot's menu) once it
-# stands at its place, empty while it slides or is gone: the selected item
-# is drawn whole from x 128, 32 px a row from y 90, the others shrunk and
-# dim; the probe misses the volume bars and the corners.
-menu_row() {
+# The selected row of a sliding panel menu once it stands at its place,
+# empty while it slides or is gone: the selected item is drawn whole from
+# x 128, 32 px a row, the others shrunk and dim; the probe at Y on row 0
+# misses the volume bars and the corners.
+panel_row() {
   local r
   for r in 0 1 2 3; do
-    if near "$(px 140 $((98 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+    if near "$(px 140 $(($1 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
   done
 }
+# Settings and a slot's menu, from y 90.
+menu_row() { panel_row 98; }
 menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
 is_slot_menu() { ! near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
-is_black() { [ "$(rows_max 0 269)" -eq 0 ]; }
 is_intro_one() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 269)" -eq 0 ]; }
 is_intro_two() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 130)" -gt 0 ]; }
 # Stage 1-1 after its fade-in: the night sky, darkened by the lights pass to
@@ -339,12 +355,9 @@ PIPE_GREEN="0 119 34"
 BLOCK_GREEN="35 106 85"
 PLAYER_BLUE="0 50 200"
 is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
-is_at_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 480 14)" -gt 30 ]; }
-# The player stands on the roof: its body in the band above y 160 and none
-# on the ground.
-is_on_roof() {
-  [ "$(count_of "$PLAYER_BLUE" 0 140 480 20 6%)" -gt 40 ] && [ "$(count_of "$PLAYER_BLUE" 0 200 480 40 6%)" -eq 0 ]
-}
+# The pipe in the left part of the view, where a player that stands against
+# it keeps it; at the right edge it shows already from the top of the wall.
+is_against_pipe() { [ "$(count_of "$PIPE_GREEN" 0 226 300 14)" -gt 30 ]; }
 is_player_gone() { [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -eq 0 ] && [ "$(rows_max 244 268)" -gt 60 ]; }
 # The start's blocks in the column x 136 to 147: below their place (y 52 and
 # lower) only while the restarted stage rises; at their place once it stands.
@@ -357,11 +370,40 @@ has_moved_on() {
   [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -eq 0 ] && [ "$(count_of "$PLAYER_BLUE" 0 0 480 270 6%)" -gt 60 ] &&
     [ "$(rows_max 244 268)" -gt 60 ]
 }
+# Stage 1-2's sky above its clouds; its stand-in clears to (92, 148, 252).
+is_stage_1_2() { near "$(px 240 2)" "200 240 255" 6; }
+# The logical x of the map player's figure, bluer than in the stages, in
+# the last shot.
+MAP_PLAYER_BLUE="34 99 229"
+map_player_x() {
+  convert "$last" -fuzz 3% -fill black +opaque "rgb(${MAP_PLAYER_BLUE// /,})" \
+    -fill white -opaque "rgb(${MAP_PLAYER_BLUE// /,})" -trim -format "%[fx:int(page.x/2)]" info:
+}
+# Castle 1-5 under its veil: the upper screen near black, the player's blue
+# at full strength at the start. Its bottom band a little later: red, with
+# little green or blue (averaged over rows 250 to 269).
+# The player's blue there is lighter than in 1-1, whose lights pass darkens it.
+CASTLE_PLAYER_BLUE="33 98 228"
+is_castle_dark() {
+  [ "$(convert "$last" -crop 960x240+0+0 +repage -format "%[fx:int(255*mean+.5)]" info:)" -le 20 ] &&
+    [ "$(count_of "$CASTLE_PLAYER_BLUE" 0 150 120 80 6%)" -gt 20 ]
+}
+band_mean() { # channel r, g or b: its mean over rows 250 to 269, 0 to 255
+  convert "$last" -crop "960x40+0+500" +repage -format "%[fx:int(255*mean.$1+.5)]" info:
+}
+is_lava_band() {
+  local r g b
+  r=$(band_mean r)
+  g=$(band_mean g)
+  b=$(band_mean b)
+  [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
+}
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
   local c=($(px 200 2))
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
+not_map() { ! is_map; }
 
 focus_game() {
   for _ in $(seq 100); do
@@ -385,6 +427,151 @@ quit_game() {
   wait "$game_pid" || status=$?
   game_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+# The logical x of the left edge of the last shot's pixels within FUZZ of
+# the colour in rows Y0 to Y1; nothing when none shows there.
+left_edge() {
+  local c=($1) out
+  out=($(convert "$last" -crop "960x$((($3 - $2 + 1) * 2))+0+$(($2 * 2))" +repage -fuzz "$4" \
+    -fill black +opaque "rgb(${c[0]},${c[1]},${c[2]})" -fill white -opaque "rgb(${c[0]},${c[1]},${c[2]})" \
+    -trim -format '%w %[fx:page.x]' info: 2>/dev/null)) || return 0
+  [ "${out[0]:-0}" -gt 1 ] && echo $((out[1] / 2))
+  return 0
+}
+# 1-1's bricks, lit: its ground, and the roof over its door pipe (x 2976
+# to 3040, y 160 to 176), the only brick of that band near it; the player's
+# body is the only blue of its kind.
+BRICK="40 46 139"
+# How far the player's left edge stands short of the roof's left edge on the
+# last shot, in logical pixels, from the shot alone (the camera moves both
+# alike); nothing while either is out of view. Against the pipe it reads -3.
+roof_gap() {
+  local roof me
+  roof=$(left_edge "$BRICK" 161 174 3%)
+  me=$(left_edge "$PLAYER_BLUE" 0 239 6%)
+  [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
+  return 0
+}
+# 1-1's ground across the bottom of the screen, not faded.
+is_ground() { [ "$(count_of "$BRICK" 0 244 480 25)" -gt 1500 ]; }
+# The secret room behind the door pipe: the pink tops of its one-way
+# platforms, which 1-1 has none of.
+PLATFORM_PINK="204 81 110"
+is_room() { [ "$(count_of "$PLATFORM_PINK" 0 190 480 50)" -gt 20 ]; }
+# 1-1 with the blocks of its start in view: the stage (re)started.
+is_start_view() { [ "$(count_of "$BLOCK_GREEN" 136 0 12 40)" -gt 200 ]; }
+# Where the road stands, from the last shot: tally, map, start, room, stage
+# (1-1 further on), or nothing while a fade or a death plays.
+where() {
+  if is_tally; then echo tally
+  elif is_map; then echo map
+  elif is_room; then echo room
+  elif is_ground; then
+    if is_start_view; then echo start; else echo stage; fi
+  fi
+}
+# The road's next turn is due: it reached the goal, or something sent the
+# player elsewhere (a death restarts 1-1, the pipe leads into the room).
+is_turn() { local w; w=$(where); [ "$w" = tally ] || [ "$w" = start ] || [ "$w" = room ] || [ "$w" = map ]; }
+is_at_pipe_or_turn() { is_against_pipe || is_turn; }
+keys_up() { xdotool keyup x keyup z keyup Right keyup Left; }
+
+# to_wall: from 1-1's start, past the stepped wall at x 2048 (128 px high,
+# beyond any jump: a jump held against it kicks off its face at the top of
+# the rise and lifts the player over it) until the guard at x 2624 shows.
+to_wall() {
+  keys_up
+  xdotool keydown Right keydown z
+  sleep 8
+  keys_up
+  road_right to_guard 60 is_guard
+}
+# to_pipe: runs right on the ground, jump never pressed, until the player
+# stands against the door pipe under the roof, a place known at rest (the
+# wall in front of the door fades while the player is inside it, showing the
+# pipe). A jump taken near the pipe lands on it and enters the room.
+to_pipe() {
+  keys_up
+  xdotool keydown Right keydown z
+  poll at_pipe 30 is_at_pipe_or_turn || true
+  keys_up
+  is_against_pipe
+}
+# to_mark: steps the player, short presses read off still shots, until it
+# stands MARK +- MARK_SLACK px short of the roof. The leap below reaches the
+# goal from anywhere 12 px either side of the mark, however its three keys
+# fall on the frames (Stage11Test pins it); the slack leaves a few pixels
+# for the reading of the figure's edge.
+MARK=40
+MARK_SLACK=8
+to_mark() {
+  local off d key
+  for _ in $(seq 16); do
+    settle standing roof_gap
+    [ -n "$row" ] || return 1
+    off=$((row - MARK))
+    d=${off#-}
+    [ "$d" -le "$MARK_SLACK" ] && return 0
+    if [ "$off" -lt 0 ]; then key=Left; else key=Right; fi
+    # A press of n frames moves the player about n * n / 6 px, most of it
+    # sliding to a halt afterwards.
+    if [ "$d" -gt 25 ]; then hold $key 0.25; elif [ "$d" -gt 12 ]; then hold $key 0.15; else hold $key 0.08; fi
+  done
+  return 1
+}
+# leap KEYS...: from the mark, right, jump and KEYS go down together and stay
+# down. The standing jump meets the roof's face near the top of its rise and
+# kicks off it at once over the roof; run (z) then carries the player off the
+# roof's far side ahead of the chaser, which the pipe held back, to the goal.
+# Without run the chaser catches it. Status 0 once the road's next turn shows.
+leap() {
+  local args=(keydown Right keydown x) k status=0
+  for k in "$@"; do args+=(keydown "$k"); done
+  keys_up
+  xdotool "${args[@]}"
+  poll leap 10 is_turn || status=1
+  keys_up
+  return $status
+}
+# leave_room: the room ends at its own goal over platforms this road does not
+# cross; the pause menu's last item leads to the map, and node 1-1, where the
+# player stands, enters the stage again.
+leave_room() {
+  keys_up
+  held_until paused Return 0.1 pause_up
+  cursor_to pause_menu pause_row 3
+  press_until leaving_room pause_gone
+  wait_for map_again 20 is_map
+  sleep 1
+  held_until leaving_map x 0.3 not_map
+  wait_for stage_1_1_again 30 is_start_view
+}
+# The pause menu, from y 71.
+pause_row() { panel_row 86; }
+pause_up() { [ -n "$(pause_row)" ]; }
+pause_gone() { [ -z "$(pause_row)" ]; }
+# road_to_goal: plays 1-1 until its tally shows, whatever befell the player
+# on the way: each turn starts from where the last shot shows it.
+road_to_goal() {
+  local end=$((SECONDS + 120)) w
+  while [ $SECONDS -lt $end ]; do
+    shot road
+    w=$(where)
+    echo "road: ${w:-between} at ${SECONDS}s" >>"$work/road.log"
+    case $w in
+    tally)
+      echo "$(tr '\n' ' ' <"$work/road.log")"
+      return 0
+      ;;
+    start) to_wall || true ;;
+    stage) to_pipe && to_mark && leap z || true ;;
+    room) leave_room ;;
+    map) held_until leaving_map x 0.3 not_map ;;
+    *) sleep 0.3 ;;
+    esac
+  done
+  fail "the road did not reach 1-1's goal (last shot $last; $(tr '\n' ' ' <"$work/road.log"))"
 }
 
 # 0: the title, its menu box ending at y 212.
@@ -477,7 +664,8 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = world2 ] || [ "$scenario" = world3 ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
+    [ "$scenario" = world3 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -485,6 +673,56 @@ if [ "$scenario" = continue ] || [ "$scenario" = world2 ] || [ "$scenario" = wor
   sleep 2
   shot world_map
   is_map || fail "the map did not stay (last shot $last)"
+  if [ "$scenario" = stage_1_2 ]; then
+    # Short steps right carry the player from node 1-1 onto node 1-2, whose
+    # box spans x 130 to 178; a jump there enters it. The stage's own sky, not the stand-in's blue, shows above
+    # its backdrops, and no lights pass darkens it.
+    for _ in $(seq 20); do
+      map_x=$(map_player_x)
+      [ "$map_x" -ge 130 ] && break
+      hold Right 0.1
+      sleep 0.6
+      shot walking_to_1_2
+    done
+    map_x=$(map_player_x)
+    [ "$map_x" -ge 130 ] && [ "$map_x" -le 170 ] || fail "the player is not on node 1-2 (x $map_x, last shot $last)"
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_1_2 20 is_stage_1_2
+    sleep 1
+    shot stage_1_2
+    is_stage_1_2 || fail "stage 1-2 did not stay (last shot $last)"
+  fi
+  if [ "$scenario" = castle ]; then
+    # World 1's walk ends just past its castle's node: right until the limit,
+    # then jump on the node to enter it. A busy machine drops frames, so the
+    # walk goes on until the figure stops moving, not for a set time.
+    map_x=-1
+    for _ in $(seq 15); do
+      hold Right 1
+      shot walking_to_castle
+      [ "$(map_player_x)" = "$map_x" ] && break
+      map_x=$(map_player_x)
+    done
+    # Under the veil, which lasts under two seconds, the hall is near black and
+    # the player stands out at full strength: from the jump on, shots as fast
+    # as they come, read afterwards; a jump the map missed is made again.
+    # Later the glow of the lights slot leaves the lava's red along the bottom
+    # band.
+    dark=""
+    for _ in 1 2 3; do
+      hold x 0.3
+      end=$((SECONDS + 8))
+      while [ $SECONDS -lt $end ]; do shot castle_rising; done
+      for last in "$shots"/*_castle_rising.png; do
+        if is_castle_dark; then dark=$last; break; fi
+      done
+      [ -n "$dark" ] && break
+      shot after_jump
+      is_map || break
+    done
+    [ -n "$dark" ] || fail "no shot of the castle under its veil with the player on top"
+    wait_for castle_lava 10 is_lava_band
+  fi
   if [ "$scenario" = world2 ]; then
     # Jump on node 2-1; once 2-1 has faded in, the top strip is the sky
     # above the beach picture and the bottom row is mostly sea.
@@ -497,11 +735,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = world2 ] || [ "$scenario" = wor
     echo "shaft $(px 257 238), beside it $(px 20 238)"
   fi
 else
-# 3: new game; the start fade-out, then 4: the intro.
+# 3: new game; the start fade-out, then 4: the intro's two pictures. The
+# black between lasts a moment that the slow shots of a busy machine miss.
 press_until leaving_slot_menu menu_gone
-wait_for intro_black 10 is_black
-wait_for intro_first_picture 10 is_intro_one
-wait_for intro_second_picture 10 is_intro_two
+wait_for intro_first_picture 15 is_intro_one
+wait_for intro_second_picture 15 is_intro_two
 
 # 5: stage 1-1.
 wait_for stage_1_1 15 is_stage
@@ -562,8 +800,11 @@ if [ "$scenario" = controls ]; then
 fi
 
 if [ "$scenario" = goal ]; then
-  road_right to_goal 120 is_tally || true
-  is_tally || wait_for tally 20 is_tally
+  # 1-1's one hazard is the chaser shut in under the roof over the door pipe
+  # at 2992, and a landing on the pipe enters the secret room: the road
+  # climbs the stepped wall, stands against the pipe, steps back to a mark
+  # and leaps over the roof from there.
+  road_to_goal
   # Ten seconds after its values the tally saves the slot and hands over to
   # the world map.
   saved="$home/vornhalt/savegames/game_a.sav"
@@ -581,69 +822,20 @@ if [ "$scenario" = goal ]; then
 fi
 
 if [ "$scenario" = death ]; then
-  # 1-1's one hazard is the chaser at x 3024, past the stepped wall, and it
-  # is shut in: the door pipe at 2992 stands to its left and the roof at row
-  # 10 (x 2976 to 3040, top at y 160) above both. Jumping over the pipe lands
-  # on its top and through the door, so the road goes over the roof: a
-  # standing jump (75 px) reaches the roof's left face and kicks off it
-  # (93 px more). Running lets the player outrun the chaser (3.8 against 3 px
-  # a frame) off the far edge of the roof; it then runs into the player on
-  # the ground, which kills where a fall onto it would be a stomp.
-  # Run to the wall first, then climb it as the goal's road does.
-  xdotool keydown Right keydown z
-  sleep 8
-  xdotool keyup z
-  xdotool keyup Right
-  road_right to_guard 60 is_guard || fail "the guard past the wall never came into view (last shot $last)"
+  # 1-1's one hazard is the chaser at x 3024, shut in by the door pipe to
+  # its left and the roof above both. The goal's road goes to the mark, then
+  # leaps without run: the player comes down off the roof's far side too
+  # slowly, and the chaser runs into it on the ground, which kills where a
+  # fall onto it would be a stomp. Its figure hops and falls out of the
+  # picture while the stage stays on screen for 3 s.
+  to_wall || fail "the guard past the wall never came into view (last shot $last)"
   died=""
-  for _ in 1 2 3 4 5 6; do
-    # Against the pipe (the wall in front of the door fades while the player
-    # is inside it, showing the pipe), a known place at rest.
-    xdotool keyup Right
-    xdotool keydown Right keydown z
-    wait_for at_door 15 is_at_pipe
-    sleep 0.3
-    xdotool keyup z
-    xdotool keyup Right
-    # Walking left for 0.3 s and sliding to a halt leaves the player about
-    # 30 px short of the roof: far enough that its head is above the roof's
-    # underside before it gets there, near enough to stand against the face
-    # before the jump's rise ends (the kick turns the speed the player has
-    # round, so meeting the face on the way down throws it back to the left).
-    hold Left 0.3
-    sleep 1.2
-    # The kick, at the top of the jump about 0.5 s on, lifts the player past
-    # the roof's top; right is let go as soon as it shows above the roof, and
-    # 0.62 s on at the latest, so that it drifts onto the roof and stays left
-    # of the chaser, which the pipe holds back until the player passes. Let
-    # go too soon, the player falls back beside the roof and tries again; too
-    # late, it flies past the roof and lands on the chaser.
+  for _ in 1 2 3; do
+    to_pipe && to_mark || continue
     xdotool keydown Right keydown x
-    t0=$(date +%s%N)
-    while [ $(($(date +%s%N) - t0)) -lt 620000000 ]; do
-      shot kick
-      [ "$(count_of "$PLAYER_BLUE" 0 0 480 140 6%)" -gt 10 ] && break
-    done
-    xdotool keyup Right
-    sleep 1.5
-    xdotool keyup x
-    shot roof
-    if is_on_roof; then
-      xdotool keydown Right keydown z
-      sleep 0.8
-      xdotool keyup z
-      xdotool keyup Right
-    fi
-    # The death: the chaser meets the player (also when the kick carried it
-    # past the roof), whose figure hops and falls out of the picture while
-    # the stage stays on screen for 3 s. A player fallen back beside the
-    # roof tries again from the pipe.
-    end=$((SECONDS + 5))
-    while [ $SECONDS -lt $end ]; do
-      shot player_fallen
-      if is_player_gone; then died=1; break 2; fi
-      sleep 0.1
-    done
+    if poll player_fallen 8 is_player_gone; then died=1; fi
+    keys_up
+    [ -n "$died" ] && break
   done
   [ -n "$died" ] || fail "the player did not die by the chaser (last shot $last)"
   # The death intro: 1-1 restarts and its first frame rises from below over
@@ -681,7 +873,7 @@ fi
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
-if [ "$scenario" = continue ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
   [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi

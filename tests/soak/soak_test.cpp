@@ -4,7 +4,8 @@
 // of game time is 216000). Asserts it never crashes (the sanitizer build
 // reports what would), and that the bytes in use when a state starts do not
 // grow: the highest sample of the last quarter of the run is no higher than
-// the highest of the first quarter after a warm-up pass.
+// the highest of the first quarter after a warm-up pass. The run prints its
+// seed; VORNHALT_SOAK_SEED plays the same keys and legs again.
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
@@ -31,9 +32,17 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castles/castle_1.h"
+#include "stages/castles/castle_2.h"
+#include "stages/castles/castle_3.h"
+#include "stages/castles/castle_4.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_2_room.h"
@@ -71,6 +80,14 @@ const state_factory ENTRIES[] = {
     photo_gallery_new,
     // The rest of world 1.
     stage_1_1_room_new,
+    stage_1_2_room_new,
+    stage_1_3_new,
+    stage_1_4_new,
+    // The castles of worlds 1 to 4.
+    castle_1_new,
+    castle_2_new,
+    castle_3_new,
+    castle_4_new,
     // World 2.
     stage_2_1_new,
     stage_2_2_new,
@@ -86,7 +103,8 @@ const state_factory ENTRIES[] = {
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
-constexpr long LEG_FRAMES = 1500; // 25 s of play per leg
+constexpr long LEG_FRAMES = 1500;     // 25 s of play per measured leg
+constexpr long WARM_LEG_FRAMES = 300; // 5 s per entry in the warm-up pass
 
 const int KEYS[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_UP,
                     ALLEGRO_KEY_DOWN, ALLEGRO_KEY_X,     ALLEGRO_KEY_X,     ALLEGRO_KEY_Z,
@@ -107,6 +125,7 @@ size_t bytes_in_use() {
 
 struct soak_run {
     std::mt19937 dice{20261215};
+    long leg_frames = 0;  // this leg's length
     long frames_left = 0; // of this leg
     long frames = 0;      // all legs, for the clock
     bool sampling = false;
@@ -132,7 +151,7 @@ bool soak_wait(event_source *, ALLEGRO_EVENT *out) {
     if (run.pending_key < 0 && run.dice() % 12 == 0) run.pending_key = KEYS[run.dice() % KEY_COUNT];
     // The first photograph makes the copy it keeps: take one in every leg of
     // the warm-up, as only some screens take photographs.
-    const long leg_frame = LEG_FRAMES - run.frames_left;
+    const long leg_frame = run.leg_frames - run.frames_left;
     if (!run.sampling && run.pending_key < 0 && (leg_frame == 90 || leg_frame == 100) &&
         run.down[ALLEGRO_KEY_P] == (leg_frame == 100))
         run.pending_key = ALLEGRO_KEY_P;
@@ -160,9 +179,16 @@ long soak_frames() {
     return n > 0 ? n : DEFAULT_FRAMES;
 }
 
-// Plays one leg from entry; a leg that quits early starts over at its entry.
-void play_leg(state_factory entry, render_context *render, audio_context *audio) {
-    run.frames_left = LEG_FRAMES;
+// The dice and the first long leg follow this; VORNHALT_SOAK_SEED replays a run.
+unsigned soak_seed() {
+    const char *env = getenv("VORNHALT_SOAK_SEED");
+    return env ? static_cast<unsigned>(strtoul(env, nullptr, 10)) : std::random_device{}();
+}
+
+// Plays one leg of frames from entry; a leg that quits early starts over at
+// its entry.
+void play_leg(state_factory entry, long frames, render_context *render, audio_context *audio) {
+    run.leg_frames = run.frames_left = frames;
     while (run.frames_left > 0) {
         for (bool &d : run.down)
             d = false;
@@ -211,23 +237,30 @@ struct SoakTest : testing::Test {
 } // namespace
 
 TEST_F(SoakTest, RandomPlayAcrossEveryScreenNeitherFailsNorGrows) {
-    // The warm-up pass fills the libraries' caches; it is not measured.
+    // Every entry gets a short leg in the warm-up pass, which fills the
+    // libraries' caches and is not measured. The long legs that follow go
+    // round the entries from one the seed picks, so that runs with other
+    // seeds play other entries at length.
+    const unsigned seed = soak_seed();
+    run.dice.seed(seed);
     for (state_factory entry : ENTRIES)
-        play_leg(entry, render, audio);
+        play_leg(entry, WARM_LEG_FRAMES, render, audio);
     const long total = soak_frames();
     // Room for a sample per state well beyond what starts, so the list of
     // samples never grows while it measures.
     run.samples.reserve(static_cast<size_t>(total / 10 + 1024));
     run.sampling = true;
     const long start = run.frames;
-    for (int leg = 0; run.frames - start < total; leg++)
-        play_leg(ENTRIES[leg % ENTRY_COUNT], render, audio);
+    const int first_leg = static_cast<int>(seed % ENTRY_COUNT);
+    for (int leg = first_leg; run.frames - start < total; leg++)
+        play_leg(ENTRIES[leg % ENTRY_COUNT], LEG_FRAMES, render, audio);
 
     const size_t n = run.samples.size();
     ASSERT_GE(n, 8u) << "too few states started to judge growth";
     const size_t first = *std::max_element(run.samples.begin(), run.samples.begin() + n / 4);
     const size_t last = *std::max_element(run.samples.end() - n / 4, run.samples.end());
-    printf("soak: %ld frames, %zu states; bytes in use: first quarter %zu, last quarter %zu\n",
-           run.frames - start, n, first, last);
+    printf("soak: seed %u, %ld frames, %zu states; bytes in use: first quarter %zu, last quarter "
+           "%zu\n",
+           seed, run.frames - start, n, first, last);
     EXPECT_LE(last, first) << "the bytes in use grew by " << (last - first);
 }

@@ -4,7 +4,6 @@
 
 #include <allegro5/allegro.h>
 
-#include "core/assets.h"
 #include "actors/actor_devourer.h"
 #include "actors/actor_far_giant.h"
 #include "actors/actor_lava_monster.h"
@@ -22,6 +21,7 @@
 #include "actors/giant_squid.h"
 #include "actors/secret_star.h"
 #include "actors/storm_clouds.h"
+#include "core/assets.h"
 #include "core/input.h"
 #include "core/state.h"
 #include "frames/frames.h"
@@ -59,47 +59,6 @@ TEST_F(LevelTest, DebugStagePlaysItsLayoutWithTheSignAndTheCamera) {
         frame(d, render, true);
     EXPECT_GT(d->camera.view[0].x, 0.0f) << "the camera follows the player right";
     EXPECT_LE(d->signs.alpha[0], 0.0f + 1e-6f);
-    state_free(d);
-}
-
-TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
-    game_state *d = debug_stage_new();
-    ASSERT_NE(d, nullptr);
-    d->setup(d, render, audio);
-    const struct {
-        const char *kind;
-        int32_t count, want;
-    } placed[] = {
-        {"thrown objects", d->thrown_objects.count, 1},
-        {"pipe plants", d->pipe_plants.count, 5},
-        {"poppers", d->poppers.count, 1},
-        {"small hoppers", d->small_hoppers.count, 1},
-        {"drifters", d->drifters.count, 1},
-        {"lurkers", d->lurkers.count, 1},
-        {"ragers", d->ragers.count, 1},
-        {"two-hit walkers", d->two_hit_walkers.count, 1},
-        {"breaking windows", d->breaking_windows.count, 1},
-        {"balloons", d->balloons.count, 5},
-        {"springboards", d->springboards.count, 1},
-        {"bridge row 0", d->bridge_rows[0].count, 30},
-        {"bridge switches", d->bridge_switches.count, 1},
-        {"the boss gate", d->trick_pipe.active, 1},
-        {"sway columns", d->sway_columns.count, 1},
-        {"climb cells", d->climb_cells.count, 4},
-        {"trigger platforms", d->trigger_platforms.count, 2},
-    };
-    for (const auto &p : placed)
-        EXPECT_EQ(p.count, p.want) << p.kind;
-    // Queued: the smasher and the blade on the player's list, the runner, the
-    // thrower and the swooper on the view's; the item block holds the seeker.
-    EXPECT_EQ(d->volley_throwers.count + d->trap_blades.count, 0);
-    triggers_fire(d, &d->player_triggers, 4000);
-    triggers_fire(d, &d->view_triggers, 4000);
-    EXPECT_EQ(d->smashers.count, 1);
-    EXPECT_EQ(d->trap_blades.count, 1);
-    EXPECT_EQ(d->fast_runners.count, 1);
-    EXPECT_EQ(d->volley_throwers.count, 1);
-    EXPECT_EQ(d->rear_swoopers.count, 1);
     state_free(d);
 }
 
@@ -175,6 +134,47 @@ TEST_F(LevelTest, DebugStageShowsTheSetPiecesAndFreezesWhileTheGuideTalks) {
     EXPECT_FLOAT_EQ(actor_cloud_stalker_record().cloud_level, clouds);
     EXPECT_GT(actor_bird_guide_record().shown, 5) << "while the guide talks";
     EXPECT_EQ(d->eraser_buttons.pressed[0], 0);
+    state_free(d);
+}
+
+TEST_F(LevelTest, DebugStageHoldsOneOfEachLaterKind) {
+    game_state *d = debug_stage_new();
+    ASSERT_NE(d, nullptr);
+    d->setup(d, render, audio);
+    const struct {
+        const char *kind;
+        int32_t count, want;
+    } placed[] = {
+        {"thrown objects", d->thrown_objects.count, 1},
+        {"pipe plants", d->pipe_plants.count, 5},
+        {"poppers", d->poppers.count, 1},
+        {"small hoppers", d->small_hoppers.count, 1},
+        {"drifters", d->drifters.count, 1},
+        {"lurkers", d->lurkers.count, 1},
+        {"ragers", d->ragers.count, 1},
+        {"two-hit walkers", d->two_hit_walkers.count, 1},
+        {"breaking windows", d->breaking_windows.count, 1},
+        {"balloons", d->balloons.count, 5},
+        {"springboards", d->springboards.count, 1},
+        {"bridge row 0", d->bridge_rows[0].count, 30},
+        {"bridge switches", d->bridge_switches.count, 1},
+        {"the boss gate", d->trick_pipe.active, 1},
+        {"sway columns", d->sway_columns.count, 1},
+        {"climb cells", d->climb_cells.count, 4},
+        {"trigger platforms", d->trigger_platforms.count, 2},
+    };
+    for (const auto &p : placed)
+        EXPECT_EQ(p.count, p.want) << p.kind;
+    // Queued: the smasher and the blade on the player's list, the runner, the
+    // thrower and the swooper on the view's; the item block holds the seeker.
+    EXPECT_EQ(d->volley_throwers.count + d->trap_blades.count, 0);
+    triggers_fire(d, &d->player_triggers, 4000);
+    triggers_fire(d, &d->view_triggers, 4000);
+    EXPECT_EQ(d->smashers.count, 1);
+    EXPECT_EQ(d->trap_blades.count, 1);
+    EXPECT_EQ(d->fast_runners.count, 1);
+    EXPECT_EQ(d->volley_throwers.count, 1);
+    EXPECT_EQ(d->rear_swoopers.count, 1);
     state_free(d);
 }
 

@@ -23,6 +23,7 @@
 #include "actors/warp_pipes.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
@@ -37,22 +38,6 @@ class Stage11Test : public StageTest {
     }
 };
 } // namespace
-
-TEST_F(Stage11Test, FactoryFillsExactlyTheWorldOneSlots) {
-    game_state *f = stage_1_1_new();
-    ASSERT_NE(f, nullptr);
-    EXPECT_STREQ(f->music.file, "airship.ogg");
-    EXPECT_DOUBLE_EQ(f->music.loop_start, 0.0);
-    EXPECT_DOUBLE_EQ(f->music.loop_end, 145.0);
-    EXPECT_EQ(f->darkness.r + f->darkness.g + f->darkness.b + f->darkness.a, 0.0f);
-    EXPECT_EQ(f->level_style, 0);
-    EXPECT_EQ(f->setup, stage_1_1_setup);
-    EXPECT_EQ(f->draw[PHASE_MAIN], stage_1_1_draw);
-    EXPECT_EQ(f->tick[PHASE_MAIN], stage_1_1_tick);
-    EXPECT_EQ(f->lights, stage_1_1_lights);
-    expect_shared_slots(f);
-    state_free(f);
-}
 
 TEST_F(Stage11Test, SetupLaysOutTheStageWithItsFiguresTriggersAndSigns) {
     build();
@@ -286,4 +271,42 @@ TEST_F(Stage11Test, RunnersDashAlongTheGroundAndVanishOnePerFrameOutsideTheView)
     stage_1_1_tick(t);
     ASSERT_EQ(t->runners.count, 1);
     EXPECT_LT(t->runners.box[0].x, 496.0f) << "the one inside the view stays";
+}
+
+// The road played on the virtual display stands the player still some way
+// short of the roof over the door pipe, then presses right, jump and run at
+// once; the keys may reach the game a few frames apart. From anywhere in the
+// mark's span the jump kicks off the roof's face onto it and the run carries
+// the player off its far side ahead of the chaser to the goal. Without run
+// the chaser catches it; too near the roof the jump lands on the pipe.
+TEST_F(Stage11Test, TheLeapFromTheMarkBeforeTheRoofReachesTheGoalOnlyWithRun) {
+    enum end { GOAL, DIED, ROOM, STUCK };
+    const struct {
+        float right_edge; // of the player standing still
+        int right_from, run_from;
+        end expected;
+    } cases[] = {{2938.0f, 0, 0, GOAL},  {2950.0f, 0, 0, GOAL}, {2962.0f, 0, 0, GOAL},
+                 {2938.0f, 2, 0, GOAL},  {2962.0f, 0, 3, GOAL}, {2950.0f, 6, 6, GOAL},
+                 {2950.0f, 0, -1, DIED}, {2966.0f, 0, 0, ROOM}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.right_edge << " right " << c.right_from << " run " << c.run_from);
+        build();
+        in.bind(t);
+        player &p = t->player;
+        p.box.x = c.right_edge - p.box.w;
+        p.box.y = 240.0f - p.box.h;
+        box_refresh(&p.box);
+        end got = STUCK;
+        for (int f = 0; f < 600 && got == STUCK; f++) {
+            in.hold(ACTION_JUMP);
+            in.hold(ACTION_RIGHT, f >= c.right_from);
+            in.hold(ACTION_RUN, c.run_from >= 0 && f >= c.run_from);
+            frame(t, render);
+            if (t->phase == PHASE_SCRIPTED) got = GOAL;
+            if (p.dying) got = DIED;
+            if (t->warp_pipes.count > 0 && t->warp_pipes.entered[0]) got = ROOM;
+        }
+        EXPECT_EQ(got, c.expected);
+    }
 }

@@ -9,6 +9,8 @@
 #include "level/death.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
 #include "screens/pause.h"
 
 void expect_shared_slots(const game_state *f) {
@@ -86,18 +88,6 @@ void expect_layout_counts(const game_state *s, const char *layout) {
     ADD_FAILURE() << layout << " is not in the counts table";
 }
 
-int32_t coin_number_at(const game_state *s, const coin_place &c) {
-    if (c.block) {
-        for (int i = 0; i < s->item_blocks.count; i++)
-            if (s->item_blocks.box[i].x == c.x && s->item_blocks.box[i].y == c.y)
-                return s->item_blocks.coin_number[i];
-        return -1;
-    }
-    for (int i = 0; i < s->coins.count; i++)
-        if (s->coins.box[i].x == c.x && s->coins.box[i].y == c.y) return s->coins.coin_number[i];
-    return -1;
-}
-
 void StageTest::TearDown() {
     for (int id : made) {
         al_destroy_bitmap(render->bitmaps[id]);
@@ -108,6 +98,12 @@ void StageTest::TearDown() {
 }
 
 game_state *StageTest::build(state_factory factory, int32_t mode, const profile *copy) {
+    if (!make(factory, mode, copy)) return nullptr;
+    set_up();
+    return t;
+}
+
+game_state *StageTest::make(state_factory factory, int32_t mode, const profile *copy) {
     drop();
     t = factory();
     if (!t) return nullptr;
@@ -115,11 +111,26 @@ game_state *StageTest::build(state_factory factory, int32_t mode, const profile 
     if (copy) t->profile = *copy;
     t->profile.flags[PFLAG_MODE] = mode;
     t->fps = 60.0;
+    return t;
+}
+
+void StageTest::set_up() {
     in.bind(t);
     level_reset(t);
     t->setup(t, render, audio);
     t->phase = PHASE_MAIN;
-    return t;
+}
+
+int StageTest::coin_number_at(float x, float y, bool block) const {
+    if (block) {
+        for (int i = 0; i < t->item_blocks.count; i++)
+            if (t->item_blocks.box[i].x == x && t->item_blocks.box[i].y == y)
+                return t->item_blocks.coin_number[i];
+    } else {
+        for (int i = 0; i < t->coins.count; i++)
+            if (t->coins.box[i].x == x && t->coins.box[i].y == y) return t->coins.coin_number[i];
+    }
+    return -2;
 }
 
 void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
@@ -141,7 +152,7 @@ void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int3
             for (int k = 0; k < n; k++) {
                 const coin_place &c = coins[k];
                 (c.block ? blocks : loose)++;
-                EXPECT_EQ(coin_number_at(t, c), placed ? first + k : -1)
+                EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? first + k : -2)
                     << "at " << c.x << ", " << c.y;
             }
             EXPECT_EQ(t->coins.count, placed ? loose : 0);

@@ -40,8 +40,6 @@ struct coin_place {
     float x, y;
     bool block;
 };
-// The number of the loose coin or coin block at c; -1 when there is none.
-int32_t coin_number_at(const game_state *state, const coin_place &c);
 
 class StageTest : public LevelTest {
   protected:
@@ -60,6 +58,14 @@ class StageTest : public LevelTest {
     // it and runs tick once: it is gone, the copy's flag is set, the banner
     // shows msg and the cue plays.
     void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg);
+    // The two halves of build, for a test that changes the profile between:
+    // make frees the stage before and makes this one; set_up sets t up.
+    game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
+                     const profile *copy = nullptr);
+    void set_up();
+    // The coin number of the coin block (block) or loose coin at (x, y);
+    // -2 when there is none there.
+    int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
     // A picture of one colour under id until the test ends.

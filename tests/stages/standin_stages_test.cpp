@@ -27,6 +27,13 @@ game_state *start_stage(state_factory factory, const profile &copy, render_conte
     return st;
 }
 
+// The map node that enters factory; -1 when there is none.
+int node_of(const game_state *map, state_factory factory) {
+    for (int i = 0; i < map->map_nodes.count; i++)
+        if (map->map_nodes.factory[i] == factory) return i;
+    return -1;
+}
+
 // Frames of walking right until the stage starts its fade-out, through the
 // goal's walk-out and the stage-clear tally; -1 when it never does.
 int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
@@ -40,29 +47,34 @@ int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
 } // namespace
 
 TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
+    s->profile.flags[PFLAG_WORLD_OPEN + 1] = 1; // world 3
+    s->profile.flags[PFLAG_WORLD_OPEN + 2] = 1; // world 4
     setup();
-    place_player(130.0f); // 1-2
+    const int node = node_of(s, stage_4_1_new);
+    ASSERT_GE(node, 0);
+    const float node_x = s->map_nodes.box[node].x;
+    place_player(node_x);
     map_nodes_update(s);
     in.hold(ACTION_JUMP);
     map_input(s);
     for (int k = 0; k < 100 && s->phase == PHASE_SCRIPTED; k++)
         map_enter_tick(s);
-    ASSERT_EQ(s->next, stage_1_2_new);
-    EXPECT_EQ(s->profile.world, 0);
-    EXPECT_EQ(s->profile.stage, 1);
+    ASSERT_EQ(s->next, stage_4_1_new);
+    EXPECT_EQ(s->profile.world, 3);
+    EXPECT_EQ(s->profile.stage, 0);
 
     screen_input stage_in;
     game_state *st = start_stage(s->next, s->profile, render, audio, stage_in);
     ASSERT_NE(st, nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_1_2_new) << "a death restarts the same stand-in";
+    EXPECT_EQ(level_restart_factory(), stage_4_1_new) << "a death restarts the same stand-in";
     EXPECT_TRUE(st->goal.enabled);
     EXPECT_NEAR(st->goal.x - st->player.box.x, 300.0f, 1.0f);
     EXPECT_GT(walk_to_the_end(st, render, stage_in), 0);
     EXPECT_EQ(st->next, map_new) << "with no exit of its own the clear leads to the map";
 
-    // What the tally will write after the clear: the map then raises 1-2's flag.
+    // What the tally will write after the clear: the map then raises 4-1's flag.
     profile back = st->profile;
-    back.stage_clear[0][1] = 1;
+    back.stage_clear[3][0] = 1;
     state_free(st);
     state_free(s);
     s = map_new();
@@ -70,16 +82,16 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     s->profile = back;
     setup();
     ASSERT_EQ(s->map_flags.count, 1);
-    EXPECT_EQ(s->map_flags.box[0].x, 128.0f + 48);
+    EXPECT_EQ(s->map_flags.box[0].x, node_x - 2.0f + 48);
     EXPECT_GT(s->map_flags.tween[0].speed, 0.0f);
-    EXPECT_EQ(s->player.box.x, 130.0f) << "the player is back on 1-2";
+    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 4-1";
 }
 
 TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{castle_1_new, music_desc_castle},
+    } cases[] = {{castle_5_new, music_desc_castle},
                  {stage_5_1_new, music_desc_ragtime},
                  {stage_6_2_new, music_desc_icey},
                  {castle_8_room_a_new, music_desc_castle},
@@ -107,9 +119,8 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
 TEST_F(MapTest, EachCastleStandInNamesWhatFollowsItsCastleInNormalPlay) {
     const struct {
         state_factory castle, normal_exit;
-    } cases[] = {{castle_1_new, scene_a_new},        {castle_2_new, unlock_dalvet_new},
-                 {castle_3_new, scene_letter_3_new}, {castle_4_new, scene_c_new},
-                 {castle_5_new, scene_letter_4_new}, {castle_6_new, scene_b_new},
+    } cases[] = {{castle_5_new, scene_letter_4_new},
+                 {castle_6_new, scene_b_new},
                  {castle_7_new, scene_letter_6_new}};
     const struct {
         int mode;

@@ -10,9 +10,12 @@ namespace {
 struct chain_run {
     state_chain *chain = nullptr;
     state_factory current = nullptr;
+    game_state *state = nullptr;
+    render_context *render = nullptr;
     int frame = 0;  // of the current state
     long total = 0; // of the whole chain, for the clock
     std::vector<bool> sent;
+    std::vector<bool> hooked;
 };
 chain_run run_of;
 int source_token;
@@ -34,6 +37,12 @@ bool chain_wait(event_source *, ALLEGRO_EVENT *out) {
             out->keyboard.keycode = keys[i].keycode;
             return true;
         }
+    const std::vector<chain_hook> &hooks = r.chain->hooks;
+    for (size_t i = 0; i < hooks.size(); i++)
+        if (!r.hooked[i] && hooks[i].state == r.current && hooks[i].frame <= r.frame) {
+            r.hooked[i] = true;
+            hooks[i].call(r.state, r.render);
+        }
     out->type = ALLEGRO_EVENT_TIMER;
     r.frame++;
     r.total++;
@@ -51,17 +60,20 @@ void state_chain::run(state_factory first, state_factory stop, profile *prof,
                       render_context *render, audio_context *audio) {
     run_of = {};
     run_of.chain = this;
+    run_of.render = render;
     events_set(&CHAIN_EVENTS);
     frame_clock_set(&run_of.total);
     level_transition_bitmaps_create(render);
     state_factory next = first;
-    while (next && next != stop) {
+    while (next && next != stop && ran.size() < max_states) {
         game_state *s = next();
         if (!s) break;
         s->next = next;
         run_of.current = next;
         run_of.frame = 0;
+        run_of.state = s;
         run_of.sent.assign(keys.size(), false);
+        run_of.hooked.assign(hooks.size(), false);
         app_run_state(s, render, audio, prof);
         ran.push_back(next);
         frames.push_back(run_of.frame);

@@ -4,6 +4,7 @@
 // up at the frames the test names for a state. Game time runs with the
 // frames, so the measured frame rate is 60.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "core/state.h"
@@ -19,9 +20,19 @@ struct chain_key {
     bool down;
 };
 
+// A test's own step on a state, before the frame-th timer tick of it: to put
+// the player somewhere, or to look at the state as it runs.
+struct chain_hook {
+    state_factory state;
+    int frame;
+    void (*call)(game_state *state, render_context *render);
+};
+
 struct state_chain {
     std::vector<chain_key> keys;
-    int max_frames = 12000; // a state running longer has its source closed
+    std::vector<chain_hook> hooks;
+    int max_frames = 12000;      // a state running longer has its source closed
+    std::size_t max_states = 16; // a chain that keeps restarting a stage stops there
     std::vector<state_factory> ran;
     std::vector<int> frames;            // timer frames of each state that ran
     state_factory stopped_at = nullptr; // the factory the chain did not run, or none

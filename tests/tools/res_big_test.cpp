@@ -106,6 +106,7 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     bitmap_ptr tiles("tileset.png");
     ASSERT_NE(tiles.b, nullptr);
     EXPECT_GE(tiles.w(), 969); // the stage data reaches source 953 + 16
+    EXPECT_GT(tiles.alpha(968, 1), 0.99f) << "the last column is painted";
     EXPECT_GE(tiles.h(), 831);
     EXPECT_GT(tiles.alpha(1, 1), 0.99f); // a tile
     EXPECT_EQ(tiles.alpha(0, 0), 0.0f);  // the pitch gutter
@@ -129,16 +130,6 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
-    // 2-4's hills reach the screen's right edge at the level's end, at half
-    // the scroll; 2-2's rock is the size of its chamber; its cave shows the
-    // squid behind it through an opening over the middle of the screen.
-    bitmap_ptr hills("bgHills2.png"), rock("decoyBlueRockWall.png"), cave("bgCave3.png");
-    EXPECT_GE(hills.w(), 3040 / 2 + 480);
-    EXPECT_TRUE(rock.w() == 64 && rock.h() == 64);
-    EXPECT_EQ(cave.alpha(240, 135), 0.0f);
-    EXPECT_EQ(cave.alpha(130, 40), 0.0f) << "where the squid rises";
-    EXPECT_GT(cave.alpha(5, 5), 0.99f) << "the rock around it";
-    EXPECT_GT(cave.alpha(240, 265), 0.99f);
     // The jungle's brush hangs along the top of the screen from y -48 and
     // -32, 64 px apart: leaves across its top half, clear below the tips.
     bitmap_ptr brush("bgBrush.png");
@@ -173,6 +164,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_GT(gate.alpha(2, 30), 0.99f);
     EXPECT_EQ(gate.alpha(70, 1), 0.0f);
     EXPECT_GT(gate.alpha(70, 16), 0.99f);
+    // The lava castle's glow light is white, as wide as the screen and 30
+    // rows high, clear at the top and strong at the bottom.
+    bitmap_ptr glow_light("fireGlowLight.png");
+    ASSERT_NE(glow_light.b, nullptr);
+    EXPECT_EQ(glow_light.w(), 480);
+    EXPECT_EQ(glow_light.h(), 30);
+    EXPECT_LT(glow_light.alpha(240, 0), 0.05f);
+    EXPECT_GT(glow_light.alpha(240, 29), 0.9f);
+    const ALLEGRO_COLOR white = al_get_pixel(glow_light.b, 240, 29);
+    EXPECT_GT(white.g, 0.9f * white.a);
     // The lava sea's glow spans the screen's bottom 30 rows, fading out upward.
     bitmap_ptr glow("fireGlow.png");
     ASSERT_NE(glow.b, nullptr);
@@ -184,6 +185,31 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     const ALLEGRO_COLOR orange = al_get_pixel(glow.b, 240, 29);
     EXPECT_GT(orange.r, orange.g);
     EXPECT_GT(orange.g, orange.b);
+}
+
+// The leader of the storm clouds is drawn in the middle of its big cloud, 45
+// px right and 30 down from the picture's corner; the cloud riders' face sits
+// on their puffs from 4 px left of the centre; the squid fills the backdrop.
+TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
+    struct row {
+        const char *file;
+        int w, h;
+        int opaque_x, opaque_y; // a pixel the picture must cover
+    };
+    const row rows[] = {
+        {"killerCloud1.png", 90, 60, 45, 30},
+        {"cloudFace.png", 9, 7, 2, 2},
+        {"giantSquindle.png", 200, 260, 100, 100},
+    };
+    for (const row &r : rows) {
+        bitmap_ptr b(r.file);
+        ASSERT_NE(b.b, nullptr) << r.file;
+        EXPECT_EQ(b.w(), r.w) << r.file;
+        EXPECT_EQ(b.h(), r.h) << r.file;
+        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+    }
+    bitmap_ptr face("cloudFace.png");
+    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
 }
 
 TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAreDrawnAt) {
@@ -212,29 +238,25 @@ TEST_F(archive_fixture, TheEndingAndTheTheatreHaveTheirPicturesAtTheSizesTheyAre
     }
 }
 
-// The leader of the storm clouds is drawn in the middle of its big cloud, 45
-// px right and 30 down from the picture's corner; the cloud riders' face sits
-// on their puffs from 4 px left of the centre; the squid fills the backdrop.
-TEST_F(archive_fixture, TheSetPiecesPicturesFitWhereTheyAreDrawn) {
-    struct row {
-        const char *file;
-        int w, h;
-        int opaque_x, opaque_y; // a pixel the picture must cover
-    };
-    const row rows[] = {
-        {"killerCloud1.png", 90, 60, 45, 30},
-        {"cloudFace.png", 9, 7, 2, 2},
-        {"giantSquindle.png", 200, 260, 100, 100},
-    };
-    for (const row &r : rows) {
-        bitmap_ptr b(r.file);
-        ASSERT_NE(b.b, nullptr) << r.file;
-        EXPECT_EQ(b.w(), r.w) << r.file;
-        EXPECT_EQ(b.h(), r.h) << r.file;
-        EXPECT_GT(b.alpha(r.opaque_x, r.opaque_y), 0.99f) << r.file;
+// Stage 1-2 lays its clouds, hills and bushes over its sky colour, hides its
+// door in a 64 x 64 alcove and flashes from the top down to the bolt's step.
+TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
+    for (const char *f : {"bgClouds.png", "bgHills.png", "bgBushes.png"}) {
+        bitmap_ptr b(f);
+        ASSERT_NE(b.b, nullptr) << f;
+        float top = 0.0f, most = 0.0f;
+        for (int x = 0; x < b.w(); x++) {
+            top = std::fmax(top, b.alpha(x, 4));
+            most = std::fmax(most, b.alpha(x, b.h() - 8));
+        }
+        EXPECT_EQ(top, 0.0f) << f << ": the sky shows above it";
+        if (std::string(f) != "bgClouds.png") {
+            EXPECT_GT(most, 0.99f) << f;
+        }
     }
-    bitmap_ptr face("cloudFace.png");
-    EXPECT_EQ(face.alpha(4, 3), 0.0f) << "the puffs show between the eyes";
+    bitmap_ptr wall("decoyBrickWall.png"), flash("lightning.png");
+    EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
+    EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

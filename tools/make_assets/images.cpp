@@ -19,16 +19,9 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
-// 57 columns and 49 rows of 16-pixel tiles on a 17-pixel pitch; world 2 reaches column 56.
-constexpr int TILESET_COLS = 57, TILESET_ROWS = 49;
-constexpr int TILESET_W = 970, TILESET_H = 850;
-// 2-4 draws its hills once at half the scroll, so they reach the screen's
-// right edge up to the level's end (3040 / 2 + 480).
-constexpr int HILLS2_W = 2000;
-// 2-2 draws its giant squid behind the cave, which shows it through an
-// opening over the middle of the screen.
-constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
-constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
+// Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
+// x 953) by 49 rows.
+constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
 // 3-1 and 3-4 hang sixteen brush pictures 64 px apart from y -48 and -32 in
 // front of everything: a band of leaves with tips hanging down and nothing
 // below them, so that only the top of the play field is covered.
@@ -45,11 +38,13 @@ constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
 constexpr int MENU_W = 224, MENU_H = 32;
-constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
 constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
+constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
 constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
 constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
 constexpr int SQUID_W = 200, SQUID_H = 260;
+// The glow light of the lava castle: as wide as the screen, as tall as the band.
+constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -165,6 +160,28 @@ void paint_backdrop(const char *file, int w, int h) {
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
 }
 
+// Layers laid over a stage's own sky colour: shapes on a clear ground, the
+// top rows left clear so the sky shows above the highest cloud.
+void paint_layer(const char *file, int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const uint32_t seed = name_hash(file);
+    for (int i = 0; i < 7; i++) {
+        const float cx =
+            fw * (static_cast<float>(i) + 0.5f) / 7.0f + static_cast<float>((seed >> i) % 30);
+        if (has(file, "Clouds")) {
+            const float cy = 40.0f + static_cast<float>((seed >> (i + 3)) % 40);
+            al_draw_filled_ellipse(cx, cy, 34, 12, al_map_rgb(250, 250, 255));
+            al_draw_filled_circle(cx - 10, cy - 6, 10, al_map_rgb(250, 250, 255));
+        } else if (has(file, "Hills")) {
+            al_draw_filled_ellipse(cx, fh, 70, fh * 0.62f,
+                                   (i % 2) ? al_map_rgb(90, 170, 80) : al_map_rgb(60, 140, 60));
+        } else {
+            al_draw_filled_circle(cx, 30, 22, al_map_rgb(30, 110, 40));
+        }
+    }
+    if (has(file, "Bushes")) al_draw_filled_rectangle(0, 30, fw, fh, al_map_rgb(30, 110, 40));
+}
+
 // Black over the darkness with a clear centre: the lights pass cuts it out
 // of the dark. The inverted lights are the reverse.
 void paint_light(int size, bool inverted, float r, float g, float b) {
@@ -184,13 +201,12 @@ void paint_light(int size, bool inverted, float r, float g, float b) {
 
 // An orange band whose light fades out upward: the glow the lava sea lays
 // along the bottom of the screen.
-void paint_glow_band(int w, int h) {
-    constexpr float BOTTOM_ALPHA = 0.85f;
+void paint_glow_band(int w, int h, float r, float g, float b, float bottom_alpha) {
     al_lock_bitmap(al_get_target_bitmap(), ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
     for (int y = 0; y < h; y++) {
         const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
         for (int x = 0; x < w; x++)
-            al_put_pixel(x, y, al_map_rgba_f(1.0f, 0.55f, 0.1f, BOTTOM_ALPHA * t * t));
+            al_put_pixel(x, y, al_map_rgba_f(r, g, b, bottom_alpha * t * t));
     }
     al_unlock_bitmap(al_get_target_bitmap());
 }
@@ -318,19 +334,6 @@ ALLEGRO_BITMAP *paint_giant_squid() {
     return bmp;
 }
 
-ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
-    ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
-    if (!bmp) return nullptr;
-    paint_backdrop(file, BACKDROP_W, BACKDROP_H);
-    int op, src, dst;
-    al_get_blender(&op, &src, &dst);
-    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
-    al_draw_filled_ellipse(CAVE3_OPENING_X, CAVE3_OPENING_Y, CAVE3_OPENING_RX, CAVE3_OPENING_RY,
-                           al_map_rgba(0, 0, 0, 0));
-    al_set_blender(op, src, dst);
-    return bmp;
-}
-
 // A level backdrop w wide, with the margin below.
 ALLEGRO_BITMAP *backdrop_new(const char *file, int w) {
     ALLEGRO_BITMAP *bmp = canvas_new(w, BACKDROP_H);
@@ -372,7 +375,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
                                    {"smalllight.png", 128},       {"tinylight.png", 64},
                                    {"invertedTinylight.png", 64}, {"caveLight.png", 256},
-                                   {"spotlight.png", 192},        {"fireGlowLight.png", 128}};
+                                   {"spotlight.png", 192}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
             ALLEGRO_BITMAP *bmp = canvas_new(l.size, l.size);
@@ -381,7 +384,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         }
     if (strcmp(file, "fireGlow.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_W, FIRE_GLOW_H);
-        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_W, FIRE_GLOW_H, 1.0f, 0.55f, 0.1f, 0.85f);
+        return bmp;
+    }
+    // White, so the tint it is drawn with decides which channels it takes away.
+    if (strcmp(file, "fireGlowLight.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H);
+        if (bmp) paint_glow_band(FIRE_GLOW_LIGHT_W, FIRE_GLOW_LIGHT_H, 1.0f, 1.0f, 1.0f, 1.0f);
         return bmp;
     }
     if (strcmp(file, "selector.png") == 0) {
@@ -419,10 +428,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
-    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
+        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+        if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
+        return bmp;
+    }
     if (strcmp(file, "bgBrush.png") == 0) return paint_brush();
     if (strcmp(file, "bgRiverForest.png") == 0) return backdrop_new(file, RIVER_FOREST_W);
-    if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm"))
         return backdrop_new(file, BACKDROP_W);
@@ -435,23 +447,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_coin(0, 0, 16, 16);
         return bmp;
     }
-    if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
-        if (bmp)
-            paint_block(0, 0, 16, 16,
-                        has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
-                                                               : al_map_rgb(170, 90, 40));
-        return bmp;
-    }
     if (starts(file, "decoy")) {
-        // 2-2's rock covers only its 64 x 64 chamber, not the floor below it.
-        const int h = strcmp(file, "decoyBlueRockWall.png") == 0 ? 64 : 128;
+        // Stage 1-2's brick wall covers exactly its 64 x 64 alcove.
+        const int h = starts(file, "decoyBrickWall") ? 64 : 128;
         ALLEGRO_BITMAP *bmp = canvas_new(64, h);
         if (!bmp) return nullptr;
         for (int y = 0; y < h; y += 16)
             for (int x = 0; x < 64; x += 16)
                 paint_block(x, y, 16, 16,
                             paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+        return bmp;
+    }
+    if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
+        ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
+        if (bmp)
+            paint_block(0, 0, 16, 16,
+                        has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
+                                                               : al_map_rgb(170, 90, 40));
         return bmp;
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
@@ -493,6 +505,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
                           : has(file, "white") ? al_map_rgb(220, 220, 220)
                                                : al_map_rgb(40, 170, 60);
         if (bmp) paint_pipe(0, 0, 32, 48, c);
+        return bmp;
+    }
+    if (starts(file, "lightning")) { // the flash over stage 1-2's bolt, from the top to its step
+        ALLEGRO_BITMAP *bmp = canvas_new(24, 224);
+        if (bmp) paint_hazard(0, 0, 24, 224);
         return bmp;
     }
     if (starts(file, "killerCloud")) return paint_storm_cloud();

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "screens/title.h"
+#include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"
@@ -150,6 +151,7 @@ struct coin_row {
     std::vector<coin_place> coins; // in number order from first
     int32_t first;
 };
+
 } // namespace
 
 TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "screens/title.h"
-#include "stages/standin_stages.h"
+#include "stages/castles/castle_3.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world3/stage_3_1_room.h"
 #include "stages/world3/stage_3_2.h"
@@ -202,12 +202,12 @@ TEST_F(World3Test, StageThreeOnesLastCoinAndTheRoomsFirstShareOneFlag) {
     copy.world = 2;
     copy.coins[2][0][10] = 1;
     build(stage_3_1_new, PLAY_MODE_NORMAL, &copy);
-    EXPECT_EQ(coin_number_at(t, {640, 208, false}), -1);
-    EXPECT_EQ(coin_number_at(t, {944, 176, false}), 9);
+    EXPECT_EQ(coin_number_at(640, 208, false), -2);
+    EXPECT_EQ(coin_number_at(944, 176, false), 9);
     EXPECT_EQ(t->coin_index, 11);
     build(stage_3_1_room_new, PLAY_MODE_NORMAL, &copy);
-    EXPECT_EQ(coin_number_at(t, {880, 80, false}), -1);
-    EXPECT_EQ(coin_number_at(t, {736, 96, false}), 11);
+    EXPECT_EQ(coin_number_at(880, 80, false), -2);
+    EXPECT_EQ(coin_number_at(736, 96, false), 11);
     EXPECT_EQ(t->coin_index, 17);
 }
 

@@ -1,0 +1,95 @@
+#include "stages/castles/castle_frame.h"
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_primitives.h>
+
+#include "actors/actor_npc.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
+#include "core/profile.h"
+#include "core/rand_table.h"
+#include "core/render.h"
+#include "core/state.h"
+#include "level/goal.h"
+#include "level/level.h"
+#include "level/player.h"
+#include "screens/map.h"
+#include "screens/music.h"
+
+namespace {
+constexpr float FADE_FROM = 1.0f, FADE_STEP = -0.01f; // alpha, per draw call
+constexpr float VEIL_W = 500.0f, VEIL_H = 300.0f;     // past the screen's edges
+constexpr int FLICKER_FROM = 30, FLICKER_SPAN = 30;   // red and green, 30 to 59
+} // namespace
+
+game_state *castle_frame_new(const castle_desc *desc) {
+    const stage_frame_desc d = {.setup = desc->setup,
+                                .draw = desc->draw,
+                                .tick = desc->tick,
+                                .lights = desc->lights,
+                                .music = music_desc_castle,
+                                .darkness = desc->darkness,
+                                .level_style = STYLE_CASTLE};
+    return stage_frame_new(&d);
+}
+
+void castle_frame_begin(game_state *state, render_context *render, audio_context *audio,
+                        const castle_desc *desc, castle_fade *fade) {
+    level_init_common(state, render, audio);
+    level_set_restart_factory(desc->own);
+    state->exit_next = desc->normal_exit;
+    fade->alpha = FADE_FROM;
+    fade->step = FADE_STEP;
+}
+
+void castle_frame_place_coins(game_state *state, const castle_coin *coins, int count) {
+    for (int i = 0; i < count; i++) {
+        const castle_coin &c = coins[i];
+        if (c.block)
+            item_block_spawn_content(state, c.x, c.y, ITEM_CONTENT_COIN);
+        else
+            coin_spawn(state, c.x, c.y);
+    }
+}
+
+bool castle_frame_exit_by_mode(game_state *state, const castle_desc *desc) {
+    const int32_t mode = state->profile.flags[PFLAG_MODE];
+    if (mode == PLAY_MODE_RUN) {
+        state->exit_next = desc->run_exit;
+        return false;
+    }
+    if (mode == PLAY_MODE_NEW_GAME_PLUS) state->exit_next = map_new;
+    return true;
+}
+
+void castle_frame_place_figure(game_state *state, const castle_desc *desc) {
+    const castle_figure &f = desc->figure;
+    const int32_t who = state->player.character;
+    if (who == CHAR_DALVET && f.none_for_dalvet) return;
+    if (who == CHAR_PIMBOR)
+        actor_npc_spawn(f.x, f.y, f.pimbor_frame, f.pimbor_text);
+    else
+        actor_npc_spawn(f.x, f.y, f.others_frame, f.others_text);
+}
+
+bool castle_frame_shows_figure(const game_state *state, const castle_desc *desc) {
+    if (state->profile.flags[PFLAG_MODE] == PLAY_MODE_RUN) return false;
+    return !(desc->figure.none_for_dalvet && state->player.character == CHAR_DALVET);
+}
+
+void castle_frame_clear_flickering() {
+    const int g = rand_range(FLICKER_FROM, FLICKER_SPAN);
+    const int r = rand_range(FLICKER_FROM, FLICKER_SPAN);
+    al_clear_to_color(al_map_rgb(static_cast<unsigned char>(r), static_cast<unsigned char>(g), 0));
+}
+
+void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade) {
+    if (!(fade->alpha > 0.0f)) return;
+    fade->alpha += fade->step;
+    // The last step leaves the alpha just below 0: drawn clamped, it shows nothing.
+    al_draw_filled_rectangle(0.0f, 0.0f, VEIL_W, VEIL_H,
+                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(fade->alpha)));
+    render->anim_step = 0;
+    player &p = state->player;
+    sprites_draw(&p.sprite, &p.box, 1, state->camera.offset_x[0], 0.0f, render);
+}

@@ -1,0 +1,64 @@
+// The fixture of the tests that play states one after another through the
+// real runner: a user folder with the slot folders, an offscreen render and
+// audio, a profile on slot "game_a.sav", and the chain that runs them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <allegro5/allegro.h>
+
+#include "core/audio.h"
+#include "core/profile.h"
+#include "core/render.h"
+#include "core/save.h"
+#include "level/death.h"
+#include "level/level.h"
+#include "screens/pause.h"
+#include "screens/services.h"
+#include "tests/core/user_folder.h"
+#include "tests/support/state_chain.h"
+#include "tests/support/stream_log.h"
+
+class ScreenRoadTest : public UserFolderTest {
+  protected:
+    render_context *render = nullptr;
+    audio_context *audio = nullptr;
+    profile *prof = nullptr;
+    stream_log_guard streams;
+    state_chain chain;
+
+    void SetUp() override {
+        UserFolderTest::SetUp();
+        filesel_make_folders();
+        photo_make_folders();
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        render = render_create_offscreen(480, 270);
+        ASSERT_NE(render, nullptr);
+        audio = audio_create();
+        ASSERT_NE(audio, nullptr);
+        prof = profile_new();
+        profile_set_slot_file(prof, "game_a.sav");
+        level_restart_reset();
+        level_clear_died();
+        pause_reset();
+    }
+    void TearDown() override {
+        delete prof;
+        audio_destroy(audio);
+        render_destroy(render);
+        pause_reset();
+        UserFolderTest::TearDown();
+    }
+    profile saved() const {
+        profile p{};
+        profile_set_slot_file(&p, "game_a.sav");
+        EXPECT_TRUE(save_read(&p));
+        return p;
+    }
+    void walk_right_through(state_factory stage) {
+        chain.keys.push_back({stage, 0, ALLEGRO_KEY_RIGHT, true});
+    }
+    void press(state_factory state, int frame, int keycode) {
+        chain.keys.push_back({state, frame, keycode, true});
+        chain.keys.push_back({state, frame + 5, keycode, false});
+    }
+};

@@ -1,0 +1,109 @@
+// The factories of world 1's stages and rooms: each fills its own slots, its
+// music, darkness and style, and the slots every stage shares.
+#include <gtest/gtest.h>
+
+#include "actors/warp_pipes.h"
+#include "core/state.h"
+#include "frames/frames.h"
+#include "level/goal.h"
+#include "stages/world1/stage_1_1.h"
+#include "stages/world1/stage_1_1_room.h"
+#include "stages/world1/stage_1_2.h"
+#include "stages/world1/stage_1_2_room.h"
+#include "stages/world1/stage_1_3.h"
+#include "stages/world1/stage_1_4.h"
+#include "stages/castles/castle_1.h"
+#include "stages/standin_stages.h"
+#include "tests/stages/stage_fixture.h"
+
+TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {
+    const struct {
+        const char *name;
+        state_factory factory;
+        void (*setup)(game_state *, render_context *, audio_context *);
+        void (*draw)(game_state *, render_context *);
+        void (*tick)(game_state *);
+        void (*lights)(game_state *, render_context *);
+        const char *music;
+        double loop_start, loop_end;
+        float darkness;
+        int32_t style;
+    } cases[] = {
+        {"stage 1-1", stage_1_1_new, stage_1_1_setup, stage_1_1_draw, stage_1_1_tick,
+         stage_1_1_lights, "airship.ogg", 0.0, 145.0, 0.0f, STYLE_BY_WORLD},
+        {"room 1-1", stage_1_1_room_new, stage_1_1_room_setup, stage_1_1_room_draw,
+         stage_1_1_room_tick, stage_1_1_room_lights, "secretCourse.ogg", 2.0, 79.0, 0.0f,
+         STYLE_BY_WORLD},
+        {"stage 1-2", stage_1_2_new, stage_1_2_setup, stage_1_2_draw, stage_1_2_tick, nullptr,
+         "meAndPimbor.ogg", 13.6, 114.05, 0.0f, STYLE_BY_WORLD},
+        {"room 1-2", stage_1_2_room_new, stage_1_2_room_setup, stage_1_2_room_draw,
+         stage_1_2_room_tick, stage_1_2_room_lights, "secretCourse.ogg", 2.0, 79.0, 0.1f,
+         STYLE_CAVE},
+        {"stage 1-3", stage_1_3_new, stage_1_3_setup, stage_1_3_draw, stage_1_3_tick, nullptr,
+         "athletic_ragtime.ogg", 1.5, 74.0, 0.0f, STYLE_BY_WORLD},
+        {"stage 1-4", stage_1_4_new, stage_1_4_setup, stage_1_4_draw, stage_1_4_tick,
+         stage_1_4_lights, "Delquin_Water_Main_Gimbrel.ogg", 0.0, 7079.0, 0.1f, STYLE_CAVE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        game_state *f = c.factory();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->setup, c.setup);
+        EXPECT_EQ(f->draw[PHASE_MAIN], c.draw);
+        EXPECT_EQ(f->tick[PHASE_MAIN], c.tick);
+        EXPECT_EQ(f->lights, c.lights);
+        EXPECT_STREQ(f->music.file, c.music);
+        EXPECT_DOUBLE_EQ(f->music.loop_start, c.loop_start);
+        EXPECT_DOUBLE_EQ(f->music.loop_end, c.loop_end);
+        for (float v : {f->darkness.r, f->darkness.g, f->darkness.b, f->darkness.a})
+            EXPECT_EQ(v, c.darkness);
+        EXPECT_EQ(f->level_style, c.style);
+        expect_shared_slots(f);
+        state_free(f);
+    }
+}
+
+// In the chained run each stage hands over to the next through its tally,
+// and the doors and pipes to the rooms and the warp room do not exist.
+TEST_F(StageTest, InTheChainedRunEachStageNamesTheNextAndPlacesNoDoor) {
+    const struct {
+        state_factory stage, next;
+    } cases[] = {{stage_1_1_new, stage_1_2_new},
+                 {stage_1_2_new, stage_1_3_new},
+                 {stage_1_3_new, stage_1_4_new},
+                 {stage_1_4_new, castle_1_new}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        build(c.stage, PLAY_MODE_RUN);
+        EXPECT_EQ(t->exit_next, c.next);
+        EXPECT_EQ(t->warp_pipes.count, 0);
+    }
+}
+
+// Outside the chained run stage 1-2's door pipe leads to its secret room,
+// entered by standing on it, and stage 1-4's pipe to the warp room, entered
+// by holding down; the tally then leads to the map.
+TEST_F(StageTest, OutsideTheChainedRunTheDoorsLeadToTheRooms) {
+    const struct {
+        state_factory stage;
+        float x, y;
+        frame_fn frame;
+        state_factory target;
+        int32_t auto_enter;
+    } cases[] = {{stage_1_2_new, 3200, 224, frame_warp_entry_b, stage_1_2_room_new, 1},
+                 {stage_1_4_new, 2368, 192, frame_warp_entry_a, warp_room_4_new, 0}};
+    for (const auto &c : cases) {
+        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS}) {
+            SCOPED_TRACE(testing::Message() << (&c - cases) << " mode " << mode);
+            build(c.stage, mode);
+            EXPECT_EQ(t->exit_next, nullptr);
+            const warp_pipe_pool &w = t->warp_pipes;
+            ASSERT_EQ(w.count, 1);
+            EXPECT_FLOAT_EQ(w.box[0].x, c.x);
+            EXPECT_FLOAT_EQ(w.box[0].y, c.y);
+            EXPECT_EQ(w.sprite[0].anim.getter, c.frame);
+            EXPECT_EQ(w.target[0], c.target);
+            EXPECT_EQ(w.auto_enter[0], c.auto_enter);
+        }
+    }
+}
