@@ -10,8 +10,8 @@
 #include "level/level.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
-#include "stages/stage_frame.h"
 #include "stages/castles/castle_3.h"
+#include "stages/stage_frame.h"
 #include "stages/world3/jungle.h"
 
 namespace {
