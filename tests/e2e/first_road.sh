@@ -76,7 +76,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 960x540x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 960x540x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display"
@@ -700,8 +700,9 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     for _ in $(seq 15); do
       hold Right 1
       shot walking_to_castle
-      [ "$(map_player_x)" = "$map_x" ] && break
-      map_x=$(map_player_x)
+      x=$(map_player_x)
+      [ "$x" = "$map_x" ] && break
+      map_x=$x
     done
     # Under the veil, which lasts under two seconds, the hall is near black and
     # the player stands out at full strength: from the jump on, shots as fast

@@ -143,6 +143,16 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     // 3-3's forest tiles in copies 256 px apart, down to the river.
     bitmap_ptr forest("bgRiverForest.png");
     EXPECT_TRUE(forest.w() == 256 && forest.h() >= 270);
+    // 2-4's hills reach the screen's right edge at the level's end, at half
+    // the scroll; 2-2's rock is the size of its chamber; its cave shows the
+    // squid behind it through an opening over the middle of the screen.
+    bitmap_ptr hills("bgHills2.png"), rock("decoyBlueRockWall.png"), cave("bgCave3.png");
+    EXPECT_GE(hills.w(), 3040 / 2 + 480);
+    EXPECT_TRUE(rock.w() == 64 && rock.h() == 64);
+    EXPECT_EQ(cave.alpha(240, 135), 0.0f);
+    EXPECT_EQ(cave.alpha(130, 40), 0.0f) << "where the squid rises";
+    EXPECT_GT(cave.alpha(5, 5), 0.99f) << "the rock around it";
+    EXPECT_GT(cave.alpha(240, 265), 0.99f);
     // The exit door draws its doorway whole and its leaf over the same box.
     for (const char *f : {"doorOpen.png", "doorShut.png"}) {
         bitmap_ptr b(f);

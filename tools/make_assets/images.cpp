@@ -34,6 +34,13 @@ constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
 constexpr int BRUSH_TIPS = 8;          // across the width
 constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
 constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for every other tip of three
+// 2-4 draws its hills once at half the scroll, so they reach the screen's
+// right edge up to the level's end (3040 / 2 + 480).
+constexpr int HILLS2_W = 2000;
+// 2-2 draws its giant squid behind the cave, which shows it through an
+// opening over the middle of the screen.
+constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
+constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
@@ -358,6 +365,18 @@ ALLEGRO_BITMAP *paint_brush() {
     return bmp;
 }
 
+ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
+    ALLEGRO_BITMAP *bmp = backdrop_new(file, BACKDROP_W);
+    if (!bmp) return nullptr;
+    int op, src, dst;
+    al_get_blender(&op, &src, &dst);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    al_draw_filled_ellipse(CAVE3_OPENING_X, CAVE3_OPENING_Y, CAVE3_OPENING_RX, CAVE3_OPENING_RY,
+                           al_map_rgba(0, 0, 0, 0));
+    al_set_blender(op, src, dst);
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -428,6 +447,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
+    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
         if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
@@ -448,8 +469,9 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "decoy")) {
-        // Stage 1-2's brick wall covers exactly its 64 x 64 alcove.
-        const int h = starts(file, "decoyBrickWall") ? 64 : 128;
+        // Stage 1-2's brick wall and 2-2's blue rock cover exactly their 64 x 64 alcoves.
+        const int h =
+            starts(file, "decoyBrickWall") || starts(file, "decoyBlueRockWall") ? 64 : 128;
         ALLEGRO_BITMAP *bmp = canvas_new(64, h);
         if (!bmp) return nullptr;
         for (int y = 0; y < h; y += 16)
