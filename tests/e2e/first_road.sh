@@ -14,6 +14,10 @@
 #                                   on node 2-1 is continued to the map;
 #                                   jump enters 2-1, whose sky and sea are
 #                                   checked, then quit
+#   first_road.sh BUILD_DIR world3  a slot with worlds 2 and 3 open and the
+#                                   player on node 3-1 is continued to the
+#                                   map; jump enters 3-1, where a light shaft
+#                                   is checked against the darkness, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -102,6 +106,17 @@ if [ "$scenario" = world2 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ] || [ "$i" -eq 1843 ]; then printf '1,'; else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 and 3 open (flags 7 and 8, the 1,843rd and 1,842nd numbers: the
+# flags are stored last first) and the current world 3: the map stands the
+# player on node 3-1.
+if [ "$scenario" = world3 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '2,'
+    elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -316,6 +331,15 @@ is_seaside() {
     near "$(px $x 269)" "32 178 170" 3 && sea=$((sea + 1))
   done
   [ $sea -ge 7 ]
+}
+# Stage 3-1 at its start: under the middle of light shaft 2, near the bottom
+# of the screen, the darkness is lifted; left of every shaft it is not.
+channel_sum() { local c=($1); echo $((c[0] + c[1] + c[2])); }
+is_lit_jungle() {
+  local lit dark
+  lit=$(channel_sum "$(px 257 238)")
+  dark=$(channel_sum "$(px 20 238)")
+  [ "$lit" -ge $((dark + 40)) ]
 }
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
@@ -640,7 +664,8 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
+    [ "$scenario" = world3 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -704,6 +729,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     # above the beach picture and the bottom row is mostly sea.
     held_until leaving_map x 0.3 not_map
     wait_for stage_2_1 15 is_seaside
+  fi
+  if [ "$scenario" = world3 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_3_1_shaft 15 is_lit_jungle
+    echo "shaft $(px 257 238), beside it $(px 20 238)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

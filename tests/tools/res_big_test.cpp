@@ -119,7 +119,8 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         } else if (strncmp(f, "map_", 4) == 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
-        } else if (strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) {
+        } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
+                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -129,6 +130,19 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // The jungle's brush hangs along the top of the screen from y -48 and
+    // -32, 64 px apart: leaves across its top half, clear below the tips.
+    bitmap_ptr brush("bgBrush.png");
+    ASSERT_NE(brush.b, nullptr);
+    EXPECT_TRUE(brush.w() == 128 && brush.h() == 96);
+    for (int x : {0, 40, 64, 127})
+        EXPECT_GT(brush.alpha(x, 20), 0.99f) << x;
+    EXPECT_GT(brush.alpha(8, 58), 0.99f) << "a tip reaches onto the screen from y -48";
+    for (int x : {0, 64, 127})
+        EXPECT_EQ(brush.alpha(x, 85), 0.0f) << x;
+    // 3-3's forest tiles in copies 256 px apart, down to the river.
+    bitmap_ptr forest("bgRiverForest.png");
+    EXPECT_TRUE(forest.w() == 256 && forest.h() >= 270);
     // 2-4's hills reach the screen's right edge at the level's end, at half
     // the scroll; 2-2's rock is the size of its chamber; its cave shows the
     // squid behind it through an opening over the middle of the screen.
