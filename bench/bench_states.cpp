@@ -35,6 +35,11 @@
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world3/stage_3_1.h"
+#include "stages/world3/stage_3_1_room.h"
+#include "stages/world3/stage_3_2.h"
+#include "stages/world3/stage_3_3.h"
+#include "stages/world3/stage_3_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -62,6 +67,13 @@ const bench_state BENCH_STATES[] = {
     {"castle 2-5", castle_2_new, true, true, 1, 4},
     {"castle 3-5", castle_3_new, true, true, 2, 4},
     {"castle 4-5", castle_4_new, true, true, 3, 4},
+    // World 3: the light shafts of 3-1, 3-3 and 3-4 in every frame, the
+    // leaves of 3-1 and 3-4 filling their pool, 3-3's river and lifts.
+    {"stage 3-1", stage_3_1_new, true, true, 2, 0},
+    {"stage 3-2", stage_3_2_new, true, true, 2, 1},
+    {"stage 3-3", stage_3_3_new, true, true, 2, 2},
+    {"stage 3-4", stage_3_4_new, true, true, 2, 3},
+    {"room 3-1", stage_3_1_room_new, true, true, 2, 0},
     // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
     {"castle 5-5", castle_5_new, true, true, 4, 4},
     {"castle 6-5", castle_6_new, true, true, 5, 4},

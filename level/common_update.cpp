@@ -24,7 +24,6 @@
 #include "level/body.h"
 #include "level/characters.h"
 #include "level/signs.h"
-#include "level/standins.h"
 #include "level/zones.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "level/clock.h"
 #include "level/photo.h"
 #include "level/signs.h"
-#include "level/standins.h"
 #include "level/tongue.h"
 #include "level/tiles.h"
 

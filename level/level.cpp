@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "level/death.h"
 #include "actors/burrowers.h"
-#include "level/standins.h"
 #include "screens/services.h"
 
 namespace {

@@ -25,7 +25,6 @@
 #include "level/sha256.h"
 #include "level/stage_data.h"
 #include "level/stage_plan.h"
-#include "level/standins.h"
 #include "level/tiles.h"
 #include "level/zones.h"
 

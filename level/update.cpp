@@ -37,7 +37,6 @@
 #include "level/photo.h"
 #include "level/player_death.h"
 #include "level/player_move.h"
-#include "level/standins.h"
 #include "level/tongue.h"
 #include "level/zones.h"
 #include "screens/services.h"

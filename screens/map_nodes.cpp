@@ -23,6 +23,10 @@
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world3/stage_3_1.h"
+#include "stages/world3/stage_3_2.h"
+#include "stages/world3/stage_3_3.h"
+#include "stages/world3/stage_3_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -13,10 +13,6 @@ struct game_state;
 game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_8_room_a_new();
-game_state *stage_3_1_new();
-game_state *stage_3_2_new();
-game_state *stage_3_3_new();
-game_state *stage_3_4_new();
 game_state *stage_4_1_new();
 game_state *stage_4_2_new();
 game_state *stage_4_3_new();

@@ -14,6 +14,10 @@
 #                                   on node 2-1 is continued to the map;
 #                                   jump enters 2-1, whose sky and sea are
 #                                   checked, then quit
+#   first_road.sh BUILD_DIR world3  a slot with worlds 2 and 3 open and the
+#                                   player on node 3-1 is continued to the
+#                                   map; jump enters 3-1, where a light shaft
+#                                   is checked against the darkness, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -76,7 +80,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 960x540x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 960x540x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "no virtual display"
@@ -121,6 +125,17 @@ if [ "$scenario" = world2 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ] || [ "$i" -eq 1843 ]; then printf '1,'; else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 and 3 open (flags 7 and 8, the 1,843rd and 1,842nd numbers: the
+# flags are stored last first) and the current world 3: the map stands the
+# player on node 3-1.
+if [ "$scenario" = world3 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '2,'
+    elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -335,6 +350,15 @@ is_seaside() {
     near "$(px $x 269)" "32 178 170" 3 && sea=$((sea + 1))
   done
   [ $sea -ge 7 ]
+}
+# Stage 3-1 at its start: under the middle of light shaft 2, near the bottom
+# of the screen, the darkness is lifted; left of every shaft it is not.
+channel_sum() { local c=($1); echo $((c[0] + c[1] + c[2])); }
+is_lit_jungle() {
+  local lit dark
+  lit=$(channel_sum "$(px 257 238)")
+  dark=$(channel_sum "$(px 20 238)")
+  [ "$lit" -ge $((dark + 40)) ]
 }
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
@@ -672,7 +696,7 @@ press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-  [ "$scenario" = castle7 ]; then
+    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -707,8 +731,9 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     for _ in $(seq 15); do
       hold Right 1
       shot walking_to_castle
-      [ "$(map_player_x)" = "$map_x" ] && break
-      map_x=$(map_player_x)
+      x=$(map_player_x)
+      [ "$x" = "$map_x" ] && break
+      map_x=$x
     done
     # Under the veil, which lasts under two seconds, the hall is near black and
     # the player stands out at full strength: from the jump on, shots as fast
@@ -746,6 +771,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
       not_map && break
     done
     wait_for castle_7_sky 20 is_night_sky
+  fi
+  if [ "$scenario" = world3 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_3_1_shaft 15 is_lit_jungle
+    echo "shaft $(px 257 238), beside it $(px 20 238)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

@@ -13,7 +13,6 @@
 #include "level/characters.h"
 #include "level/player_death.h"
 #include "level/player_move.h"
-#include "level/standins.h"
 #include "level/tongue.h"
 #include "level/update.h"
 #include "tests/level/player_harness.h"
@@ -130,12 +129,10 @@ struct Costume : ::testing::Test {
     void SetUp() override {
         settings_reset();
         char_special_latch_reset();
-        standin_log_reset();
     }
     void TearDown() override {
         settings_reset();
         char_special_latch_reset();
-        standin_log_reset();
     }
     static void wear(bool old) {
         settings_unlock_old_clothes();
@@ -365,7 +362,6 @@ TEST_F(Costume, KrobbStompsSmashersAndThrownObjectsBeforeAnything) {
         player_rig *r = rig_new(c, 100, 100);
         game_state *s = r->state;
         rig_place_view(r);
-        standin_log_reset();
         const box &b = s->player.box;
         s->smashers.count = 1;
         box_make(&s->smashers.box[0], b.x, b.y + 4, 12, b.h);

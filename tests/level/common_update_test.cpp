@@ -5,7 +5,6 @@
 #include "actors/bombs.h"
 #include "actors/shells.h"
 #include "core/state.h"
-#include "level/standins.h"
 #include "level/update.h"
 #include "tests/level/player_harness.h"
 
@@ -14,7 +13,6 @@ struct CommonUpdate : ::testing::Test {
     void SetUp() override {
         r = rig_new(CHAR_PIMBOR, 100, RIG_FLOOR_Y - 16);
         s = r->state;
-        standin_log_reset();
     }
     void TearDown() override { rig_free(r); }
     player_rig *r = nullptr;
@@ -74,7 +72,6 @@ TEST_F(CommonUpdate, KrobbFallingFasterThanThreeBreaksTheBricksNearItsBody) {
     };
     for (const row &c : {row{CHAR_KROBB, 3.5f, 2}, row{CHAR_KROBB, 3.0f, 0},
                          row{CHAR_PIMBOR, 3.5f, 0}, row{CHAR_KROBB, -3.5f, 0}}) {
-        standin_log_reset();
         player &p = s->player;
         p.character = c.character;
         box_make(&p.box, 100, 100, 12, 24); // x 100-112, y 100-124

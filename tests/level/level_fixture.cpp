@@ -16,7 +16,6 @@
 #include "level/level.h"
 #include "level/sha256.h"
 #include "level/death.h"
-#include "level/standins.h"
 #include "level/tiles.h"
 
 test_body_record test_body;
@@ -233,7 +232,6 @@ void LevelTest::SetUp() {
     ASSERT_NE(s, nullptr);
     s->fps = 60.0;
     game_srand(7);
-    standin_log_reset();
     level_restart_reset();
     level_died_last_run = 0;
     level_intro_reset();

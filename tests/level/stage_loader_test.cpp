@@ -10,7 +10,6 @@
 
 #include "level/level.h"
 #include "level/stage_data.h"
-#include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "level/level.h"
-#include "level/standins.h"
 #include "tests/level/level_fixture.h"
 
 namespace {

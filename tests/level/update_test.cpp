@@ -11,7 +11,6 @@
 #include "level/common_update.h"
 #include "level/photo.h"
 #include "level/player.h"
-#include "level/standins.h"
 #include "level/tongue.h"
 #include "screens/services.h"
 #include "tests/core/user_folder.h"
@@ -24,7 +23,6 @@ namespace {
 player_rig *update_rig(int character = CHAR_PIMBOR) {
     player_rig *r = rig_new(character, 100.0f, RIG_FLOOR_Y - 40.0f);
     rig_place_view(r);
-    standin_log_reset();
     return r;
 }
 
@@ -180,7 +178,6 @@ TEST(LevelUpdate, FallingOutDiesOnceBelowTheViewPlusSixteen) {
         int deaths;
     };
     for (const row &c : {row{286.0f, 0}, row{286.5f, 1}}) {
-        standin_log_reset();
         p.dying = 0;
         p.box.x = 3000; // off the floor
         p.box.y = c.y;
@@ -212,7 +209,6 @@ TEST(LevelUpdate, KrobbWalksThroughTheSmallFryButNotKnives) {
         EXPECT_EQ(s->player.dying, c.chaser_kills ? 1 : 0) << c.character;
         s->chasers.count = 0;
         s->player.dying = 0;
-        standin_log_reset();
         s->knife_hoppers.count = 1;
         box_make(&s->knife_hoppers.box[0], s->player.box.x, s->player.box.y, 12, 12);
         level_player_phase(s);

@@ -51,6 +51,11 @@
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world3/stage_3_1.h"
+#include "stages/world3/stage_3_1_room.h"
+#include "stages/world3/stage_3_2.h"
+#include "stages/world3/stage_3_3.h"
+#include "stages/world3/stage_3_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -95,6 +100,12 @@ const state_factory ENTRIES[] = {
     stage_2_3_new,
     stage_2_4_new,
     stage_2_2_room_new,
+    // World 3.
+    stage_3_1_new,
+    stage_3_2_new,
+    stage_3_3_new,
+    stage_3_4_new,
+    stage_3_1_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

@@ -25,7 +25,6 @@
 #include "core/input.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "level/standins.h"
 #include "level/tongue.h"
 #include "tests/level/level_fixture.h"
 

@@ -15,7 +15,6 @@
 #include "frames/frames.h"
 #include "level/death.h"
 #include "level/player.h"
-#include "level/standins.h"
 #include "screens/pause.h"
 #include "actors/actor_npc.h"
 #include "actors/item_blocks.h"

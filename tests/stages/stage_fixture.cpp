@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/assets.h"
 #include "core/render.h"
 #include "core/runner.h"
 #include "level/death.h"
@@ -26,6 +27,29 @@ void expect_shared_slots(const game_state *f) {
         EXPECT_EQ(f->tick[p], nullptr) << p;
     EXPECT_EQ(f->next, nullptr);
     EXPECT_EQ(f->exit_next, nullptr);
+}
+
+void expect_factory_looks(const stage_looks &r) {
+    SCOPED_TRACE(r.name);
+    game_state *f = r.factory();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->setup, r.setup);
+    EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
+    EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
+    EXPECT_EQ(f->lights, r.lights);
+    EXPECT_NE(f->music.file, nullptr);
+    if (r.music && f->music.file) {
+        EXPECT_STREQ(f->music.file, r.music);
+    }
+    EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
+    EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
+    EXPECT_EQ(f->darkness.r, r.dark.r);
+    EXPECT_EQ(f->darkness.g, r.dark.g);
+    EXPECT_EQ(f->darkness.b, r.dark.b);
+    EXPECT_EQ(f->darkness.a, r.dark.a);
+    EXPECT_EQ(f->level_style, r.style);
+    expect_shared_slots(f);
+    state_free(f);
 }
 
 void expect_layout_counts(const game_state *s, const char *layout) {
@@ -107,6 +131,52 @@ int StageTest::coin_number_at(float x, float y, bool block) const {
             if (t->coins.box[i].x == x && t->coins.box[i].y == y) return t->coins.coin_number[i];
     }
     return -2;
+}
+
+void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                                      const std::vector<coin_place> &coins, int32_t first) {
+    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << world << " stage " << stage << " mode "
+                                            << mode << (taken ? " all taken" : ""));
+            profile copy{};
+            copy.world = world;
+            copy.stage = stage;
+            for (int n = 0; n < 32; n++)
+                copy.coins[world][stage][n] = taken;
+            ASSERT_NE(build(factory, mode, &copy), nullptr);
+            const int n = static_cast<int>(coins.size());
+            EXPECT_EQ(t->coin_index, first + n);
+            const bool placed = !taken || mode == PLAY_MODE_RUN;
+            int blocks = 0, loose = 0;
+            for (int k = 0; k < n; k++) {
+                const coin_place &c = coins[k];
+                (c.block ? blocks : loose)++;
+                EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? first + k : -2)
+                    << "at " << c.x << ", " << c.y;
+            }
+            EXPECT_EQ(t->coins.count, placed ? loose : 0);
+            EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+        }
+}
+
+void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg) {
+    for (int f = 0; f < 120; f++) // it hops up and settles
+        frame(t, render);
+    ASSERT_EQ(t->unlock_pickups.count, 1);
+    t->player.box.x = t->unlock_pickups.box[0].x;
+    t->player.box.y = t->unlock_pickups.box[0].y;
+    box_refresh(&t->player.box);
+    t->sounds.count = 0;
+    tick(t);
+    EXPECT_EQ(t->unlock_pickups.count, 0);
+    EXPECT_EQ(t->profile.flags[flag], 1);
+    EXPECT_EQ(t->banner_bitmap, msg);
+    EXPECT_GT(t->banner_timer, 0);
+    bool cue = false;
+    for (int i = 0; i < t->sounds.count; i++)
+        cue |= t->sounds.ids[i] == SND_INV;
+    EXPECT_TRUE(cue);
 }
 
 void StageTest::drop() {

@@ -15,9 +15,31 @@
 
 // The slots every stage factory fills alike, the stage's own aside.
 void expect_shared_slots(const game_state *state);
+
+// A stage factory's own slots and looks, as a world's table gives them.
+struct stage_looks {
+    const char *name;
+    state_factory factory;
+    void (*setup)(game_state *, render_context *, audio_context *);
+    void (*draw)(game_state *, render_context *);
+    void (*tick)(game_state *);
+    void (*lights)(game_state *, render_context *);
+    const char *music; // the file, or null where only the loop is checked
+    double loop_start, loop_end;
+    color dark;
+    int32_t style;
+};
+// A state from the factory of r carries r's slots and looks and the shared slots.
+void expect_factory_looks(const stage_looks &r);
 // The grid, zones, tiles per layer, blocks and platforms of a set-up state
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
+
+// A stage coin by where it is placed: a loose coin or a coin block.
+struct coin_place {
+    float x, y;
+    bool block;
+};
 
 class StageTest : public LevelTest {
   protected:
@@ -26,6 +48,16 @@ class StageTest : public LevelTest {
     // copy as its profile when given; in is bound to it.
     game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
                       const profile *copy = nullptr);
+    // Builds factory as stage (world, stage) in normal play and in the run,
+    // with none and with every coin taken: the coins, in number order from
+    // first, carry their numbers, and taken ones are left out (loose) or
+    // spent (blocks) outside the run.
+    void expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                               const std::vector<coin_place> &coins, int32_t first);
+    // Lets the pickup of the room in t hop out and land, puts the player on
+    // it and runs tick once: it is gone, the copy's flag is set, the banner
+    // shows msg and the cue plays.
+    void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg);
     // The two halves of build, for a test that changes the profile between:
     // make frees the stage before and makes this one; set_up sets t up.
     game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,

@@ -46,8 +46,9 @@ int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
 
 TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     s->profile.flags[PFLAG_WORLD_OPEN + 1] = 1; // world 3
+    s->profile.flags[PFLAG_WORLD_OPEN + 2] = 1; // world 4
     setup();
-    const int node = node_of(s, stage_3_1_new);
+    const int node = node_of(s, stage_4_1_new);
     ASSERT_GE(node, 0);
     const float node_x = s->map_nodes.box[node].x;
     place_player(node_x);
@@ -56,22 +57,22 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     map_input(s);
     for (int k = 0; k < 100 && s->phase == PHASE_SCRIPTED; k++)
         map_enter_tick(s);
-    ASSERT_EQ(s->next, stage_3_1_new);
-    EXPECT_EQ(s->profile.world, 2);
+    ASSERT_EQ(s->next, stage_4_1_new);
+    EXPECT_EQ(s->profile.world, 3);
     EXPECT_EQ(s->profile.stage, 0);
 
     screen_input stage_in;
     game_state *st = start_stage(s->next, s->profile, render, audio, stage_in);
     ASSERT_NE(st, nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_3_1_new) << "a death restarts the same stand-in";
+    EXPECT_EQ(level_restart_factory(), stage_4_1_new) << "a death restarts the same stand-in";
     EXPECT_TRUE(st->goal.enabled);
     EXPECT_NEAR(st->goal.x - st->player.box.x, 300.0f, 1.0f);
     EXPECT_GT(walk_to_the_end(st, render, stage_in), 0);
     EXPECT_EQ(st->next, map_new) << "with no exit of its own the clear leads to the map";
 
-    // What the tally will write after the clear: the map then raises 3-1's flag.
+    // What the tally will write after the clear: the map then raises 4-1's flag.
     profile back = st->profile;
-    back.stage_clear[2][0] = 1;
+    back.stage_clear[3][0] = 1;
     state_free(st);
     state_free(s);
     s = map_new();
@@ -81,7 +82,7 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     ASSERT_EQ(s->map_flags.count, 1);
     EXPECT_EQ(s->map_flags.box[0].x, node_x - 2.0f + 48);
     EXPECT_GT(s->map_flags.tween[0].speed, 0.0f);
-    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 3-1";
+    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 4-1";
 }
 
 TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {

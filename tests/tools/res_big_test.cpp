@@ -121,7 +121,8 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
         } else if (strcmp(f, "bgIceCave.png") == 0 || strcmp(f, "bgDistantBushes.png") == 0) {
             continue; // a tile and a strip, below
-        } else if (strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) {
+        } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
+                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -150,6 +151,29 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
     EXPECT_EQ(bushes.alpha(480, 0), 0.0f);
     EXPECT_GT(bushes.alpha(480, 58), 0.99f);
     EXPECT_GT(bushes.alpha(950, 58), 0.99f);
+    // The jungle's brush hangs along the top of the screen from y -48 and
+    // -32, 64 px apart: leaves across its top half, clear below the tips.
+    bitmap_ptr brush("bgBrush.png");
+    ASSERT_NE(brush.b, nullptr);
+    EXPECT_TRUE(brush.w() == 128 && brush.h() == 96);
+    for (int x : {0, 40, 64, 127})
+        EXPECT_GT(brush.alpha(x, 20), 0.99f) << x;
+    EXPECT_GT(brush.alpha(8, 58), 0.99f) << "a tip reaches onto the screen from y -48";
+    for (int x : {0, 64, 127})
+        EXPECT_EQ(brush.alpha(x, 85), 0.0f) << x;
+    // 3-3's forest tiles in copies 256 px apart, down to the river.
+    bitmap_ptr forest("bgRiverForest.png");
+    EXPECT_TRUE(forest.w() == 256 && forest.h() >= 270);
+    // 2-4's hills reach the screen's right edge at the level's end, at half
+    // the scroll; 2-2's rock is the size of its chamber; its cave shows the
+    // squid behind it through an opening over the middle of the screen.
+    bitmap_ptr hills("bgHills2.png"), rock("decoyBlueRockWall.png"), cave("bgCave3.png");
+    EXPECT_GE(hills.w(), 3040 / 2 + 480);
+    EXPECT_TRUE(rock.w() == 64 && rock.h() == 64);
+    EXPECT_EQ(cave.alpha(240, 135), 0.0f);
+    EXPECT_EQ(cave.alpha(130, 40), 0.0f) << "where the squid rises";
+    EXPECT_GT(cave.alpha(5, 5), 0.99f) << "the rock around it";
+    EXPECT_GT(cave.alpha(240, 265), 0.99f);
     // The exit door draws its doorway whole and its leaf over the same box.
     for (const char *f : {"doorOpen.png", "doorShut.png"}) {
         bitmap_ptr b(f);

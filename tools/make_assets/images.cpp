@@ -22,6 +22,25 @@ constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
 // Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
 // x 953) by 49 rows.
 constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
+// 3-1 and 3-4 hang sixteen brush pictures 64 px apart from y -48 and -32 in
+// front of everything: a band of leaves with tips hanging down and nothing
+// below them, so that only the top of the play field is covered.
+constexpr int BRUSH_W = 128, BRUSH_H = 96;
+// 3-3 lays twelve copies of its forest 256 px apart: as wide as that, they
+// tile without a gap and the software path fills each pixel once, not three
+// times over.
+constexpr int RIVER_FOREST_W = 256;
+constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
+constexpr int BRUSH_TIPS = 8;          // across the width
+constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
+constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for every other tip of three
+// 2-4 draws its hills once at half the scroll, so they reach the screen's
+// right edge up to the level's end (3040 / 2 + 480).
+constexpr int HILLS2_W = 2000;
+// 2-2 draws its giant squid behind the cave, which shows it through an
+// opening over the middle of the screen.
+constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
+constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
 constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
@@ -350,6 +369,42 @@ ALLEGRO_BITMAP *paint_giant_squid() {
     return bmp;
 }
 
+// A level backdrop w wide, with the margin below.
+ALLEGRO_BITMAP *backdrop_new(const char *file, int w) {
+    ALLEGRO_BITMAP *bmp = canvas_new(w, BACKDROP_H);
+    if (bmp) paint_backdrop(file, w, BACKDROP_H);
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_brush() {
+    ALLEGRO_BITMAP *bmp = canvas_new(BRUSH_W, BRUSH_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(20, 70, 25), light = al_map_rgb(70, 140, 55);
+    al_draw_filled_rectangle(0, 0, BRUSH_W, BRUSH_BAND, dark);
+    const float tip_w = static_cast<float>(BRUSH_W) / BRUSH_TIPS;
+    for (int k = 0; k < BRUSH_TIPS; k++) {
+        const float x = tip_w * (k + 0.5f);
+        const float tip = BRUSH_TIP_MIN + BRUSH_TIP_STEP * (k % 3);
+        al_draw_filled_triangle(x - tip_w * 0.5f, BRUSH_BAND - 2.0f, x + tip_w * 0.5f,
+                                BRUSH_BAND - 2.0f, x, tip, dark);
+        al_draw_filled_ellipse(x, BRUSH_BAND - 12.0f, tip_w * 0.4f, 4.0f, light);
+        al_draw_filled_ellipse(x - tip_w * 0.25f, BRUSH_BAND - 30.0f, tip_w * 0.3f, 3.0f, light);
+    }
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
+    ALLEGRO_BITMAP *bmp = backdrop_new(file, BACKDROP_W);
+    if (!bmp) return nullptr;
+    int op, src, dst;
+    al_get_blender(&op, &src, &dst);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    al_draw_filled_ellipse(CAVE3_OPENING_X, CAVE3_OPENING_Y, CAVE3_OPENING_RX, CAVE3_OPENING_RY,
+                           al_map_rgba(0, 0, 0, 0));
+    al_set_blender(op, src, dst);
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -430,17 +485,18 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_bush_band();
         return bmp;
     }
+    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
         if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
         return bmp;
     }
+    if (strcmp(file, "bgBrush.png") == 0) return paint_brush();
+    if (strcmp(file, "bgRiverForest.png") == 0) return backdrop_new(file, RIVER_FOREST_W);
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
-        starts(file, "snowHills") || starts(file, "thunderstorm")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
-        if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
-        return bmp;
-    }
+        starts(file, "snowHills") || starts(file, "thunderstorm"))
+        return backdrop_new(file, BACKDROP_W);
     if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
         starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
         has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
@@ -451,8 +507,9 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "decoy")) {
-        // Stage 1-2's brick wall covers exactly its 64 x 64 alcove.
-        const int h = starts(file, "decoyBrickWall") ? 64 : 128;
+        // Stage 1-2's brick wall and 2-2's blue rock cover exactly their 64 x 64 alcoves.
+        const int h =
+            starts(file, "decoyBrickWall") || starts(file, "decoyBlueRockWall") ? 64 : 128;
         ALLEGRO_BITMAP *bmp = canvas_new(64, h);
         if (!bmp) return nullptr;
         for (int y = 0; y < h; y += 16)

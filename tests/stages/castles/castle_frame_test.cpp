@@ -30,6 +30,7 @@
 #include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
+#include "stages/world3/stage_3_1.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -36,22 +36,7 @@ TEST_F(Room22Test, ThePickupIsOfferedUntilWorldTwosSecretIsFound) {
 
 TEST_F(Room22Test, TouchingThePickupShowsTheBannerPlaysTheCueAndMarksTheCopy) {
     build();
-    for (int f = 0; f < 120; f++) // it hops up and settles on the floor
-        frame(t, render);
-    ASSERT_EQ(t->unlock_pickups.count, 1);
-    t->player.box.x = t->unlock_pickups.box[0].x;
-    t->player.box.y = t->unlock_pickups.box[0].y;
-    box_refresh(&t->player.box);
-    t->sounds.count = 0;
-    stage_2_2_room_tick(t);
-    EXPECT_EQ(t->unlock_pickups.count, 0);
-    EXPECT_EQ(t->profile.flags[16], 1);
-    EXPECT_EQ(t->banner_bitmap, BMP_WORLD2_UNLOCKED_MSG);
-    EXPECT_GT(t->banner_timer, 0);
-    bool cue = false;
-    for (int i = 0; i < t->sounds.count; i++)
-        cue |= t->sounds.ids[i] == SND_INV;
-    EXPECT_TRUE(cue);
+    expect_pickup_taken(stage_2_2_room_tick, 16, BMP_WORLD2_UNLOCKED_MSG);
 }
 
 TEST_F(Room22Test, ThePauseRowShowsThirteenCoinsOfWhichNineIsNeverLit) {

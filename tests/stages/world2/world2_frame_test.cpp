@@ -23,73 +23,85 @@
 namespace {
 using World2Test = StageTest;
 
-using setup_fn = void (*)(game_state *, render_context *, audio_context *);
-using draw_fn = void (*)(game_state *, render_context *);
-using tick_fn = void (*)(game_state *);
+constexpr color DIM = {0.1f, 0.1f, 0.1f, 0.1f};
 
 struct world2_row {
-    const char *name;
-    state_factory factory;
-    setup_fn setup;
-    draw_fn draw;
-    tick_fn tick;
-    draw_fn lights;
-    const char *music;
-    double loop_start, loop_end;
-    float dark; // every channel of the darkness
-    int32_t style;
+    stage_looks looks;
     const char *layout;
     int32_t coin_index;
     state_factory run_next; // null for the room
 };
 
 const world2_row ROWS[] = {
-    {"2-1", stage_2_1_new, stage_2_1_setup, stage_2_1_draw, stage_2_1_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_1", 10, stage_2_2_new},
-    {"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
-     "Delquin_Water_Main_Gimbrel.ogg", 0, 7079, 0.1f, STYLE_CAVE, "stage_2_2", 9, stage_2_3_new},
-    {"2-3", stage_2_3_new, stage_2_3_setup, stage_2_3_draw, stage_2_3_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_3", 10, stage_2_4_new},
-    {"2-4", stage_2_4_new, stage_2_4_setup, stage_2_4_draw, stage_2_4_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_4", 10, castle_2_new},
-    {"room 2-2", stage_2_2_room_new, stage_2_2_room_setup, stage_2_2_room_draw, stage_2_2_room_tick,
-     stage_2_2_room_lights, "secretCourse.ogg", 2, 79, 0.1f, STYLE_CAVE, "stage_2_2_room", 13,
+    {{"2-1",
+      stage_2_1_new,
+      stage_2_1_setup,
+      stage_2_1_draw,
+      stage_2_1_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_1",
+     10,
+     stage_2_2_new},
+    {{"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
+      "Delquin_Water_Main_Gimbrel.ogg", 0, 7079, DIM, STYLE_CAVE},
+     "stage_2_2",
+     9,
+     stage_2_3_new},
+    {{"2-3",
+      stage_2_3_new,
+      stage_2_3_setup,
+      stage_2_3_draw,
+      stage_2_3_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_3",
+     10,
+     stage_2_4_new},
+    {{"2-4",
+      stage_2_4_new,
+      stage_2_4_setup,
+      stage_2_4_draw,
+      stage_2_4_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_4",
+     10,
+     castle_2_new},
+    {{"room 2-2", stage_2_2_room_new, stage_2_2_room_setup, stage_2_2_room_draw,
+      stage_2_2_room_tick, stage_2_2_room_lights, "secretCourse.ogg", 2, 79, DIM, STYLE_CAVE},
+     "stage_2_2_room",
+     13,
      nullptr},
 };
 } // namespace
 
 TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const world2_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        game_state *f = r.factory();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->setup, r.setup);
-        EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
-        EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
-        EXPECT_EQ(f->lights, r.lights);
-        ASSERT_NE(f->music.file, nullptr);
-        EXPECT_STREQ(f->music.file, r.music);
-        EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
-        EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
-        EXPECT_EQ(f->darkness.r, r.dark);
-        EXPECT_EQ(f->darkness.g, r.dark);
-        EXPECT_EQ(f->darkness.b, r.dark);
-        EXPECT_EQ(f->darkness.a, r.dark);
-        EXPECT_EQ(f->level_style, r.style);
-        expect_shared_slots(f);
-        state_free(f);
-    }
+    for (const world2_row &r : ROWS)
+        expect_factory_looks(r.looks);
 }
 
 TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world2_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
+        SCOPED_TRACE(r.looks.name);
         // The room keeps whatever restart the stage before it left.
         level_set_restart_factory(title_new);
-        ASSERT_NE(build(r.factory), nullptr);
+        ASSERT_NE(build(r.looks.factory), nullptr);
         expect_layout_counts(t, r.layout);
         EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
+        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
     }
     EXPECT_EQ(level_coin_total(1, 1), 12) << "2-2's nine and the room's three";
     for (int stage : {0, 2, 3})
@@ -99,10 +111,10 @@ TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart
 TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoor) {
     for (const world2_row &r : ROWS)
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
-            SCOPED_TRACE(testing::Message() << r.name << " mode " << mode);
-            ASSERT_NE(build(r.factory, mode), nullptr);
+            SCOPED_TRACE(testing::Message() << r.looks.name << " mode " << mode);
+            ASSERT_NE(build(r.looks.factory, mode), nullptr);
             EXPECT_EQ(t->exit_next, mode == PLAY_MODE_RUN ? r.run_next : nullptr);
-            const bool door = r.factory == stage_2_2_new && mode != PLAY_MODE_RUN;
+            const bool door = r.looks.factory == stage_2_2_new && mode != PLAY_MODE_RUN;
             ASSERT_EQ(t->warp_pipes.count, door ? 1 : 0);
             if (door) {
                 EXPECT_EQ(t->warp_pipes.target[0], stage_2_2_room_new);
@@ -121,8 +133,8 @@ TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
         render->bitmaps[pictures[i]] = nullptr;
     }
     for (const world2_row &r : ROWS) {
-        SCOPED_TRACE(r.name);
-        ASSERT_NE(build(r.factory), nullptr);
+        SCOPED_TRACE(r.looks.name);
+        ASSERT_NE(build(r.looks.factory), nullptr);
         al_set_target_bitmap(render->screen);
         for (int f = 0; f < 3; f++)
             frame(t, render, true);
@@ -133,10 +145,6 @@ TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
 }
 
 namespace {
-struct coin_place {
-    float x, y;
-    bool block; // a coin block rather than a loose coin
-};
 struct coin_row {
     state_factory factory;
     int32_t stage;                 // 0-based, world 2 being index 1
@@ -202,27 +210,5 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
         {stage_2_2_room_new, 1, {{272, 176, true}, {288, 176, true}, {304, 176, true}}, 10},
     };
     for (const coin_row &r : rows)
-        for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
-            for (bool taken : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "stage " << r.stage << " mode " << mode
-                                                << (taken ? " all taken" : ""));
-                profile copy{};
-                copy.world = 1;
-                copy.stage = r.stage;
-                for (int n = 0; n < 32; n++)
-                    copy.coins[1][r.stage][n] = taken;
-                ASSERT_NE(build(r.factory, mode, &copy), nullptr);
-                const int n = static_cast<int>(r.coins.size());
-                EXPECT_EQ(t->coin_index, r.first + n);
-                const bool placed = !taken || mode == PLAY_MODE_RUN;
-                int blocks = 0, loose = 0;
-                for (int k = 0; k < n; k++) {
-                    const coin_place &c = r.coins[k];
-                    (c.block ? blocks : loose)++;
-                    EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? r.first + k : -2)
-                        << "at " << c.x << ", " << c.y;
-                }
-                EXPECT_EQ(t->coins.count, placed ? loose : 0);
-                EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
-            }
+        expect_coin_numbering(r.factory, 1, r.stage, r.coins, r.first);
 }
