@@ -21,6 +21,9 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
@@ -71,6 +74,10 @@ const bench_state BENCH_STATES[] = {
     {"stage 3-3", stage_3_3_new, true, true, 2, 2},
     {"stage 3-4", stage_3_4_new, true, true, 2, 3},
     {"room 3-1", stage_3_1_room_new, true, true, 2, 0},
+    // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
+    {"castle 5-5", castle_5_new, true, true, 4, 4},
+    {"castle 6-5", castle_6_new, true, true, 5, 4},
+    {"castle 7-5", castle_7_new, true, true, 6, 4},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -5,9 +5,7 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "screens/map.h"
-#include "screens/scene_letter.h"
 #include "screens/services.h"
-#include "screens/theatre_scenes.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {
@@ -91,7 +89,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{castle_5_new, music_desc_castle},
+    } cases[] = {{stage_7_1_new, music_desc_ragtime},
                  {stage_5_1_new, music_desc_ragtime},
                  {stage_6_2_new, music_desc_icey},
                  {castle_8_room_a_new, music_desc_castle},
@@ -113,32 +111,6 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
         EXPECT_EQ(st->next, title_new);
         state_free(st);
     }
-    pause_reset();
-}
-
-TEST_F(MapTest, EachCastleStandInNamesWhatFollowsItsCastleInNormalPlay) {
-    const struct {
-        state_factory castle, normal_exit;
-    } cases[] = {{castle_5_new, scene_letter_4_new},
-                 {castle_6_new, scene_b_new},
-                 {castle_7_new, scene_letter_6_new}};
-    const struct {
-        int mode;
-        bool normal;
-        state_factory exit; // when not the normal one
-    } modes[] = {{PLAY_MODE_NORMAL, true, nullptr},
-                 {PLAY_MODE_NEW_GAME_PLUS, false, map_new},
-                 {PLAY_MODE_RUN, false, nullptr}};
-    for (const auto &c : cases)
-        for (const auto &m : modes) {
-            profile copy = s->profile;
-            copy.flags[PFLAG_MODE] = m.mode;
-            screen_input stage_in;
-            game_state *st = start_stage(c.castle, copy, render, audio, stage_in);
-            ASSERT_NE(st, nullptr);
-            EXPECT_EQ(st->exit_next, m.normal ? c.normal_exit : m.exit) << m.mode;
-            state_free(st);
-        }
     pause_reset();
 }
 

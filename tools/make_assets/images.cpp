@@ -52,6 +52,10 @@ constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
 constexpr int SQUID_W = 200, SQUID_H = 260;
 // The glow light of the lava castle: as wide as the screen, as tall as the band.
 constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
+// The ice cave is laid as a grid of copies 64 apart; the night castle's
+// bushes are drawn from a 957 by 60 strip of their picture.
+constexpr int ICE_CAVE_TILE = 64;
+constexpr int BUSHES_W = 960, BUSHES_H = 60;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -119,6 +123,30 @@ constexpr backdrop_look LOOKS[] = {
     {"Dreknar", 15.0f, 0.3f, 0.15f, 2},   {"sunset", 25.0f, 0.9f, 0.5f, 0},
     {"thunder", 240.0f, 0.25f, 0.15f, 4},
 };
+
+// Icy blue rock that meets itself on every edge: the cracks stay inside.
+void paint_ice_cave_tile() {
+    const float n = ICE_CAVE_TILE;
+    al_clear_to_color(al_map_rgb(70, 120, 165));
+    for (int k = 0; k < 4; k++) {
+        const float x = 6.0f + 14.0f * static_cast<float>(k),
+                    y = 8.0f + 13.0f * static_cast<float>(k);
+        al_draw_filled_ellipse(x + 4.0f, y, 9.0f, 5.0f, al_map_rgb(105, 160, 205));
+        al_draw_line(x, y + 6.0f, x + 10.0f, y + 12.0f, al_map_rgb(35, 70, 110), 1.0f);
+    }
+    al_draw_filled_rectangle(0, n - 4.0f, n, n, al_map_rgb(55, 100, 145));
+}
+
+// A row of dark round bushes along the bottom, clear sky above them.
+void paint_bush_band() {
+    const ALLEGRO_COLOR bush = al_map_rgb(30, 70, 35);
+    for (int k = 0; k * 40 < BUSHES_W + 40; k++) {
+        const float cx = 20.0f + 40.0f * static_cast<float>(k);
+        const float r = 16.0f + static_cast<float>((k * 7) % 3) * 4.0f;
+        al_draw_filled_circle(cx, BUSHES_H - r * 0.6f, r, bush);
+    }
+    al_draw_filled_rectangle(0, BUSHES_H - 12.0f, BUSHES_W, BUSHES_H, bush);
+}
 
 void paint_backdrop(const char *file, int w, int h) {
     backdrop_look look = {"", static_cast<float>(name_hash(file) % 60) + 180.0f, 0.9f, 0.7f, 0};
@@ -445,6 +473,16 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (!bmp) return nullptr;
         paint_backdrop(file, SCREEN_W, SCREEN_H);
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
+        return bmp;
+    }
+    if (strcmp(file, "bgIceCave.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(ICE_CAVE_TILE, ICE_CAVE_TILE);
+        if (bmp) paint_ice_cave_tile();
+        return bmp;
+    }
+    if (strcmp(file, "bgDistantBushes.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(BUSHES_W, BUSHES_H);
+        if (bmp) paint_bush_band();
         return bmp;
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
