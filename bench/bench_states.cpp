@@ -21,6 +21,9 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
@@ -32,6 +35,11 @@
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world3/stage_3_1.h"
+#include "stages/world3/stage_3_1_room.h"
+#include "stages/world3/stage_3_2.h"
+#include "stages/world3/stage_3_3.h"
+#include "stages/world3/stage_3_4.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"
@@ -59,6 +67,18 @@ const bench_state BENCH_STATES[] = {
     {"stage 2-3", stage_2_3_new, true, true, 1, 2},
     {"stage 2-4", stage_2_4_new, true, true, 1, 3},
     {"room 2-2", stage_2_2_room_new, true, true, 1, 1},
+    // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
+    {"castle 1-5", castle_1_new, true, true, 0, 4},
+    {"castle 2-5", castle_2_new, true, true, 1, 4},
+    {"castle 3-5", castle_3_new, true, true, 2, 4},
+    {"castle 4-5", castle_4_new, true, true, 3, 4},
+    // World 3: the light shafts of 3-1, 3-3 and 3-4 in every frame, the
+    // leaves of 3-1 and 3-4 filling their pool, 3-3's river and lifts.
+    {"stage 3-1", stage_3_1_new, true, true, 2, 0},
+    {"stage 3-2", stage_3_2_new, true, true, 2, 1},
+    {"stage 3-3", stage_3_3_new, true, true, 2, 2},
+    {"stage 3-4", stage_3_4_new, true, true, 2, 3},
+    {"room 3-1", stage_3_1_room_new, true, true, 2, 0},
     // World 4: 4-3 ripples its backdrop row by row and covers it with clouds,
     // 4-2 draws eight cave copies, 4-4 a glow row and up to 60 stars.
     {"stage 4-1", stage_4_1_new, true, true, 3, 0},
@@ -66,11 +86,10 @@ const bench_state BENCH_STATES[] = {
     {"stage 4-3", stage_4_3_new, true, true, 3, 2},
     {"stage 4-4", stage_4_4_new, true, true, 3, 3},
     {"room 4-3", stage_4_3_room_new, true, true, 3, 2},
-    // The castles of worlds 1 to 4; 2-5 carries the heaviest tide of any stage.
-    {"castle 1-5", castle_1_new, true, true, 0, 4},
-    {"castle 2-5", castle_2_new, true, true, 1, 4},
-    {"castle 3-5", castle_3_new, true, true, 2, 4},
-    {"castle 4-5", castle_4_new, true, true, 3, 4},
+    // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
+    {"castle 5-5", castle_5_new, true, true, 4, 4},
+    {"castle 6-5", castle_6_new, true, true, 5, 4},
+    {"castle 7-5", castle_7_new, true, true, 6, 4},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

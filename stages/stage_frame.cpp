@@ -1,6 +1,7 @@
 #include "stages/stage_frame.h"
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_primitives.h>
 
 #include "core/render.h"
 #include "core/runner.h"
@@ -8,6 +9,22 @@
 #include "level/death.h"
 #include "level/player.h"
 #include "screens/pause.h"
+
+namespace {
+// A tint worked out at run time can leave 0..1; the software rasteriser
+// would wrap it where the display clamps.
+ALLEGRO_COLOR clamped(color tint) {
+    return al_map_rgba_f(color_clamp01(tint.r), color_clamp01(tint.g), color_clamp01(tint.b),
+                         color_clamp01(tint.a));
+}
+
+const stage_draw_calls ALLEGRO_DRAWS = {.bitmap = al_draw_bitmap,
+                                        .tinted = al_draw_tinted_bitmap,
+                                        .tinted_scaled = al_draw_tinted_scaled_bitmap,
+                                        .line = al_draw_line};
+} // namespace
+
+stage_draw_calls stage_draws = ALLEGRO_DRAWS;
 
 game_state *stage_frame_new(const stage_frame_desc *desc) {
     game_state *s = state_alloc();
@@ -20,7 +37,7 @@ game_state *stage_frame_new(const stage_frame_desc *desc) {
     s->input[PHASE_PAUSED] = pause_input;
     s->draw[PHASE_PAUSED] = pause_draw;
     s->draw[PHASE_FADE_IN] = state_draw_fade_in;
-    s->tick[PHASE_PAUSED] = pause_tick;
+    if (!desc->no_pause_tick) s->tick[PHASE_PAUSED] = pause_tick;
     s->end = level_end_capture;
     if (desc->music) desc->music(&s->music);
     s->darkness = desc->darkness;
@@ -40,21 +57,40 @@ bool stage_frame_exit_by_mode(game_state *state, state_factory run_next) {
     return true;
 }
 
+void stage_draws_reset() {
+    stage_draws = ALLEGRO_DRAWS;
+}
+
+void player_clamp_top(game_state *state, float top) {
+    if (state->player.box.y < top) state->player.box.y = top;
+}
+
 void draw_at(render_context *render, int32_t id, float x, float y) {
-    if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) al_draw_bitmap(b, x, y, 0);
+    draw_flagged(render, id, x, y, 0);
+}
+
+void draw_flagged(render_context *render, int32_t id, float x, float y, int flags) {
+    if (ALLEGRO_BITMAP *b = render_bitmap(render, id)) stage_draws.bitmap(b, x, y, flags);
 }
 
 void draw_flipped(render_context *render, int32_t id, float x, float y) {
-    if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
-        al_draw_bitmap(b, x, y, ALLEGRO_FLIP_HORIZONTAL);
+    draw_flagged(render, id, x, y, ALLEGRO_FLIP_HORIZONTAL);
 }
 
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint) {
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
-        al_draw_tinted_bitmap(b,
-                              al_map_rgba_f(color_clamp01(tint.r), color_clamp01(tint.g),
-                                            color_clamp01(tint.b), color_clamp01(tint.a)),
-                              x, y, 0);
+        stage_draws.tinted(b, clamped(tint), x, y, 0);
+}
+
+void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], const float dst[4],
+                        color tint) {
+    if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
+        stage_draws.tinted_scaled(b, clamped(tint), src[0], src[1], src[2], src[3], dst[0], dst[1],
+                                  dst[2], dst[3], 0);
+}
+
+void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float thickness) {
+    stage_draws.line(x1, y1, x2, y2, c, thickness);
 }
 
 float cave_brightening(const game_state *s, double per_px) {

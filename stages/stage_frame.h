@@ -3,7 +3,10 @@
 // preset of the secret rooms, the exit that depends on the play mode, and
 // the draws that skip a picture that failed to load. A stage file gives only
 // its own setup, draw, tick and lights; a world's frame only its own settings.
+// Also the ceiling that keeps a jumping player from leaving the top of a
+// stage for good.
 #pragma once
+#include <allegro5/allegro.h>
 #include <cstdint>
 
 #include "core/color.h"
@@ -22,8 +25,9 @@ struct stage_frame_desc {
     void (*tick)(game_state *);
     void (*lights)(game_state *, render_context *);
     music_desc_fn music;
-    color darkness;      // all 0 for none
-    int32_t level_style; // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
+    color darkness;             // all 0 for none
+    int32_t level_style;        // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
+    bool no_pause_tick = false; // tick slot 1 left empty: the stage's tick fills it itself
 };
 
 // A zeroed state with the stage's slots, the shared ones (level input, the
@@ -38,13 +42,39 @@ void stage_frame_preset_coin_index(game_state *state, int32_t first);
 // and answers true, so the stage places its door or pipe.
 bool stage_frame_exit_by_mode(game_state *state, state_factory run_next);
 
+// Where every stage draw below meets Allegro. Tests swap in their own to
+// record the calls; nothing else changes it.
+struct stage_draw_calls {
+    void (*bitmap)(ALLEGRO_BITMAP *, float x, float y, int flags);
+    void (*tinted)(ALLEGRO_BITMAP *, ALLEGRO_COLOR, float x, float y, int flags);
+    void (*tinted_scaled)(ALLEGRO_BITMAP *, ALLEGRO_COLOR, float sx, float sy, float sw, float sh,
+                          float dx, float dy, float dw, float dh, int flags);
+    void (*line)(float x1, float y1, float x2, float y2, ALLEGRO_COLOR, float thickness);
+};
+extern stage_draw_calls stage_draws;
+// Allegro's own calls, as the game starts with them.
+void stage_draws_reset();
+
+// When the top of the player's box is above top, puts it at top. Only the
+// box's y: its derived edges follow at the level's next refresh.
+void player_clamp_top(game_state *state, float top);
+
 // A picture at (x, y), untinted; nothing when it failed to load.
 void draw_at(render_context *render, int32_t id, float x, float y);
+// The same with Allegro's drawing flags (ALLEGRO_FLIP_HORIZONTAL ...).
+void draw_flagged(render_context *render, int32_t id, float x, float y, int flags);
 // The same picture mirrored left to right; nothing when it failed to load.
 void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
+// The source rectangle (sx, sy, sw, sh) of a picture stretched onto the
+// destination (dx, dy, dw, dh) under a tint held to 0..1; nothing when the
+// picture failed to load.
+void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], const float dst[4],
+                        color tint);
+// A line of the given thickness.
+void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float thickness);
 // The grey a cave backdrop is tinted with as the view goes on: per_px times
 // view 0's x, the product taken in double. It passes 1 far enough in; the
 // draw clamps it, the value stays as computed.

@@ -17,9 +17,7 @@
 #include "level/zones.h"
 #include "screens/music.h"
 #include "screens/pause.h"
-#include "screens/scene_letter.h"
 #include "screens/services.h"
-#include "screens/theatre_scenes.h"
 
 namespace {
 constexpr int COLS = 60, ROWS = 17, TILE = 16;
@@ -73,20 +71,7 @@ void lay_out(game_state *s, render_context *render) {
         }
 }
 
-// A castle's factory leaves its normal-mode exit in exit_next: New Game Plus
-// skips the scenes for the map, and in the chained run the stand-in names
-// nothing (its real castle names its next stage).
-void castle_exit_by_mode(game_state *s) {
-    if (!s->exit_next) return;
-    const int32_t mode = s->profile.flags[PFLAG_MODE];
-    if (mode == PLAY_MODE_NEW_GAME_PLUS)
-        s->exit_next = map_new;
-    else if (mode != PLAY_MODE_NORMAL)
-        s->exit_next = nullptr;
-}
-
 void standin_setup(game_state *s, render_context *render, audio_context *audio) {
-    castle_exit_by_mode(s);
     lay_out(s, render);
     player_spawn(s, START_X, START_Y);
     box_refresh(&s->player.box);
@@ -131,35 +116,8 @@ game_state *standin_stage_new(music_desc_fn music) {
     return s;
 }
 
-game_state *standin_castle_new(state_factory normal_exit) {
-    game_state *s = standin_stage_new(music_desc_castle);
-    if (s) s->exit_next = normal_exit;
-    return s;
-}
-
-game_state *castle_5_new() {
-    return standin_castle_new(scene_letter_4_new);
-}
-game_state *castle_6_new() {
-    return standin_castle_new(scene_b_new);
-}
-game_state *castle_7_new() {
-    return standin_castle_new(scene_letter_6_new);
-}
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
-}
-game_state *stage_3_1_new() {
-    return standin_stage_new(music_desc_overworld);
-}
-game_state *stage_3_2_new() {
-    return standin_stage_new(music_desc_ragtime_two);
-}
-game_state *stage_3_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_3_4_new() {
-    return standin_stage_new(music_desc_overworld);
 }
 game_state *stage_5_1_new() {
     return standin_stage_new(music_desc_ragtime);

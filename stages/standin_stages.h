@@ -11,19 +11,8 @@ struct game_state;
 // as stage (world + 1)-(stage + 1) of the profile copy; null when it cannot be
 // allocated.
 game_state *standin_stage_new(music_desc_fn music);
-// The stand-in of a castle: normal play leaves it for normal_exit (a scene,
-// a letter or an unlock screen), New Game Plus for the map; in the chained
-// run it names no exit.
-game_state *standin_castle_new(game_state *(*normal_exit)());
 
-game_state *castle_5_new();
-game_state *castle_6_new();
-game_state *castle_7_new();
 game_state *castle_8_room_a_new();
-game_state *stage_3_1_new();
-game_state *stage_3_2_new();
-game_state *stage_3_3_new();
-game_state *stage_3_4_new();
 game_state *stage_5_1_new();
 game_state *stage_5_2_new();
 game_state *stage_5_3_new();

@@ -8,7 +8,6 @@
 #include "actors/boss_patroller.h"
 #include "actors/flame_jumpers.h"
 #include "actors/smashers.h"
-#include "actors/spinners.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
@@ -33,12 +32,7 @@ struct jumper_entry {
 };
 constexpr jumper_entry JUMPERS[] = {{1024.0f, 120.0f, 1024.0f}, {1216.0f, 120.0f, 1216.0f}};
 
-struct fire_bar_entry {
-    float cx, cy;
-    int segments;
-    float angular_speed; // radians a frame
-};
-constexpr fire_bar_entry FIRE_BARS[] = {{50.0f, 50.0f, 8, -0.1f}, {108.0f, 175.0f, 4, 0.1f}};
+constexpr castle_fire_bar FIRE_BARS[] = {{50.0f, 50.0f, 8, -0.1f}, {108.0f, 175.0f, 4, 0.1f}};
 
 constexpr float BOSS_X = 2944.0f, BOSS_Y = 144.0f, BOSS_LEFT = 2880.0f, BOSS_RIGHT = 3024.0f;
 constexpr float DOOR_X = 3488.0f, DOOR_Y = 160.0f, DOOR_TRIGGER_X = 3360.0f;
@@ -93,8 +87,7 @@ void castle_1_setup(game_state *s, render_context *render, audio_context *audio)
                         frame_bridge_switch, SND_KNIFE);
     for (const jumper_entry &j : JUMPERS)
         flame_jumper_queue_spawn(s, j.x, j.peak_y, j.trigger_x);
-    for (const fire_bar_entry &b : FIRE_BARS)
-        fire_bar_spawn(s, b.cx, b.cy, b.segments, b.angular_speed);
+    castle_frame_place_fire_bars(s, FIRE_BARS, sizeof FIRE_BARS / sizeof FIRE_BARS[0]);
     boss_patroller_spawn(s, BOSS_X, BOSS_Y, BOSS_LEFT, BOSS_RIGHT);
     actor_exit_door_spawn(DOOR_X, DOOR_Y, DOOR_TRIGGER_X);
     castle_frame_place_coins(s, COINS, sizeof COINS / sizeof COINS[0]);

@@ -18,7 +18,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "screens/unlock_screens.h"
-#include "stages/standin_stages.h"
+#include "stages/world3/stage_3_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_2";

@@ -6,6 +6,7 @@
 #include "actors/actor_npc.h"
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
+#include "actors/spinners.h"
 #include "core/profile.h"
 #include "core/rand_table.h"
 #include "core/render.h"
@@ -50,6 +51,11 @@ void castle_frame_place_coins(game_state *state, const castle_coin *coins, int c
         else
             coin_spawn(state, c.x, c.y);
     }
+}
+
+void castle_frame_place_fire_bars(game_state *state, const castle_fire_bar *bars, int count) {
+    for (int i = 0; i < count; i++)
+        fire_bar_spawn(state, bars[i].cx, bars[i].cy, bars[i].segments, bars[i].turn);
 }
 
 bool castle_frame_exit_by_mode(game_state *state, const castle_desc *desc) {

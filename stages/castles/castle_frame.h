@@ -46,6 +46,18 @@ struct castle_coin {
     bool block;
 };
 
+// A fire bar: segments 10 px apart turning about its pivot, the first
+// spawned farthest out.
+struct castle_fire_bar {
+    float cx, cy;
+    int segments;
+    float turn; // radians a frame, positive clockwise on screen
+};
+
+// How far above the level's top a jump may carry the player, in the castles
+// that hold it there.
+constexpr float CASTLE_CEILING_Y = -8.0f;
+
 // The start-up fade of one castle; it outlives the state, and only that
 // castle's setup restarts it.
 struct castle_fade {
@@ -62,6 +74,8 @@ void castle_frame_begin(game_state *state, render_context *render, audio_context
                         const castle_desc *desc, castle_fade *fade);
 // The castle's stage coins and coin blocks, in table order.
 void castle_frame_place_coins(game_state *state, const castle_coin *coins, int count);
+// The castle's fire bars, in table order.
+void castle_frame_place_fire_bars(game_state *state, const castle_fire_bar *bars, int count);
 // The exit by play mode: the run's next stage (false: the setup ends there),
 // the map in New Game Plus, else the normal exit stays; true otherwise.
 bool castle_frame_exit_by_mode(game_state *state, const castle_desc *desc);

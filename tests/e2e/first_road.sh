@@ -14,6 +14,10 @@
 #                                   on node 2-1 is continued to the map;
 #                                   jump enters 2-1, whose sky and sea are
 #                                   checked, then quit
+#   first_road.sh BUILD_DIR world3  a slot with worlds 2 and 3 open and the
+#                                   player on node 3-1 is continued to the
+#                                   map; jump enters 3-1, where a light shaft
+#                                   is checked against the darkness, then quit
 #   first_road.sh BUILD_DIR world4  a slot with worlds 2 to 4 open and the
 #                                   player on node 4-1 is continued to the
 #                                   map; jump enters 4-1, whose pink sky is
@@ -32,6 +36,10 @@
 #                                   the player walks to its node and enters
 #                                   it, sees it rise out of black and the
 #                                   lava's glow along the bottom, then quits
+#   first_road.sh BUILD_DIR castle7 a slot standing on world 7 with its castle
+#                                   bought is continued, the player enters
+#                                   castle 7-5 and sees its night sky once
+#                                   the castle has risen out of black
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -92,6 +100,21 @@ fi
 # 1-1's being the 45th; every other number 0.
 # The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
 # last 40 numbers, stored from the last down, so flag 24 is the 1826th.
+# The castle 7-5 slot has world index 6 and stage index 4 as its second and
+# third header numbers, so the map starts on the castle's node; worlds 2 to
+# 7 are open (flags 7 to 12) and castle 7-5 is bought (flag 30).
+if [ "$scenario" = castle7 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then
+      printf '6,'
+    elif [ "$i" -eq 3 ]; then
+      printf '4,'
+    elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
+      printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
@@ -106,6 +129,17 @@ if [ "$scenario" = world2 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ] || [ "$i" -eq 1843 ]; then printf '1,'; else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 and 3 open (flags 7 and 8, the 1,843rd and 1,842nd numbers: the
+# flags are stored last first) and the current world 3: the map stands the
+# player on node 3-1.
+if [ "$scenario" = world3 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '2,'
+    elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 
@@ -333,6 +367,15 @@ is_seaside() {
   done
   [ $sea -ge 7 ]
 }
+# Stage 3-1 at its start: under the middle of light shaft 2, near the bottom
+# of the screen, the darkness is lifted; left of every shaft it is not.
+channel_sum() { local c=($1); echo $((c[0] + c[1] + c[2])); }
+is_lit_jungle() {
+  local lit dark
+  lit=$(channel_sum "$(px 257 238)")
+  dark=$(channel_sum "$(px 20 238)")
+  [ "$lit" -ge $((dark + 40)) ]
+}
 # Stage 4-1 shown at its start: the pink sky (1, 0.5, 0.5) over the top
 # left, where nothing else draws (the pyramid pictures start at y 100).
 is_desert_sky() {
@@ -403,6 +446,18 @@ is_map() {
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
 not_map() { ! is_map; }
+# Castle 7-5's sky: at least a third of the pixels above y 200 show their
+# row's colour (y/8, y/8, y/4) within 1; the tiles and the player cover the rest.
+is_night_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x400+0+0 +repage -sample 480x200 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      y = $2; r = $3; g = $4; b = $5; want_rg = int(y / 8); want_b = int(y / 4)
+      if (r - want_rg <= 1 && want_rg - r <= 1 && g - want_rg <= 1 && want_rg - g <= 1 &&
+          b - want_b <= 1 && want_b - b <= 1) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 32000 ]
+}
 
 focus_game() {
   for _ in $(seq 100); do
@@ -663,8 +718,8 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] \
-  || [ "$scenario" = world4 ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
+    [ "$scenario" = world3 ] || [ "$scenario" = world4 ] || [ "$scenario" = castle7 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -728,6 +783,22 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     # above the beach picture and the bottom row is mostly sea.
     held_until leaving_map x 0.3 not_map
     wait_for stage_2_1 15 is_seaside
+  fi
+  if [ "$scenario" = castle7 ]; then
+    # The player stands on the castle's node: a jump enters it. The veil
+    # lasts under two seconds, then the sky shows between the castle's walls.
+    for _ in 1 2 3; do
+      hold x 0.3
+      sleep 2
+      shot after_jump
+      not_map && break
+    done
+    wait_for castle_7_sky 20 is_night_sky
+  fi
+  if [ "$scenario" = world3 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_3_1_shaft 15 is_lit_jungle
+    echo "shaft $(px 257 238), beside it $(px 20 238)"
   fi
   if [ "$scenario" = world4 ]; then
     held_until leaving_map x 0.3 not_map

@@ -12,6 +12,7 @@
 #include "stages/castles/castle_1.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2.h"
+#include "stages/world3/stage_3_2.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

@@ -36,6 +36,9 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
@@ -48,6 +51,11 @@
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
+#include "stages/world3/stage_3_1.h"
+#include "stages/world3/stage_3_1_room.h"
+#include "stages/world3/stage_3_2.h"
+#include "stages/world3/stage_3_3.h"
+#include "stages/world3/stage_3_4.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"
@@ -83,17 +91,26 @@ const state_factory ENTRIES[] = {
     stage_1_2_room_new,
     stage_1_3_new,
     stage_1_4_new,
-    // The castles of worlds 1 to 4.
+    // The castles of worlds 1 to 7.
     castle_1_new,
     castle_2_new,
     castle_3_new,
     castle_4_new,
+    castle_5_new,
+    castle_6_new,
+    castle_7_new,
     // World 2.
     stage_2_1_new,
     stage_2_2_new,
     stage_2_3_new,
     stage_2_4_new,
     stage_2_2_room_new,
+    // World 3.
+    stage_3_1_new,
+    stage_3_2_new,
+    stage_3_3_new,
+    stage_3_4_new,
+    stage_3_1_room_new,
     // World 4.
     stage_4_1_new,
     stage_4_2_new,

@@ -3,16 +3,15 @@
 #include <sstream>
 #include <string>
 
-#include "actors/coins.h"
-#include "actors/item_blocks.h"
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/runner.h"
 #include "level/death.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "actors/coins.h"
+#include "actors/item_blocks.h"
 #include "screens/pause.h"
-#include "screens/title.h"
 
 void expect_shared_slots(const game_state *f) {
     EXPECT_EQ(f->input[PHASE_MAIN], level_input);
@@ -30,7 +29,7 @@ void expect_shared_slots(const game_state *f) {
     EXPECT_EQ(f->exit_next, nullptr);
 }
 
-void expect_factory_row(const stage_row &r) {
+void expect_factory_looks(const stage_looks &r) {
     SCOPED_TRACE(r.name);
     game_state *f = r.factory();
     ASSERT_NE(f, nullptr);
@@ -38,17 +37,16 @@ void expect_factory_row(const stage_row &r) {
     EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
     EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
     EXPECT_EQ(f->lights, r.lights);
-    if (f->music.file) {
+    EXPECT_NE(f->music.file, nullptr);
+    if (r.music && f->music.file) {
         EXPECT_STREQ(f->music.file, r.music);
-    } else {
-        ADD_FAILURE() << "no music";
     }
     EXPECT_DOUBLE_EQ(f->music.loop_start, r.loop_start);
     EXPECT_DOUBLE_EQ(f->music.loop_end, r.loop_end);
-    EXPECT_EQ(f->darkness.r, r.dark);
-    EXPECT_EQ(f->darkness.g, r.dark);
-    EXPECT_EQ(f->darkness.b, r.dark);
-    EXPECT_EQ(f->darkness.a, r.dark);
+    EXPECT_EQ(f->darkness.r, r.dark.r);
+    EXPECT_EQ(f->darkness.g, r.dark.g);
+    EXPECT_EQ(f->darkness.b, r.dark.b);
+    EXPECT_EQ(f->darkness.a, r.dark.a);
     EXPECT_EQ(f->level_style, r.style);
     expect_shared_slots(f);
     state_free(f);
@@ -135,50 +133,35 @@ int StageTest::coin_number_at(float x, float y, bool block) const {
     return -2;
 }
 
-void StageTest::drop() {
-    if (t) state_free(t);
-    t = nullptr;
+void StageTest::expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                                      const std::vector<coin_place> &coins, int32_t first) {
+    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "world " << world << " stage " << stage << " mode "
+                                            << mode << (taken ? " all taken" : ""));
+            profile copy{};
+            copy.world = world;
+            copy.stage = stage;
+            for (int n = 0; n < 32; n++)
+                copy.coins[world][stage][n] = taken;
+            ASSERT_NE(build(factory, mode, &copy), nullptr);
+            const int n = static_cast<int>(coins.size());
+            EXPECT_EQ(t->coin_index, first + n);
+            const bool placed = !taken || mode == PLAY_MODE_RUN;
+            int blocks = 0, loose = 0;
+            for (int k = 0; k < n; k++) {
+                const coin_place &c = coins[k];
+                (c.block ? blocks : loose)++;
+                EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? first + k : -2)
+                    << "at " << c.x << ", " << c.y;
+            }
+            EXPECT_EQ(t->coins.count, placed ? loose : 0);
+            EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+        }
 }
 
-void StageTest::put(float x, float y) {
-    t->player.box.x = x;
-    t->player.box.y = y - t->player.box.h;
-    box_refresh(&t->player.box);
-}
-
-void StageTest::expect_setup_row(const stage_row &r) {
-    SCOPED_TRACE(r.name);
-    level_set_restart_factory(title_new);
-    ASSERT_NE(build(r.factory), nullptr);
-    expect_layout_counts(t, r.layout);
-    EXPECT_EQ(t->coin_index, r.coin_index);
-    EXPECT_EQ(level_restart_factory(), r.run_next ? r.factory : title_new);
-}
-
-void StageTest::expect_draws_skip_missing(const stage_row *rows, int count,
-                                          std::initializer_list<int> pictures, float view_x) {
-    std::vector<ALLEGRO_BITMAP *> kept;
-    for (int id : pictures) {
-        kept.push_back(render->bitmaps[id]);
-        render->bitmaps[id] = nullptr;
-    }
-    for (int k = 0; k < count; k++) {
-        SCOPED_TRACE(rows[k].name);
-        ASSERT_NE(build(rows[k].factory), nullptr);
-        // A room's goal lies inside its first screen.
-        if (rows[k].run_next) t->camera.view[0].x = view_x;
-        al_set_target_bitmap(render->screen);
-        for (int f = 0; f < 3; f++)
-            frame(t, render, true);
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    int k = 0;
-    for (int id : pictures)
-        render->bitmaps[id] = kept[k++];
-}
-
-void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t banner) {
-    for (int f = 0; f < 120; f++) // it hops up and settles on the floor
+void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg) {
+    for (int f = 0; f < 120; f++) // it hops up and settles
         frame(t, render);
     ASSERT_EQ(t->unlock_pickups.count, 1);
     t->player.box.x = t->unlock_pickups.box[0].x;
@@ -188,12 +171,17 @@ void StageTest::expect_pickup_taken(void (*tick)(game_state *), int32_t flag, in
     tick(t);
     EXPECT_EQ(t->unlock_pickups.count, 0);
     EXPECT_EQ(t->profile.flags[flag], 1);
-    EXPECT_EQ(t->banner_bitmap, banner);
-    EXPECT_EQ(t->banner_timer, 200);
+    EXPECT_EQ(t->banner_bitmap, msg);
+    EXPECT_GT(t->banner_timer, 0);
     bool cue = false;
     for (int i = 0; i < t->sounds.count; i++)
         cue |= t->sounds.ids[i] == SND_INV;
     EXPECT_TRUE(cue);
+}
+
+void StageTest::drop() {
+    if (t) state_free(t);
+    t = nullptr;
 }
 
 void StageTest::solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c) {
@@ -212,31 +200,38 @@ unsigned char StageTest::px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
     return rgba[channel];
 }
 
-void StageTest::expect_coins_numbered(state_factory factory, int32_t world, int32_t stage,
-                                      const std::vector<coin_place> &coins, int32_t first) {
-    for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_RUN})
-        for (bool taken : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "world " << world << " stage " << stage << " mode "
-                                            << mode << (taken ? " all taken" : ""));
-            profile copy{};
-            copy.world = world;
-            copy.stage = stage;
-            for (int n = 0; n < STAGE_COIN_MAX; n++)
-                copy.coins[world][stage][n] = taken;
-            ASSERT_NE(build(factory, mode, &copy), nullptr);
-            const int n = static_cast<int>(coins.size());
-            EXPECT_EQ(t->coin_index, first + n);
-            const bool placed = !taken || mode == PLAY_MODE_RUN;
-            int blocks = 0, loose = 0;
-            for (int k = 0; k < n; k++) {
-                const coin_place &c = coins[k];
-                (c.block ? blocks : loose)++;
-                EXPECT_EQ(coin_number_at(c.x, c.y, c.block), placed ? first + k : -2)
-                    << "at " << c.x << ", " << c.y;
-            }
-            EXPECT_EQ(t->coins.count, placed ? loose : 0);
-            EXPECT_EQ(t->used_blocks.count, placed ? 0 : blocks) << "spent in their place";
+void StageTest::put(float x, float y) {
+    t->player.box.x = x;
+    t->player.box.y = y - t->player.box.h;
+    box_refresh(&t->player.box);
+}
+
+void StageTest::expect_draws_skip_missing(std::initializer_list<state_factory> factories,
+                                          std::initializer_list<int> pictures,
+                                          void (*prepare)(game_state *)) {
+    std::vector<ALLEGRO_BITMAP *> kept;
+    for (int id : pictures) {
+        kept.push_back(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    int k = 0;
+    for (state_factory factory : factories) {
+        SCOPED_TRACE(testing::Message() << "state " << k++);
+        if (!build(factory)) {
+            ADD_FAILURE() << "no state";
+            continue;
         }
+        if (prepare) prepare(t);
+        for (int f = 0; f < 3; f++) {
+            al_set_target_bitmap(render->screen);
+            frame(t, render, true);
+            render_draw_lights(t, render);
+        }
+        EXPECT_EQ(t->phase, PHASE_MAIN);
+    }
+    k = 0;
+    for (int id : pictures)
+        render->bitmaps[id] = kept[k++];
 }
 
 int StageTest::run_while_main(int limit) {

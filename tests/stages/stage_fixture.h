@@ -17,33 +17,30 @@
 // The slots every stage factory fills alike, the stage's own aside.
 void expect_shared_slots(const game_state *state);
 
-// One state of a world as its factory makes it and its setup lays it out.
-struct stage_row {
+// A stage factory's own slots and looks, as a world's table gives them.
+struct stage_looks {
     const char *name;
     state_factory factory;
     void (*setup)(game_state *, render_context *, audio_context *);
     void (*draw)(game_state *, render_context *);
     void (*tick)(game_state *);
     void (*lights)(game_state *, render_context *);
-    const char *music;
+    const char *music; // the file, or null where only the loop is checked
     double loop_start, loop_end;
-    float dark; // every channel of the darkness
+    color dark;
     int32_t style;
-    const char *layout;
-    int32_t coin_index;
-    state_factory run_next; // null for a room
 };
-// The factory's own slots, music, darkness and style, and the shared slots.
-void expect_factory_row(const stage_row &row);
+// A state from the factory of r carries r's slots and looks and the shared slots.
+void expect_factory_looks(const stage_looks &r);
+// The grid, zones, tiles per layer, blocks and platforms of a set-up state
+// against the row of stages/data's counts table for its layout.
+void expect_layout_counts(const game_state *state, const char *layout);
 
-// A stage coin's place: a loose coin or a coin block.
+// A stage coin by where it is placed: a loose coin or a coin block.
 struct coin_place {
     float x, y;
     bool block;
 };
-// The grid, zones, tiles per layer, blocks and platforms of a set-up state
-// against the row of stages/data's counts table for its layout.
-void expect_layout_counts(const game_state *state, const char *layout);
 
 class StageTest : public LevelTest {
   protected:
@@ -52,6 +49,16 @@ class StageTest : public LevelTest {
     // copy as its profile when given; in is bound to it.
     game_state *build(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
                       const profile *copy = nullptr);
+    // Builds factory as stage (world, stage) in normal play and in the run,
+    // with none and with every coin taken: the coins, in number order from
+    // first, carry their numbers, and taken ones are left out (loose) or
+    // spent (blocks) outside the run.
+    void expect_coin_numbering(state_factory factory, int32_t world, int32_t stage,
+                               const std::vector<coin_place> &coins, int32_t first);
+    // Lets the pickup of the room in t hop out and land, puts the player on
+    // it and runs tick once: it is gone, the copy's flag is set, the banner
+    // shows msg and the cue plays.
+    void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t msg);
     // The two halves of build, for a test that changes the profile between:
     // make frees the stage before and makes this one; set_up sets t up.
     game_state *make(state_factory factory, int32_t mode = PLAY_MODE_NORMAL,
@@ -62,18 +69,14 @@ class StageTest : public LevelTest {
     int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
-    // The player's feet at (x, y).
+    // The player standing with its feet at y, its left edge at x.
     void put(float x, float y);
-    // Sets the row's state up: its layout's counts, its coin index, and the
-    // restart it registers (a room keeps the one before it).
-    void expect_setup_row(const stage_row &row);
-    // Every row's state plays and draws a few frames, with view 0 at view_x
-    // (rooms at 0), while the given pictures are missing.
-    void expect_draws_skip_missing(const stage_row *rows, int count,
-                                   std::initializer_list<int> pictures, float view_x);
-    // Once t's unlock pickup has settled, the player touching it in one tick
-    // takes it: the banner, SND_INV and the world's secret flag.
-    void expect_pickup_taken(void (*tick)(game_state *), int32_t flag, int32_t banner);
+    // Each factory's state, set up and then moved by prepare when given,
+    // plays and draws three frames and its lights while the given pictures
+    // are missing.
+    void expect_draws_skip_missing(std::initializer_list<state_factory> factories,
+                                   std::initializer_list<int> pictures,
+                                   void (*prepare)(game_state *) = nullptr);
     // A picture of one colour under id until the test ends.
     void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c);
     // Channel 0 to 3 (red, green, blue, alpha) of a pixel, as a byte.
@@ -81,11 +84,6 @@ class StageTest : public LevelTest {
     // Runs the frame helper until the state leaves its main phase; the
     // frames it took, or -1 after limit.
     int run_while_main(int limit);
-    // Builds factory as stage `stage` of `world` in the normal and chained
-    // modes, with none or all of its coins taken before: coins numbered from
-    // first in the order given, taken ones left out or spent outside the run.
-    void expect_coins_numbered(state_factory factory, int32_t world, int32_t stage,
-                               const std::vector<coin_place> &coins, int32_t first = 0);
 
     game_state *t = nullptr;
     screen_input in;

@@ -17,50 +17,25 @@
 #include "tests/stages/stage_fixture.h"
 
 TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {
-    const struct {
-        const char *name;
-        state_factory factory;
-        void (*setup)(game_state *, render_context *, audio_context *);
-        void (*draw)(game_state *, render_context *);
-        void (*tick)(game_state *);
-        void (*lights)(game_state *, render_context *);
-        const char *music;
-        double loop_start, loop_end;
-        float darkness;
-        int32_t style;
-    } cases[] = {
+    const color LIT{0.0f, 0.0f, 0.0f, 0.0f}, DIM{0.1f, 0.1f, 0.1f, 0.1f};
+    const stage_looks cases[] = {
         {"stage 1-1", stage_1_1_new, stage_1_1_setup, stage_1_1_draw, stage_1_1_tick,
-         stage_1_1_lights, "airship.ogg", 0.0, 145.0, 0.0f, STYLE_BY_WORLD},
+         stage_1_1_lights, "airship.ogg", 0.0, 145.0, LIT, STYLE_BY_WORLD},
         {"room 1-1", stage_1_1_room_new, stage_1_1_room_setup, stage_1_1_room_draw,
-         stage_1_1_room_tick, stage_1_1_room_lights, "secretCourse.ogg", 2.0, 79.0, 0.0f,
+         stage_1_1_room_tick, stage_1_1_room_lights, "secretCourse.ogg", 2.0, 79.0, LIT,
          STYLE_BY_WORLD},
         {"stage 1-2", stage_1_2_new, stage_1_2_setup, stage_1_2_draw, stage_1_2_tick, nullptr,
-         "meAndPimbor.ogg", 13.6, 114.05, 0.0f, STYLE_BY_WORLD},
+         "meAndPimbor.ogg", 13.6, 114.05, LIT, STYLE_BY_WORLD},
         {"room 1-2", stage_1_2_room_new, stage_1_2_room_setup, stage_1_2_room_draw,
-         stage_1_2_room_tick, stage_1_2_room_lights, "secretCourse.ogg", 2.0, 79.0, 0.1f,
+         stage_1_2_room_tick, stage_1_2_room_lights, "secretCourse.ogg", 2.0, 79.0, DIM,
          STYLE_CAVE},
         {"stage 1-3", stage_1_3_new, stage_1_3_setup, stage_1_3_draw, stage_1_3_tick, nullptr,
-         "athletic_ragtime.ogg", 1.5, 74.0, 0.0f, STYLE_BY_WORLD},
+         "athletic_ragtime.ogg", 1.5, 74.0, LIT, STYLE_BY_WORLD},
         {"stage 1-4", stage_1_4_new, stage_1_4_setup, stage_1_4_draw, stage_1_4_tick,
-         stage_1_4_lights, "Delquin_Water_Main_Gimbrel.ogg", 0.0, 7079.0, 0.1f, STYLE_CAVE},
+         stage_1_4_lights, "Delquin_Water_Main_Gimbrel.ogg", 0.0, 7079.0, DIM, STYLE_CAVE},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        game_state *f = c.factory();
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->setup, c.setup);
-        EXPECT_EQ(f->draw[PHASE_MAIN], c.draw);
-        EXPECT_EQ(f->tick[PHASE_MAIN], c.tick);
-        EXPECT_EQ(f->lights, c.lights);
-        EXPECT_STREQ(f->music.file, c.music);
-        EXPECT_DOUBLE_EQ(f->music.loop_start, c.loop_start);
-        EXPECT_DOUBLE_EQ(f->music.loop_end, c.loop_end);
-        for (float v : {f->darkness.r, f->darkness.g, f->darkness.b, f->darkness.a})
-            EXPECT_EQ(v, c.darkness);
-        EXPECT_EQ(f->level_style, c.style);
-        expect_shared_slots(f);
-        state_free(f);
-    }
+    for (const stage_looks &c : cases)
+        expect_factory_looks(c);
 }
 
 // In the chained run each stage hands over to the next through its tally,

@@ -119,7 +119,10 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         } else if (strncmp(f, "map_", 4) == 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
-        } else if (strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) {
+        } else if (strcmp(f, "bgIceCave.png") == 0 || strcmp(f, "bgDistantBushes.png") == 0) {
+            continue; // a tile and a strip, below
+        } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
+                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -129,6 +132,38 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         bitmap_ptr b(f);
         EXPECT_GE(b.h(), 281) << f;
     }
+    // The ice cave is laid 64 apart in a grid: an opaque tile of that size,
+    // blue above all. The night castle's bushes come from its top-left 957 by
+    // 60, dark bushes at the bottom under clear sky.
+    bitmap_ptr ice("bgIceCave.png"), bushes("bgDistantBushes.png");
+    ASSERT_NE(ice.b, nullptr);
+    EXPECT_EQ(ice.w(), 64);
+    EXPECT_EQ(ice.h(), 64);
+    for (int y = 0; y < 64; y += 9)
+        for (int x = 0; x < 64; x += 9) {
+            EXPECT_GT(ice.alpha(x, y), 0.99f) << x << " " << y;
+            const ALLEGRO_COLOR c = al_get_pixel(ice.b, x, y);
+            EXPECT_GT(c.b, c.r) << x << " " << y;
+        }
+    ASSERT_NE(bushes.b, nullptr);
+    EXPECT_GE(bushes.w(), 957);
+    EXPECT_GE(bushes.h(), 60);
+    EXPECT_EQ(bushes.alpha(480, 0), 0.0f);
+    EXPECT_GT(bushes.alpha(480, 58), 0.99f);
+    EXPECT_GT(bushes.alpha(950, 58), 0.99f);
+    // The jungle's brush hangs along the top of the screen from y -48 and
+    // -32, 64 px apart: leaves across its top half, clear below the tips.
+    bitmap_ptr brush("bgBrush.png");
+    ASSERT_NE(brush.b, nullptr);
+    EXPECT_TRUE(brush.w() == 128 && brush.h() == 96);
+    for (int x : {0, 40, 64, 127})
+        EXPECT_GT(brush.alpha(x, 20), 0.99f) << x;
+    EXPECT_GT(brush.alpha(8, 58), 0.99f) << "a tip reaches onto the screen from y -48";
+    for (int x : {0, 64, 127})
+        EXPECT_EQ(brush.alpha(x, 85), 0.0f) << x;
+    // 3-3's forest tiles in copies 256 px apart, down to the river.
+    bitmap_ptr forest("bgRiverForest.png");
+    EXPECT_TRUE(forest.w() == 256 && forest.h() >= 270);
     // 2-4's hills reach the screen's right edge at the level's end, at half
     // the scroll; 2-2's rock is the size of its chamber; its cave shows the
     // squid behind it through an opening over the middle of the screen.

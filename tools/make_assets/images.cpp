@@ -24,6 +24,18 @@ constexpr float SAND_HUE = 40.0f; // the desert's ground
 // Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
 // x 953) by 49 rows.
 constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
+// 3-1 and 3-4 hang sixteen brush pictures 64 px apart from y -48 and -32 in
+// front of everything: a band of leaves with tips hanging down and nothing
+// below them, so that only the top of the play field is covered.
+constexpr int BRUSH_W = 128, BRUSH_H = 96;
+// 3-3 lays twelve copies of its forest 256 px apart: as wide as that, they
+// tile without a gap and the software path fills each pixel once, not three
+// times over.
+constexpr int RIVER_FOREST_W = 256;
+constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
+constexpr int BRUSH_TIPS = 8;          // across the width
+constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
+constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for every other tip of three
 // 2-4 draws its hills once at half the scroll, so they reach the screen's
 // right edge up to the level's end (3040 / 2 + 480).
 constexpr int HILLS2_W = 2000;
@@ -42,6 +54,10 @@ constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
 constexpr int SQUID_W = 200, SQUID_H = 260;
 // The glow light of the lava castle: as wide as the screen, as tall as the band.
 constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
+// The ice cave is laid as a grid of copies 64 apart; the night castle's
+// bushes are drawn from a 957 by 60 strip of their picture.
+constexpr int ICE_CAVE_TILE = 64;
+constexpr int BUSHES_W = 960, BUSHES_H = 60;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -109,6 +125,30 @@ constexpr backdrop_look LOOKS[] = {
     {"Dreknar", 15.0f, 0.3f, 0.15f, 2},   {"sunset", 25.0f, 0.9f, 0.5f, 0},
     {"thunder", 240.0f, 0.25f, 0.15f, 4},
 };
+
+// Icy blue rock that meets itself on every edge: the cracks stay inside.
+void paint_ice_cave_tile() {
+    const float n = ICE_CAVE_TILE;
+    al_clear_to_color(al_map_rgb(70, 120, 165));
+    for (int k = 0; k < 4; k++) {
+        const float x = 6.0f + 14.0f * static_cast<float>(k),
+                    y = 8.0f + 13.0f * static_cast<float>(k);
+        al_draw_filled_ellipse(x + 4.0f, y, 9.0f, 5.0f, al_map_rgb(105, 160, 205));
+        al_draw_line(x, y + 6.0f, x + 10.0f, y + 12.0f, al_map_rgb(35, 70, 110), 1.0f);
+    }
+    al_draw_filled_rectangle(0, n - 4.0f, n, n, al_map_rgb(55, 100, 145));
+}
+
+// A row of dark round bushes along the bottom, clear sky above them.
+void paint_bush_band() {
+    const ALLEGRO_COLOR bush = al_map_rgb(30, 70, 35);
+    for (int k = 0; k * 40 < BUSHES_W + 40; k++) {
+        const float cx = 20.0f + 40.0f * static_cast<float>(k);
+        const float r = 16.0f + static_cast<float>((k * 7) % 3) * 4.0f;
+        al_draw_filled_circle(cx, BUSHES_H - r * 0.6f, r, bush);
+    }
+    al_draw_filled_rectangle(0, BUSHES_H - 12.0f, BUSHES_W, BUSHES_H, bush);
+}
 
 void paint_backdrop(const char *file, int w, int h) {
     backdrop_look look = {"", static_cast<float>(name_hash(file) % 60) + 180.0f, 0.9f, 0.7f, 0};
@@ -331,10 +371,33 @@ ALLEGRO_BITMAP *paint_giant_squid() {
     return bmp;
 }
 
-ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
-    ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+// A level backdrop w wide, with the margin below.
+ALLEGRO_BITMAP *backdrop_new(const char *file, int w) {
+    ALLEGRO_BITMAP *bmp = canvas_new(w, BACKDROP_H);
+    if (bmp) paint_backdrop(file, w, BACKDROP_H);
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_brush() {
+    ALLEGRO_BITMAP *bmp = canvas_new(BRUSH_W, BRUSH_H);
     if (!bmp) return nullptr;
-    paint_backdrop(file, BACKDROP_W, BACKDROP_H);
+    const ALLEGRO_COLOR dark = al_map_rgb(20, 70, 25), light = al_map_rgb(70, 140, 55);
+    al_draw_filled_rectangle(0, 0, BRUSH_W, BRUSH_BAND, dark);
+    const float tip_w = static_cast<float>(BRUSH_W) / BRUSH_TIPS;
+    for (int k = 0; k < BRUSH_TIPS; k++) {
+        const float x = tip_w * (k + 0.5f);
+        const float tip = BRUSH_TIP_MIN + BRUSH_TIP_STEP * (k % 3);
+        al_draw_filled_triangle(x - tip_w * 0.5f, BRUSH_BAND - 2.0f, x + tip_w * 0.5f,
+                                BRUSH_BAND - 2.0f, x, tip, dark);
+        al_draw_filled_ellipse(x, BRUSH_BAND - 12.0f, tip_w * 0.4f, 4.0f, light);
+        al_draw_filled_ellipse(x - tip_w * 0.25f, BRUSH_BAND - 30.0f, tip_w * 0.3f, 3.0f, light);
+    }
+    return bmp;
+}
+
+ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
+    ALLEGRO_BITMAP *bmp = backdrop_new(file, BACKDROP_W);
+    if (!bmp) return nullptr;
     int op, src, dst;
     al_get_blender(&op, &src, &dst);
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
@@ -435,24 +498,29 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
-    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
-    if (strcmp(file, "bgDesertPyramidsSilouette.png") == 0) return paint_desert_silhouette();
-    if (strcmp(file, "bgHills2.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(HILLS2_W, BACKDROP_H);
-        if (bmp) paint_backdrop(file, HILLS2_W, BACKDROP_H);
+    if (strcmp(file, "bgIceCave.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(ICE_CAVE_TILE, ICE_CAVE_TILE);
+        if (bmp) paint_ice_cave_tile();
         return bmp;
     }
+    if (strcmp(file, "bgDistantBushes.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(BUSHES_W, BUSHES_H);
+        if (bmp) paint_bush_band();
+        return bmp;
+    }
+    if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgDesertPyramidsSilouette.png") == 0) return paint_desert_silhouette();
+    if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
         if (bmp) paint_layer(file, BACKDROP_W, BACKDROP_H);
         return bmp;
     }
+    if (strcmp(file, "bgBrush.png") == 0) return paint_brush();
+    if (strcmp(file, "bgRiverForest.png") == 0) return backdrop_new(file, RIVER_FOREST_W);
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
-        starts(file, "snowHills") || starts(file, "thunderstorm")) {
-        ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
-        if (bmp) paint_backdrop(file, BACKDROP_W, BACKDROP_H);
-        return bmp;
-    }
+        starts(file, "snowHills") || starts(file, "thunderstorm"))
+        return backdrop_new(file, BACKDROP_W);
     if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
         starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
         has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))

@@ -7,6 +7,7 @@
 
 #include <allegro5/allegro.h>
 #include <cstring>
+#include <string>
 
 #include "actors/actor_npc.h"
 #include "core/assets.h"
@@ -24,8 +25,12 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
+#include "stages/world3/stage_3_1.h"
 #include "stages/world4/stage_4_1.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -48,6 +53,8 @@ struct castle_case {
     color darkness;
     state_factory normal_exit, run_exit;
     int coins;
+    castle_fade *fade;
+    bool figure = true; // placed outside the run
 };
 const castle_case CASTLES[] = {
     {"castle_1",
@@ -59,7 +66,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.1f, 0.1f, 0.1f},
      scene_a_new,
      stage_2_1_new,
-     10},
+     10,
+     &castle_1_fade},
     {"castle_2",
      castle_2_new,
      castle_2_setup,
@@ -69,7 +77,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.1f, 0.1f, 0.1f},
      unlock_dalvet_new,
      stage_3_1_new,
-     10},
+     10,
+     &castle_2_statics.fade},
     {"castle_3",
      castle_3_new,
      castle_3_setup,
@@ -79,7 +88,8 @@ const castle_case CASTLES[] = {
      {0.1f, 0.2f, 0.2f, 0.1f},
      scene_letter_3_new,
      stage_4_1_new,
-     10},
+     10,
+     &castle_3_fade},
     {"castle_4",
      castle_4_new,
      castle_4_setup,
@@ -89,7 +99,43 @@ const castle_case CASTLES[] = {
      {0.1f, 0.2f, 0.1f, 0.1f},
      scene_c_new,
      stage_5_1_new,
-     5},
+     5,
+     &castle_4_fade},
+    {"castle_5",
+     castle_5_new,
+     castle_5_setup,
+     castle_5_draw,
+     castle_5_tick,
+     level_draw_lights,
+     {0.1f, 0.2f, 0.1f, 0.1f},
+     scene_letter_4_new,
+     stage_6_1_new,
+     10,
+     &castle_5_statics.fade,
+     false},
+    {"castle_6",
+     castle_6_new,
+     castle_6_setup,
+     castle_6_draw,
+     castle_6_tick,
+     level_draw_lights,
+     {0.1f, 0.1f, 0.1f, 0.1f},
+     scene_b_new,
+     stage_7_1_new,
+     9,
+     &castle_6_fade},
+    {"castle_7",
+     castle_7_new,
+     castle_7_setup,
+     castle_7_draw,
+     castle_7_tick,
+     nullptr,
+     {0.0f, 0.0f, 0.0f, 0.0f},
+     scene_letter_6_new,
+     stage_8_1_new,
+     10,
+     &castle_7_fade,
+     false},
 };
 } // namespace
 
@@ -146,7 +192,7 @@ TEST_F(CastleTest, TheExitFollowsThePlayModeAndTheRunPlacesNoFigure) {
                     frame(t, render, true);
                 EXPECT_FLOAT_EQ(actor_npc_peek().box.x, -200.0f);
             } else {
-                EXPECT_GT(npc.box.x, 3000.0f);
+                EXPECT_EQ(npc.box.x > 3000.0f, c.figure);
             }
         }
 }
@@ -165,12 +211,17 @@ TEST_F(CastleTest, TheFigureAndItsTextFollowTheCharacter) {
                       "gentle plumber hero?";
     const char *c4b =
         "I'm a bit lost. Do you know the way to Cerebrix? I think I'm close to Cindervale...";
+    // Padded as it stands: 4 blanks end the second line and 36 the third.
+    const std::string c6 = std::string("Yeah, I used to work for Dreknar. The hours were\n") +
+                           "good, and he always paid in small, spinning" + std::string(4, ' ') +
+                           "\ngold coins." + std::string(36, ' ') + "\n";
+    ASSERT_EQ(c6.size(), 145u);
     const struct {
         state_factory castle;
         int32_t character;
         float x, y;
         frame_fn frame; // none: no figure
-        const char *text;
+        std::string text;
     } cases[] = {
         {castle_1_new, CHAR_PIMBOR, 3296, 176, frame_npc_castle_1, c1a},
         {castle_1_new, CHAR_DALVET, 3296, 176, frame_npc_castle_1, c1b},
@@ -183,6 +234,9 @@ TEST_F(CastleTest, TheFigureAndItsTextFollowTheCharacter) {
         {castle_4_new, CHAR_PIMBOR, 3328, 128, frame_npc_castle_4_a, c4a},
         {castle_4_new, CHAR_DALVET, 3328, 128, frame_npc_castle_4_b, c4b},
         {castle_4_new, CHAR_ORLAVI, 3328, 128, frame_npc_castle_4_b, c4b},
+        {castle_6_new, CHAR_PIMBOR, 3328, 160, frame_npc_castle_6, c6},
+        {castle_6_new, CHAR_DALVET, 3328, 160, frame_npc_castle_6, c6},
+        {castle_6_new, CHAR_SKAVVIT, 3328, 160, frame_npc_castle_6, c6},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << c.character << " at " << c.x);
@@ -198,7 +252,7 @@ TEST_F(CastleTest, TheFigureAndItsTextFollowTheCharacter) {
         EXPECT_FLOAT_EQ(npc.box.x, c.x);
         EXPECT_FLOAT_EQ(npc.box.y, c.y);
         EXPECT_EQ(npc.sprite.anim.getter, c.frame);
-        EXPECT_STREQ(npc.text, c.text);
+        EXPECT_EQ(npc.text, c.text);
         // Playing Dalvet in his own castle, the tick and draw leave the parked one alone.
         for (int f = 0; f < 3; f++)
             frame(t, render, true);
@@ -242,6 +296,31 @@ TEST_F(CastleTest, TheFadeThinsByAHundredthACallAndPaintsOnceMoreBelowZero) {
     }
 }
 
+// Each castle's own draw paints the veil on 101 calls in a row from its
+// setup, holding the player's animation on each, and never again.
+TEST_F(CastleTest, EachCastleDrawVeilsItsFirstHundredAndOneCalls) {
+    for (const castle_case &c : CASTLES) {
+        SCOPED_TRACE(c.layout);
+        build(c.factory);
+        int veiled = 0, last = 0;
+        for (int call = 1; call <= 110; call++) {
+            const float before = c.fade->alpha;
+            render->anim_step = 1;
+            c.draw(t, render);
+            if (call == 1) {
+                EXPECT_EQ(c.fade->alpha, 0.99f);
+            }
+            if (render->anim_step == 0) {
+                veiled++;
+                last = call;
+            }
+            EXPECT_EQ(c.fade->alpha<before, before> 0.0f) << call;
+        }
+        EXPECT_EQ(veiled, 101);
+        EXPECT_EQ(last, 101);
+    }
+}
+
 // Every castle draws whole with none of its pictures loaded: the ones that
 // failed are skipped, never drawn.
 TEST_F(CastleTest, EveryCastleDrawsAndLightsWithItsPicturesMissing) {
@@ -250,9 +329,26 @@ TEST_F(CastleTest, EveryCastleDrawsAndLightsWithItsPicturesMissing) {
         build(c.factory);
         for (int f = 0; f < 3; f++)
             frame(t, render, true);
-        al_set_target_bitmap(render->effect);
-        c.lights(t, render);
-        al_set_target_bitmap(render->screen);
+        if (c.lights) {
+            al_set_target_bitmap(render->effect);
+            c.lights(t, render);
+            al_set_target_bitmap(render->screen);
+        }
         SUCCEED();
+    }
+}
+
+// The later castles hold a player who jumps off the top of the screen at
+// -8 in the same tick, wherever their ticks put the clamp.
+TEST_F(CastleTest, TheLaterCastlesHoldThePlayerBelowTheirCeiling) {
+    for (const castle_case &c : CASTLES) {
+        if (strcmp(c.layout, "castle_5") < 0) continue;
+        SCOPED_TRACE(c.layout);
+        build(c.factory);
+        box_make(&t->player.box, 100.0f, -30.0f, t->player.box.w, t->player.box.h);
+        t->player.motion_y.speed = -4.0f;
+        c.tick(t);
+        EXPECT_EQ(t->player.box.y, -8.0f);
+        EXPECT_FLOAT_EQ(t->player.box.x, 100.0f);
     }
 }

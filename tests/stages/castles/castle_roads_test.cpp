@@ -18,8 +18,12 @@
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
+#include "stages/castles/castle_5.h"
+#include "stages/castles/castle_6.h"
+#include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
+#include "stages/world3/stage_3_1.h"
 #include "stages/world4/stage_4_1.h"
 #include "tests/screens/road_fixture.h"
 
@@ -35,6 +39,10 @@ const castle_road ROADS[] = {
     {castle_2_new, unlock_dalvet_new, stage_3_1_new, 3296.0f, 60.0f, &castle_2_statics.fade},
     {castle_3_new, scene_letter_3_new, stage_4_1_new, 3400.0f, 200.0f, &castle_3_fade},
     {castle_4_new, scene_c_new, stage_5_1_new, 3340.0f, 100.0f, &castle_4_fade},
+    // Past the decoy far enough that its chaser does not catch up.
+    {castle_5_new, scene_letter_4_new, stage_6_1_new, 3380.0f, 150.0f, &castle_5_statics.fade},
+    {castle_6_new, scene_b_new, stage_7_1_new, 3330.0f, 150.0f, &castle_6_fade},
+    {castle_7_new, scene_letter_6_new, stage_8_1_new, 3300.0f, 150.0f, &castle_7_fade},
 };
 const castle_road *road = nullptr; // the castle the hooks work on
 constexpr int MAP_READY = 60;      // frames: the map's fade-in and banner are over
@@ -74,6 +82,7 @@ class CastleRoadTest : public ScreenRoadTest {
     void SetUp() override {
         ScreenRoadTest::SetUp();
         castle_2_statics_reset();
+        castle_5_statics_reset();
         chain.max_frames = 1500;
     }
     // Worlds up to the castle's open, its castle bought, standing on world 1.
@@ -136,7 +145,7 @@ TEST_F(CastleRoadTest, NewGamePlusGoesStraightToTheMapAndTheRunToTheNextWorld) {
 }
 
 TEST_F(CastleRoadTest, TheLaterCastlesAreEnteredFromTheirNodesAndLeadToTheirScreens) {
-    for (int w = 2; w <= 4; w++) {
+    for (int w = 2; w <= 7; w++) {
         const castle_road &r = ROADS[w - 1];
         SCOPED_TRACE(w);
         state_chain one;
@@ -173,4 +182,32 @@ TEST_F(CastleRoadTest, ADeathRestartsEachCastleFadingInFromBlackUnderTheDeathInt
         EXPECT_LT(alpha_after_restart, 1.0f);
         level_clear_died();
     }
+}
+
+// Castle 6-5 in New Game Plus goes to the map; castle 7-5 in the run, the
+// last castle before world 8, goes on to stage 8-1 with the profile moved on.
+TEST_F(CastleRoadTest, TheLaterCastlesLeadToTheMapAndIntoWorldEight) {
+    const struct {
+        const castle_road &road;
+        int32_t mode;
+        state_factory after;
+    } cases[] = {{ROADS[5], PLAY_MODE_NEW_GAME_PLUS, map_new},
+                 {ROADS[6], PLAY_MODE_RUN, stage_8_1_new}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        state_chain one;
+        chain = one;
+        chain.max_frames = 1500;
+        prof->flags[PFLAG_MODE] = c.mode;
+        prof->world = c.road.castle == castle_7_new ? 6 : 5;
+        prof->stage = 4;
+        road = &c.road;
+        chain.hooks.push_back({c.road.castle, 25, past_the_boss});
+        chain.keys.push_back({c.road.castle, 26, ALLEGRO_KEY_RIGHT, true});
+        chain.run(c.road.castle, c.after, prof, render, audio);
+        ASSERT_EQ(chain.ran.size(), 1u);
+        EXPECT_EQ(chain.stopped_at, c.after);
+    }
+    EXPECT_EQ(prof->world, 7);
+    EXPECT_EQ(prof->stage, 0);
 }

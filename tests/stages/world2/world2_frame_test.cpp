@@ -10,6 +10,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "screens/title.h"
 #include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
@@ -22,41 +23,98 @@
 namespace {
 using World2Test = StageTest;
 
-const stage_row ROWS[] = {
-    {"2-1", stage_2_1_new, stage_2_1_setup, stage_2_1_draw, stage_2_1_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_1", 10, stage_2_2_new},
-    {"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
-     "Delquin_Water_Main_Gimbrel.ogg", 0, 7079, 0.1f, STYLE_CAVE, "stage_2_2", 9, stage_2_3_new},
-    {"2-3", stage_2_3_new, stage_2_3_setup, stage_2_3_draw, stage_2_3_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_3", 10, stage_2_4_new},
-    {"2-4", stage_2_4_new, stage_2_4_setup, stage_2_4_draw, stage_2_4_tick, nullptr, "beach.ogg",
-     7.6, 252, 0.0f, STYLE_BY_WORLD, "stage_2_4", 10, castle_2_new},
-    {"room 2-2", stage_2_2_room_new, stage_2_2_room_setup, stage_2_2_room_draw, stage_2_2_room_tick,
-     stage_2_2_room_lights, "secretCourse.ogg", 2, 79, 0.1f, STYLE_CAVE, "stage_2_2_room", 13,
+constexpr color DIM = {0.1f, 0.1f, 0.1f, 0.1f};
+
+struct world2_row {
+    stage_looks looks;
+    const char *layout;
+    int32_t coin_index;
+    state_factory run_next; // null for the room
+};
+
+const world2_row ROWS[] = {
+    {{"2-1",
+      stage_2_1_new,
+      stage_2_1_setup,
+      stage_2_1_draw,
+      stage_2_1_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_1",
+     10,
+     stage_2_2_new},
+    {{"2-2", stage_2_2_new, stage_2_2_setup, stage_2_2_draw, stage_2_2_tick, stage_2_2_lights,
+      "Delquin_Water_Main_Gimbrel.ogg", 0, 7079, DIM, STYLE_CAVE},
+     "stage_2_2",
+     9,
+     stage_2_3_new},
+    {{"2-3",
+      stage_2_3_new,
+      stage_2_3_setup,
+      stage_2_3_draw,
+      stage_2_3_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_3",
+     10,
+     stage_2_4_new},
+    {{"2-4",
+      stage_2_4_new,
+      stage_2_4_setup,
+      stage_2_4_draw,
+      stage_2_4_tick,
+      nullptr,
+      "beach.ogg",
+      7.6,
+      252,
+      {},
+      STYLE_BY_WORLD},
+     "stage_2_4",
+     10,
+     castle_2_new},
+    {{"room 2-2", stage_2_2_room_new, stage_2_2_room_setup, stage_2_2_room_draw,
+      stage_2_2_room_tick, stage_2_2_room_lights, "secretCourse.ogg", 2, 79, DIM, STYLE_CAVE},
+     "stage_2_2_room",
+     13,
      nullptr},
 };
 } // namespace
 
 TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const stage_row &r : ROWS)
-        expect_factory_row(r);
+    for (const world2_row &r : ROWS)
+        expect_factory_looks(r.looks);
 }
 
 TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
-    for (const stage_row &r : ROWS)
-        expect_setup_row(r);
+    for (const world2_row &r : ROWS) {
+        SCOPED_TRACE(r.looks.name);
+        // The room keeps whatever restart the stage before it left.
+        level_set_restart_factory(title_new);
+        ASSERT_NE(build(r.looks.factory), nullptr);
+        expect_layout_counts(t, r.layout);
+        EXPECT_EQ(t->coin_index, r.coin_index);
+        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+    }
     EXPECT_EQ(level_coin_total(1, 1), 12) << "2-2's nine and the room's three";
     for (int stage : {0, 2, 3})
         EXPECT_EQ(level_coin_total(1, stage), 10) << stage;
 }
 
 TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoor) {
-    for (const stage_row &r : ROWS)
+    for (const world2_row &r : ROWS)
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
-            SCOPED_TRACE(testing::Message() << r.name << " mode " << mode);
-            ASSERT_NE(build(r.factory, mode), nullptr);
+            SCOPED_TRACE(testing::Message() << r.looks.name << " mode " << mode);
+            ASSERT_NE(build(r.looks.factory, mode), nullptr);
             EXPECT_EQ(t->exit_next, mode == PLAY_MODE_RUN ? r.run_next : nullptr);
-            const bool door = r.factory == stage_2_2_new && mode != PLAY_MODE_RUN;
+            const bool door = r.looks.factory == stage_2_2_new && mode != PLAY_MODE_RUN;
             ASSERT_EQ(t->warp_pipes.count, door ? 1 : 0);
             if (door) {
                 EXPECT_EQ(t->warp_pipes.target[0], stage_2_2_room_new);
@@ -65,11 +123,10 @@ TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoo
 }
 
 TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
-    expect_draws_skip_missing(ROWS, sizeof ROWS / sizeof ROWS[0],
-                              {BMP_BG_BEACH, BMP_BG_CAVE3, BMP_BG_CAVE, BMP_BG_CLOUDS,
-                               BMP_BG_HILLS2, BMP_GIANT_SQUINDLE, BMP_TILESET, BMP_MASTER,
-                               BMP_DECOY_BLUE_ROCK_WALL, BMP_BOSSES, BMP_THE_BEAST_SIGN},
-                              0.0f);
+    expect_draws_skip_missing(
+        {stage_2_1_new, stage_2_2_new, stage_2_3_new, stage_2_4_new, stage_2_2_room_new},
+        {BMP_BG_BEACH, BMP_BG_CAVE3, BMP_BG_CAVE, BMP_BG_CLOUDS, BMP_BG_HILLS2, BMP_GIANT_SQUINDLE,
+         BMP_TILESET, BMP_MASTER, BMP_DECOY_BLUE_ROCK_WALL, BMP_BOSSES, BMP_THE_BEAST_SIGN});
 }
 
 namespace {
@@ -79,6 +136,7 @@ struct coin_row {
     std::vector<coin_place> coins; // in number order from first
     int32_t first;
 };
+
 } // namespace
 
 TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
@@ -137,5 +195,5 @@ TEST_F(World2Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
         {stage_2_2_room_new, 1, {{272, 176, true}, {288, 176, true}, {304, 176, true}}, 10},
     };
     for (const coin_row &r : rows)
-        expect_coins_numbered(r.factory, 1, r.stage, r.coins, r.first);
+        expect_coin_numbering(r.factory, 1, r.stage, r.coins, r.first);
 }

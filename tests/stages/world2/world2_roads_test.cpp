@@ -4,31 +4,13 @@
 // the pickup and the room's goal, or to a death that loses the find.
 #include <gtest/gtest.h>
 
-#include <allegro5/allegro.h>
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "actors/unlock_pickups.h"
 #include "core/assets.h"
-#include "core/save.h"
-#include "level/death.h"
 #include "level/level.h"
-#include "level/player.h"
-#include "screens/filesel.h"
-#include "screens/map_nodes.h"
-#include "screens/services.h"
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_2_room.h"
 #include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
-#include "tests/stages/road_fixture.h"
-#include "tests/support/route.h"
+#include "tests/stages/stage_roads.h"
 #include "tests/support/state_chain.h"
 
 namespace {
@@ -39,74 +21,22 @@ class World2RoadTest : public StageRoadTest {
         s->profile.flags[PFLAG_WORLD_OPEN] = 1; // castle 1-5 is behind us
     }
 };
+using World2RunnerTest = StageRunnerTest;
 } // namespace
 
 TEST_F(World2RoadTest, StageTwoThreeIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
-    enter_from_map(stage_2_3_new);
-    EXPECT_EQ(s->profile.world, 1);
-    EXPECT_EQ(s->profile.stage, 2);
-    cross_by_route(stage_2_3_new, s->profile, "stage_2_3_route.txt");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.stage_clear[1][2], 1);
-    ASSERT_TRUE(slot_written());
-    profile saved{};
-    profile_set_slot_file(&saved, "game_a.sav");
-    ASSERT_TRUE(save_read(&saved));
-    EXPECT_EQ(saved.stage_clear[1][2], 1);
+    expect_route_clears(stage_2_3_new, 1, 2, "stage_2_3_route.txt");
 }
 
 TEST_F(World2RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageTwoFourAndSavesNothing) {
-    profile copy = s->profile;
-    copy.world = 1;
-    copy.stage = 2;
-    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
-    cross_by_route(stage_2_3_new, copy, "stage_2_3_route.txt");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(st->next, stage_2_4_new);
-    EXPECT_EQ(st->profile.world, 1);
-    EXPECT_EQ(st->profile.stage, 3);
-    EXPECT_FALSE(slot_written());
+    expect_route_leads_on(stage_2_3_new, 1, 2, "stage_2_3_route.txt", stage_2_4_new);
 }
 
 TEST_F(World2RoadTest, TheSecretOfTwoTwoOpensNodeTwoFourOnTheNextMap) {
-    enter_from_map(stage_2_2_new);
-    ASSERT_NE(start(stage_2_2_new, s->profile), nullptr);
-    put(2440.0f, 240.0f); // on the door's top, inside the chamber
-    int f = 0;
-    for (; f < 200 && st->phase != PHASE_FADE_OUT; f++)
-        frame(st, render);
-    ASSERT_EQ(st->phase, PHASE_FADE_OUT);
-    EXPECT_NEAR(f, 60, 2) << "a second after the player stands on it";
-    ASSERT_EQ(st->next, stage_2_2_room_new);
-
-    ASSERT_NE(start(stage_2_2_room_new, st->profile), nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_2_2_new) << "the room keeps 2-2's restart";
-    for (f = 0; f < 90; f++) // the pickup hops out and lands
-        frame(st, render);
-    ASSERT_EQ(st->unlock_pickups.count, 1);
-    put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
-    frame(st, render);
-    EXPECT_EQ(st->profile.flags[16], 1);
-    EXPECT_EQ(st->banner_bitmap, BMP_WORLD2_UNLOCKED_MSG);
-    put(1060.0f, 192.0f); // on the goal ledge
-    stage_in.hold(ACTION_RIGHT);
-    for (f = 0; f < 120 && st->phase == PHASE_MAIN; f++)
-        frame(st, render);
-    ASSERT_EQ(st->phase, PHASE_SCRIPTED);
-    EXPECT_EQ(st->player.died, 0);
-    ASSERT_TRUE(run_out(3000));
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.stage_clear[1][1], 1) << "the room clears 2-2";
-    EXPECT_TRUE(slot_written());
-
-    // The runner hands the copy back; the next map pops node 2-4 in.
-    next_map(st->profile);
-    EXPECT_EQ(s->profile.flags[16], 2);
-    EXPECT_TRUE(map_has_node(stage_2_4_new));
+    // The door's top inside the chamber; the goal ledge.
+    expect_secret_found({stage_2_2_new, stage_2_2_room_new, stage_2_4_new, 2440.0f, 240.0f, 1060.0f,
+                         192.0f, 1, 1, 16, BMP_WORLD2_UNLOCKED_MSG});
 }
-
-using World2RunnerTest = StageRunnerTest;
 
 TEST_F(World2RunnerTest, ADeathInTheRoomAfterThePickupRestartsTwoTwoWithoutTheFind) {
     profile *prof = profile_new();
@@ -131,7 +61,7 @@ TEST_F(World2RunnerTest, ADeathInTheRoomAfterThePickupRestartsTwoTwoWithoutTheFi
 
 namespace {
 // Living states that are not falling into the sea, the furthest first.
-float route_score(const game_state *g) {
+float route_score_2_3(const game_state *g) {
     if (g->player.dying || g->player.died) return -1e9f;
     if (g->phase != PHASE_MAIN) return 1e9f;
     return g->player.box.x - (g->player.box.y2 > 244.0f ? 1000.0f : 0.0f);
@@ -145,5 +75,5 @@ TEST_F(World2RoadTest, DISABLED_RecordsTheRouteOverStageTwoThree) {
     copy.world = 1;
     copy.stage = 2;
     ASSERT_NE(start(stage_2_3_new, copy), nullptr);
-    EXPECT_TRUE(route_search(st, render, stage_in, route_score, "stage_2_3_route.txt"));
+    record_route(route_score_2_3, "stage_2_3_route.txt");
 }

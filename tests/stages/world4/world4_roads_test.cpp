@@ -9,9 +9,8 @@
 
 #include "actors/unlock_pickups.h"
 #include "core/assets.h"
-#include "core/save.h"
-#include "screens/services.h"
 #include "level/goal.h"
+#include "screens/services.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
@@ -20,7 +19,7 @@
 #include "stages/world4/stage_4_3.h"
 #include "stages/world4/stage_4_3_room.h"
 #include "stages/world4/stage_4_4.h"
-#include "tests/stages/road_fixture.h"
+#include "tests/stages/stage_roads.h"
 #include "tests/support/state_chain.h"
 
 namespace {
@@ -43,48 +42,28 @@ float route_score(const game_state *g) {
 }
 } // namespace
 
-TEST_F(World4RoadTest, StageFourOneIsCrossedFromItsNodeAndTheTallyReturnsToTheMap) {
-    enter_from_map(stage_4_1_new);
-    EXPECT_EQ(s->profile.world, 3);
-    EXPECT_EQ(s->profile.stage, 0);
-    cross_by_route(stage_4_1_new, s->profile, "stage_4_1_route.txt");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.stage_clear[3][0], 1);
-    EXPECT_TRUE(slot_written());
+TEST_F(World4RoadTest, StageFourOneIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
+    expect_route_clears(stage_4_1_new, 3, 0, "stage_4_1_route.txt");
 }
 
-TEST_F(World4RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageFourTwo) {
-    profile copy = s->profile;
-    copy.stage = 0;
-    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
-    cross_by_route(stage_4_1_new, copy, "stage_4_1_route.txt");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(st->next, stage_4_2_new);
-    EXPECT_EQ(st->profile.world, 3);
-    EXPECT_EQ(st->profile.stage, 1);
-    EXPECT_FALSE(slot_written());
+TEST_F(World4RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageFourTwoAndSavesNothing) {
+    expect_route_leads_on(stage_4_1_new, 3, 0, "stage_4_1_route.txt", stage_4_2_new);
 }
 
 TEST_F(World4RoadTest, TheSecretOfFourThreeOpensNodeFourFourOnTheNextMap) {
     enter_from_map(stage_4_3_new);
     ASSERT_NE(start(stage_4_3_new, s->profile), nullptr);
     put(1784.0f, 240.0f); // on the pipe in the hidden pit
-    for (int f = 0; f < 60; f++)
-        frame(st, render);
-    ASSERT_EQ(st->phase, PHASE_MAIN) << "not without holding down";
+    EXPECT_EQ(frames_in_main(60), -1) << "not without holding down";
     stage_in.hold(ACTION_DOWN);
-    int f = 0;
-    for (; f < 200 && st->phase != PHASE_FADE_OUT; f++)
-        frame(st, render);
+    EXPECT_NEAR(frames_in_main(200), 61, 1) << "a second after the player goes down";
     ASSERT_EQ(st->phase, PHASE_FADE_OUT);
-    EXPECT_NEAR(f, 61, 1) << "a second after the player goes down";
     ASSERT_EQ(st->next, stage_4_3_room_new);
     EXPECT_EQ(st->profile.stage_clear[3][2], 0);
 
     ASSERT_NE(start(stage_4_3_room_new, st->profile), nullptr);
     EXPECT_EQ(level_restart_factory(), stage_4_3_new) << "the room keeps 4-3's restart";
-    for (f = 0; f < 90; f++) // the pickup hops out and lands
+    for (int f = 0; f < 90; f++) // the pickup hops out and lands
         frame(st, render);
     ASSERT_EQ(st->unlock_pickups.count, 1);
     put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
@@ -93,13 +72,12 @@ TEST_F(World4RoadTest, TheSecretOfFourThreeOpensNodeFourFourOnTheNextMap) {
     EXPECT_EQ(st->banner_bitmap, BMP_WORLD4_UNLOCKED_MSG);
     put(404.0f, 176.0f); // on the goal platform, short of the line
     stage_in.hold(ACTION_RIGHT);
-    for (f = 0; f < 120 && st->phase == PHASE_MAIN; f++)
-        frame(st, render);
+    EXPECT_GT(frames_in_main(120), 0);
     ASSERT_EQ(st->phase, PHASE_SCRIPTED);
     EXPECT_GT(st->player.box.x2, 416.0f);
     EXPECT_EQ(st->player.died, 0);
     stage_in.release_all(st);
-    for (f = 0; f < 300 && st->player.visible; f++)
+    for (int f = 0; f < 300 && st->player.visible; f++)
         frame(st, render);
     EXPECT_GT(st->player.box.x2, 470.0f) << "walked out past the gate";
     // The tally's title "World %d-%d Complete" is filled from these: 4-3's.
@@ -113,7 +91,10 @@ TEST_F(World4RoadTest, TheSecretOfFourThreeOpensNodeFourFourOnTheNextMap) {
 
     next_map(st->profile);
     EXPECT_EQ(s->profile.flags[18], 2) << "node 4-4 pops in";
-    EXPECT_TRUE(map_has_node(stage_4_4_new));
+    bool found = false;
+    for (int i = 0; i < s->map_nodes.count; i++)
+        found |= s->map_nodes.factory[i] == stage_4_4_new;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(World4RunnerTest, ADeathInTheRoomAfterThePickupRestartsFourThreeWithoutTheFind) {
@@ -212,5 +193,5 @@ TEST_F(World4RoadTest, DISABLED_RecordsTheRouteOverStageFourOne) {
     profile copy = s->profile;
     copy.stage = 0;
     ASSERT_NE(start(stage_4_1_new, copy), nullptr);
-    EXPECT_TRUE(route_search(st, render, stage_in, route_score, "stage_4_1_route.txt"));
+    record_route(route_score, "stage_4_1_route.txt");
 }
