@@ -12,6 +12,7 @@
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
 #include "screens/pause.h"
+#include "screens/title.h"
 
 void expect_shared_slots(const game_state *f) {
     EXPECT_EQ(f->input[PHASE_MAIN], level_input);
@@ -198,6 +199,15 @@ unsigned char StageTest::px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
     unsigned char rgba[4];
     al_unmap_rgba(al_get_pixel(b, x, y), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     return rgba[channel];
+}
+
+void StageTest::expect_setup(state_factory factory, const char *layout, int32_t coin_index,
+                             bool room, const profile *copy) {
+    level_set_restart_factory(title_new);
+    ASSERT_NE(build(factory, PLAY_MODE_NORMAL, copy), nullptr);
+    expect_layout_counts(t, layout);
+    EXPECT_EQ(t->coin_index, coin_index);
+    EXPECT_EQ(level_restart_factory(), room ? title_new : factory);
 }
 
 void StageTest::put(float x, float y) {

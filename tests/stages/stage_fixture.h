@@ -69,6 +69,11 @@ class StageTest : public LevelTest {
     int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
+    // Builds factory with copy as its profile when given: its layout's
+    // counts, its coin index, and the restart it registers, its own or, for
+    // a room, the one the stage before it left.
+    void expect_setup(state_factory factory, const char *layout, int32_t coin_index, bool room,
+                      const profile *copy = nullptr);
     // The player standing with its feet at y, its left edge at x.
     void put(float x, float y);
     // Each factory's state, set up and then moved by prepare when given,

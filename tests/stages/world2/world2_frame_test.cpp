@@ -10,7 +10,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
@@ -96,12 +95,7 @@ TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world2_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
-        // The room keeps whatever restart the stage before it left.
-        level_set_restart_factory(title_new);
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+        expect_setup(r.looks.factory, r.layout, r.coin_index, !r.run_next);
     }
     EXPECT_EQ(level_coin_total(1, 1), 12) << "2-2's nine and the room's three";
     for (int stage : {0, 2, 3})

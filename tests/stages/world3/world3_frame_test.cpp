@@ -9,7 +9,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/castles/castle_3.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world3/stage_3_1_room.h"
@@ -83,14 +82,10 @@ TEST_F(World3Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 TEST_F(World3Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world3_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
-        level_set_restart_factory(title_new); // the room keeps what the stage before left
         profile copy{};
         copy.world = 2;
         copy.stage = r.stage;
-        ASSERT_NE(build(r.looks.factory, PLAY_MODE_NORMAL, &copy), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+        expect_setup(r.looks.factory, r.layout, r.coin_index, !r.run_next, &copy);
         EXPECT_EQ(level_coin_total(2, r.stage), r.stage == 0 ? 17 : r.coin_index);
     }
 }

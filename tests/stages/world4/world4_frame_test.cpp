@@ -9,7 +9,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/castles/castle_4.h"
 #include "stages/standin_stages.h"
 #include "stages/world4/stage_4_1.h"
@@ -96,11 +95,7 @@ TEST_F(World4Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 TEST_F(World4Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world4_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
-        level_set_restart_factory(title_new); // the room keeps what the stage before left
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+        expect_setup(r.looks.factory, r.layout, r.coin_index, !r.run_next);
     }
     for (int stage = 0; stage < 4; stage++)
         EXPECT_EQ(level_coin_total(3, stage), 10) << stage;
