@@ -21,7 +21,7 @@
 // Drawing to the display runs llvmpipe's generated code, whose frames the slow
 // unwinder (needed for the leak suppressions) cannot walk: the plain build
 // covers these.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORNHALT_SANITIZED)
 #define SKIP_ON_SANITIZER() GTEST_SKIP()
 #else
 #define SKIP_ON_SANITIZER() (void)0

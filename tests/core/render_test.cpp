@@ -174,7 +174,7 @@ TEST_F(RenderTest, LoadingKeepsTheSlotOfAFailedFile) {
 
 // Under the virtual display: the real window, stretched to the whole screen.
 TEST(RenderDisplay, ScreenIsStretchedNearestNeighbourToTheDisplay) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORNHALT_SANITIZED)
     // Drawing to the display runs llvmpipe's generated code, whose frames the
     // slow unwinder (needed for the leak suppressions) cannot walk: the plain
     // build covers the stretch onto a real display.

@@ -65,7 +65,7 @@
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORNHALT_SANITIZED)
 // The sanitizer runtime's own count of the bytes the program holds.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -133,7 +133,7 @@ constexpr int KEY_COUNT = sizeof KEYS / sizeof KEYS[0];
 // per-thread cache keeps as in use, so the soak runs with that cache off
 // (GLIBC_TUNABLES in tests/CMakeLists.txt), or it would seem to grow.
 size_t bytes_in_use() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VORNHALT_SANITIZED)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
