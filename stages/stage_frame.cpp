@@ -3,10 +3,12 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
 
+#include "core/assets.h"
 #include "core/render.h"
 #include "core/runner.h"
 #include "core/state.h"
 #include "level/death.h"
+#include "level/draw.h"
 #include "level/player.h"
 #include "screens/pause.h"
 
@@ -95,4 +97,11 @@ void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float th
 
 float cave_brightening(const game_state *s, double per_px) {
     return static_cast<float>(per_px * static_cast<double>(s->camera.view[0].x));
+}
+
+void draw_cave_room(game_state *s, render_context *render, double per_px) {
+    const float t = cave_brightening(s, per_px);
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {t, t, t, 1.0f});
+    level_draw(s, render);
 }

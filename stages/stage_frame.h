@@ -79,3 +79,6 @@ void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float th
 // view 0's x, the product taken in double. It passes 1 far enough in; the
 // draw clamps it, the value stays as computed.
 float cave_brightening(const game_state *state, double per_px);
+// A secret room in a cave: black, the cave backdrop at the screen's corner
+// brightened as above, then the level.
+void draw_cave_room(game_state *state, render_context *render, double per_px);

@@ -1,8 +1,5 @@
 #include "stages/world1/stage_1_2_room.h"
 
-#include <allegro5/allegro.h>
-
-#include "core/assets.h"
 #include "core/state.h"
 #include "level/draw.h"
 #include "level/level.h"
@@ -49,10 +46,7 @@ void stage_1_2_room_tick(game_state *s) {
 }
 
 void stage_1_2_room_draw(game_state *s, render_context *render) {
-    const float k = cave_brightening(s, CAVE_BRIGHTENING);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {k, k, k, 1.0f});
-    level_draw(s, render);
+    draw_cave_room(s, render, CAVE_BRIGHTENING);
 }
 
 void stage_1_2_room_lights(game_state *s, render_context *render) {
