@@ -1,10 +1,7 @@
 #include "stages/world4/stage_4_3_room.h"
 
-#include <allegro5/allegro.h>
-
 #include "actors/coins.h"
 #include "actors/unlock_pickups.h"
-#include "core/assets.h"
 #include "core/state.h"
 #include "level/draw.h"
 #include "level/level.h"
@@ -50,10 +47,7 @@ void stage_4_3_room_tick(game_state *s) {
 }
 
 void stage_4_3_room_draw(game_state *s, render_context *render) {
-    const float t = cave_brightening(s, CAVE_BRIGHTEN);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {t, t, t, 1.0f});
-    level_draw(s, render);
+    draw_cave_room(s, render, CAVE_BRIGHTEN);
 }
 
 void stage_4_3_room_lights(game_state *s, render_context *render) {
