@@ -40,6 +40,11 @@
 #include "stages/world3/stage_3_2.h"
 #include "stages/world3/stage_3_3.h"
 #include "stages/world3/stage_3_4.h"
+#include "stages/world4/stage_4_1.h"
+#include "stages/world4/stage_4_2.h"
+#include "stages/world4/stage_4_3.h"
+#include "stages/world4/stage_4_3_room.h"
+#include "stages/world4/stage_4_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -74,6 +79,13 @@ const bench_state BENCH_STATES[] = {
     {"stage 3-3", stage_3_3_new, true, true, 2, 2},
     {"stage 3-4", stage_3_4_new, true, true, 2, 3},
     {"room 3-1", stage_3_1_room_new, true, true, 2, 0},
+    // World 4: 4-3 ripples its backdrop row by row and covers it with clouds,
+    // 4-2 draws eight cave copies, 4-4 a glow row and up to 60 stars.
+    {"stage 4-1", stage_4_1_new, true, true, 3, 0},
+    {"stage 4-2", stage_4_2_new, true, true, 3, 1},
+    {"stage 4-3", stage_4_3_new, true, true, 3, 2},
+    {"stage 4-4", stage_4_4_new, true, true, 3, 3},
+    {"room 4-3", stage_4_3_room_new, true, true, 3, 2},
     // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
     {"castle 5-5", castle_5_new, true, true, 4, 4},
     {"castle 6-5", castle_6_new, true, true, 5, 4},

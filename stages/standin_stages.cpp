@@ -119,18 +119,6 @@ game_state *standin_stage_new(music_desc_fn music) {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_4_1_new() {
-    return standin_stage_new(music_desc_indian_ragga);
-}
-game_state *stage_4_2_new() {
-    return standin_stage_new(music_desc_underground);
-}
-game_state *stage_4_3_new() {
-    return standin_stage_new(music_desc_overworld);
-}
-game_state *stage_4_4_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
 game_state *stage_5_1_new() {
     return standin_stage_new(music_desc_ragtime);
 }
@@ -195,5 +183,8 @@ game_state *stage_9_5_new() {
     return standin_stage_new(music_desc_airship);
 }
 game_state *warp_room_4_new() {
+    return standin_stage_new(music_desc_secret);
+}
+game_state *warp_room_8_new() {
     return standin_stage_new(music_desc_secret);
 }

@@ -13,10 +13,6 @@ struct game_state;
 game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_8_room_a_new();
-game_state *stage_4_1_new();
-game_state *stage_4_2_new();
-game_state *stage_4_3_new();
-game_state *stage_4_4_new();
 game_state *stage_5_1_new();
 game_state *stage_5_2_new();
 game_state *stage_5_3_new();
@@ -39,3 +35,4 @@ game_state *stage_9_3_new();
 game_state *stage_9_4_new();
 game_state *stage_9_5_new();
 game_state *warp_room_4_new();
+game_state *warp_room_8_new();

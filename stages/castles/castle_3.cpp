@@ -18,7 +18,7 @@
 #include "level/update.h"
 #include "screens/scene_letter.h"
 #include "stages/castles/castle_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/world4/stage_4_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_3";

@@ -18,6 +18,10 @@
 #                                   player on node 3-1 is continued to the
 #                                   map; jump enters 3-1, where a light shaft
 #                                   is checked against the darkness, then quit
+#   first_road.sh BUILD_DIR world4  a slot with worlds 2 to 4 open and the
+#                                   player on node 4-1 is continued to the
+#                                   map; jump enters 4-1, whose pink sky is
+#                                   checked, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -135,6 +139,18 @@ if [ "$scenario" = world3 ]; then
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '2,'
     elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+
+# Worlds 2 to 4 open (flags 7 to 9, stored last first: the 1,843rd down to
+# the 1,841st numbers) and the current world 4 (the 2nd number is 3), stage
+# 0: the map stands the player on node 4-1.
+if [ "$scenario" = world4 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '3,'
+    elif [ "$i" -ge 1841 ] && [ "$i" -le 1843 ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
@@ -359,6 +375,13 @@ is_lit_jungle() {
   lit=$(channel_sum "$(px 257 238)")
   dark=$(channel_sum "$(px 20 238)")
   [ "$lit" -ge $((dark + 40)) ]
+}
+# Stage 4-1 shown at its start: the pink sky (1, 0.5, 0.5) over the top
+# left, where nothing else draws (the pyramid pictures start at y 100).
+is_desert_sky() {
+  for p in "2 2" "50 45" "98 88" "10 80" "90 5"; do
+    near "$(px $p)" "255 128 128" 3 || return 1
+  done
 }
 TALLY_GREEN="59 101 61"
 is_tally() { near "$(px 200 100)" "$TALLY_GREEN" 3; }
@@ -696,7 +719,7 @@ press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ]; then
+    [ "$scenario" = world3 ] || [ "$scenario" = world4 ] || [ "$scenario" = castle7 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -776,6 +799,10 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     held_until leaving_map x 0.3 not_map
     wait_for stage_3_1_shaft 15 is_lit_jungle
     echo "shaft $(px 257 238), beside it $(px 20 238)"
+  fi
+  if [ "$scenario" = world4 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_4_1 15 is_desert_sky
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

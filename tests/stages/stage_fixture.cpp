@@ -12,6 +12,7 @@
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
 #include "screens/pause.h"
+#include "screens/title.h"
 
 void expect_shared_slots(const game_state *f) {
     EXPECT_EQ(f->input[PHASE_MAIN], level_input);
@@ -198,6 +199,49 @@ unsigned char StageTest::px(ALLEGRO_BITMAP *b, int x, int y, int channel) {
     unsigned char rgba[4];
     al_unmap_rgba(al_get_pixel(b, x, y), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     return rgba[channel];
+}
+
+void StageTest::expect_setup(state_factory factory, const char *layout, int32_t coin_index,
+                             bool room, const profile *copy) {
+    level_set_restart_factory(title_new);
+    ASSERT_NE(build(factory, PLAY_MODE_NORMAL, copy), nullptr);
+    expect_layout_counts(t, layout);
+    EXPECT_EQ(t->coin_index, coin_index);
+    EXPECT_EQ(level_restart_factory(), room ? title_new : factory);
+}
+
+void StageTest::put(float x, float y) {
+    t->player.box.x = x;
+    t->player.box.y = y - t->player.box.h;
+    box_refresh(&t->player.box);
+}
+
+void StageTest::expect_draws_skip_missing(std::initializer_list<state_factory> factories,
+                                          std::initializer_list<int> pictures,
+                                          void (*prepare)(game_state *)) {
+    std::vector<ALLEGRO_BITMAP *> kept;
+    for (int id : pictures) {
+        kept.push_back(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    int k = 0;
+    for (state_factory factory : factories) {
+        SCOPED_TRACE(testing::Message() << "state " << k++);
+        if (!build(factory)) {
+            ADD_FAILURE() << "no state";
+            continue;
+        }
+        if (prepare) prepare(t);
+        for (int f = 0; f < 3; f++) {
+            al_set_target_bitmap(render->screen);
+            frame(t, render, true);
+            render_draw_lights(t, render);
+        }
+        EXPECT_EQ(t->phase, PHASE_MAIN);
+    }
+    k = 0;
+    for (int id : pictures)
+        render->bitmaps[id] = kept[k++];
 }
 
 int StageTest::run_while_main(int limit) {

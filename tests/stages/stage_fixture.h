@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <initializer_list>
 #include <vector>
 
 #include "core/profile.h"
@@ -68,6 +69,19 @@ class StageTest : public LevelTest {
     int coin_number_at(float x, float y, bool block) const;
     // Frees t before a test makes its next state by hand.
     void drop();
+    // Builds factory with copy as its profile when given: its layout's
+    // counts, its coin index, and the restart it registers, its own or, for
+    // a room, the one the stage before it left.
+    void expect_setup(state_factory factory, const char *layout, int32_t coin_index, bool room,
+                      const profile *copy = nullptr);
+    // The player standing with its feet at y, its left edge at x.
+    void put(float x, float y);
+    // Each factory's state, set up and then moved by prepare when given,
+    // plays and draws three frames and its lights while the given pictures
+    // are missing.
+    void expect_draws_skip_missing(std::initializer_list<state_factory> factories,
+                                   std::initializer_list<int> pictures,
+                                   void (*prepare)(game_state *) = nullptr);
     // A picture of one colour under id until the test ends.
     void solid_bitmap(int id, int w, int h, ALLEGRO_COLOR c);
     // Channel 0 to 3 (red, green, blue, alpha) of a pixel, as a byte.

@@ -181,10 +181,25 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
         EXPECT_GT(b.alpha(13, 20), 0.99f) << f;
     }
     // A light is clear in its centre and dark at its rim; inverted, the reverse.
-    bitmap_ptr light("biglight.png"), inverted("invertedBiglight.png");
+    bitmap_ptr light("smalllight.png"), inverted("invertedBiglight.png");
     EXPECT_LT(light.alpha(light.w() / 2, light.h() / 2), 0.05f);
     EXPECT_GT(light.alpha(0, 0), 0.95f);
     EXPECT_GT(inverted.alpha(inverted.w() / 2, inverted.h() / 2), 0.95f);
+    // 4-4's horizon glows, 26 px apart: white in the middle, clear at the rim.
+    bitmap_ptr glow_row("biglight.png");
+    EXPECT_TRUE(glow_row.w() == 52 && glow_row.h() == 52);
+    EXPECT_GT(glow_row.alpha(26, 26), 0.9f);
+    EXPECT_EQ(glow_row.alpha(0, 0), 0.0f);
+    EXPECT_GT(al_get_pixel(glow_row.b, 26, 26).b, 0.9f);
+    // The desert's silhouettes let the pyramids under them show above the
+    // ridge; the sand pictures over 4-3's pit and 4-4's hollow fit them.
+    bitmap_ptr silhouette("bgDesertPyramidsSilouette.png"), pit("decoySandWall.png"),
+        hollow("decoySandWall2.png");
+    EXPECT_EQ(silhouette.alpha(10, 10), 0.0f);
+    EXPECT_GT(silhouette.alpha(10, silhouette.h() - 5), 0.99f);
+    EXPECT_TRUE(pit.w() == 64 && pit.h() == 48);
+    EXPECT_TRUE(hollow.w() == 64 && hollow.h() == 64);
+    EXPECT_GT(hollow.alpha(32, 32), 0.99f);
     // The boss gate is the size of its box, a pipe lying with its mouth left:
     // the rim spans the whole height there, the body only its middle.
     bitmap_ptr gate("trickPipe.png");

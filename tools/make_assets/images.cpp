@@ -19,6 +19,8 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // Level backdrops are drawn with parallax and ripples that read past the
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
+constexpr int HORIZON_GLOW_SIZE = 52;
+constexpr float SAND_HUE = 40.0f; // the desert's ground
 // Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
 // x 953) by 49 rows.
 constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
@@ -405,6 +407,21 @@ ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
     return bmp;
 }
 
+// The desert's silhouettes: dark pyramids against nothing, so the sand-lit
+// pyramids drawn under them show through above and between them.
+ALLEGRO_BITMAP *paint_desert_silhouette() {
+    ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR dark = al_map_rgb(45, 30, 40);
+    const float fh = static_cast<float>(BACKDROP_H);
+    for (int i = 0; i < 5; i++) {
+        const float cx = static_cast<float>(BACKDROP_W) * (static_cast<float>(i) + 0.25f) / 5.0f;
+        al_draw_filled_triangle(cx - 50, fh * 0.9f, cx + 50, fh * 0.9f, cx, fh * 0.6f, dark);
+    }
+    al_draw_filled_rectangle(0, fh * 0.9f, static_cast<float>(BACKDROP_W), fh, dark);
+    return bmp;
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -419,10 +436,16 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         const char *file;
         int size;
     };
-    static const light LIGHTS[] = {{"biglight.png", 256},         {"invertedBiglight.png", 256},
-                                   {"smalllight.png", 128},       {"tinylight.png", 64},
-                                   {"invertedTinylight.png", 64}, {"caveLight.png", 256},
-                                   {"spotlight.png", 192}};
+    // Drawn only on the screen, as 4-4's row of glows 26 px apart along the
+    // horizon: white, fading to clear at its rim, so the copies overlap.
+    if (strcmp(file, "biglight.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(HORIZON_GLOW_SIZE, HORIZON_GLOW_SIZE);
+        if (bmp) paint_light(HORIZON_GLOW_SIZE, true, 1, 1, 1);
+        return bmp;
+    }
+    static const light LIGHTS[] = {{"invertedBiglight.png", 256}, {"smalllight.png", 128},
+                                   {"tinylight.png", 64},         {"invertedTinylight.png", 64},
+                                   {"caveLight.png", 256},        {"spotlight.png", 192}};
     for (const light &l : LIGHTS)
         if (strcmp(file, l.file) == 0) {
             ALLEGRO_BITMAP *bmp = canvas_new(l.size, l.size);
@@ -486,6 +509,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgDesertPyramidsSilouette.png") == 0) return paint_desert_silhouette();
     if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
@@ -507,15 +531,19 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (starts(file, "decoy")) {
-        // Stage 1-2's brick wall and 2-2's blue rock cover exactly their 64 x 64 alcoves.
-        const int h =
-            starts(file, "decoyBrickWall") || starts(file, "decoyBlueRockWall") ? 64 : 128;
+        // Stage 1-2's brick wall, 2-2's blue rock and 4-4's sand cliff cover
+        // exactly their 64 x 64 alcoves, 4-3's sand its pit down to the
+        // level's bottom; the others reach over the floor below.
+        const bool alcove = starts(file, "decoyBrickWall") || starts(file, "decoyBlueRockWall") ||
+                            strcmp(file, "decoySandWall2.png") == 0;
+        const int h = alcove ? 64 : strcmp(file, "decoySandWall.png") == 0 ? 48 : 128;
+        const float hue =
+            starts(file, "decoySand") ? SAND_HUE : static_cast<float>(name_hash(file) % 360);
         ALLEGRO_BITMAP *bmp = canvas_new(64, h);
         if (!bmp) return nullptr;
         for (int y = 0; y < h; y += 16)
             for (int x = 0; x < 64; x += 16)
-                paint_block(x, y, 16, 16,
-                            paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.6f));
+                paint_block(x, y, 16, 16, paint_hue(hue, 0.4f, 0.6f));
         return bmp;
     }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {

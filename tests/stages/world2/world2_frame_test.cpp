@@ -10,7 +10,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/castles/castle_2.h"
 #include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
@@ -96,12 +95,7 @@ TEST_F(World2Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 TEST_F(World2Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world2_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
-        // The room keeps whatever restart the stage before it left.
-        level_set_restart_factory(title_new);
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+        expect_setup(r.looks.factory, r.layout, r.coin_index, !r.run_next);
     }
     EXPECT_EQ(level_coin_total(1, 1), 12) << "2-2's nine and the room's three";
     for (int stage : {0, 2, 3})
@@ -123,25 +117,10 @@ TEST_F(World2Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItHas22ItsDoo
 }
 
 TEST_F(World2Test, EveryDrawSkipsPicturesThatFailedToLoad) {
-    const int pictures[] = {BMP_BG_BEACH,  BMP_BG_CAVE3,      BMP_BG_CAVE,
-                            BMP_BG_CLOUDS, BMP_BG_HILLS2,     BMP_GIANT_SQUINDLE,
-                            BMP_TILESET,   BMP_MASTER,        BMP_DECOY_BLUE_ROCK_WALL,
-                            BMP_BOSSES,    BMP_THE_BEAST_SIGN};
-    ALLEGRO_BITMAP *kept[sizeof pictures / sizeof pictures[0]];
-    for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; i++) {
-        kept[i] = render->bitmaps[pictures[i]];
-        render->bitmaps[pictures[i]] = nullptr;
-    }
-    for (const world2_row &r : ROWS) {
-        SCOPED_TRACE(r.looks.name);
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        al_set_target_bitmap(render->screen);
-        for (int f = 0; f < 3; f++)
-            frame(t, render, true);
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; i++)
-        render->bitmaps[pictures[i]] = kept[i];
+    expect_draws_skip_missing(
+        {stage_2_1_new, stage_2_2_new, stage_2_3_new, stage_2_4_new, stage_2_2_room_new},
+        {BMP_BG_BEACH, BMP_BG_CAVE3, BMP_BG_CAVE, BMP_BG_CLOUDS, BMP_BG_HILLS2, BMP_GIANT_SQUINDLE,
+         BMP_TILESET, BMP_MASTER, BMP_DECOY_BLUE_ROCK_WALL, BMP_BOSSES, BMP_THE_BEAST_SIGN});
 }
 
 namespace {

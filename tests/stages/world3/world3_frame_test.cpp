@@ -9,7 +9,6 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "level/level.h"
-#include "screens/title.h"
 #include "stages/castles/castle_3.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world3/stage_3_1_room.h"
@@ -83,14 +82,10 @@ TEST_F(World3Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
 TEST_F(World3Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
     for (const world3_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
-        level_set_restart_factory(title_new); // the room keeps what the stage before left
         profile copy{};
         copy.world = 2;
         copy.stage = r.stage;
-        ASSERT_NE(build(r.looks.factory, PLAY_MODE_NORMAL, &copy), nullptr);
-        expect_layout_counts(t, r.layout);
-        EXPECT_EQ(t->coin_index, r.coin_index);
-        EXPECT_EQ(level_restart_factory(), r.run_next ? r.looks.factory : title_new);
+        expect_setup(r.looks.factory, r.layout, r.coin_index, !r.run_next, &copy);
         EXPECT_EQ(level_coin_total(2, r.stage), r.stage == 0 ? 17 : r.coin_index);
     }
 }
@@ -212,35 +207,13 @@ TEST_F(World3Test, StageThreeOnesLastCoinAndTheRoomsFirstShareOneFlag) {
 }
 
 TEST_F(World3Test, EveryDrawAndLightsSlotSkipsPicturesThatFailedToLoad) {
-    const int pictures[] = {BMP_BG_JUNGLE,
-                            BMP_BG_BRUSH,
-                            BMP_BG_RIVER_FOREST,
-                            BMP_BG_CAVE,
-                            BMP_BG_PIPE_CASTLE,
-                            BMP_TILESET,
-                            BMP_MASTER,
-                            BMP_BOSSES,
-                            BMP_FOREST_TEMPLE_SIGN,
-                            BMP_CLOUD_FACE,
-                            BMP_WORLD3_UNLOCKED_MSG};
-    constexpr int N = sizeof pictures / sizeof pictures[0];
-    ALLEGRO_BITMAP *kept[N];
-    for (int i = 0; i < N; i++) {
-        kept[i] = render->bitmaps[pictures[i]];
-        render->bitmaps[pictures[i]] = nullptr;
-    }
-    for (const world3_row &r : ROWS) {
-        SCOPED_TRACE(r.looks.name);
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        t->player.box.x = 1000.0f; // the bomber of 3-4 rides in, the devourer of 3-2 wakes
-        box_refresh(&t->player.box);
-        for (int f = 0; f < 3; f++) {
-            al_set_target_bitmap(render->screen);
-            frame(t, render, true);
-            render_draw_lights(t, render);
-        }
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    for (int i = 0; i < N; i++)
-        render->bitmaps[pictures[i]] = kept[i];
+    expect_draws_skip_missing(
+        {stage_3_1_new, stage_3_2_new, stage_3_3_new, stage_3_4_new, stage_3_1_room_new},
+        {BMP_BG_JUNGLE, BMP_BG_BRUSH, BMP_BG_RIVER_FOREST, BMP_BG_CAVE, BMP_BG_PIPE_CASTLE,
+         BMP_TILESET, BMP_MASTER, BMP_BOSSES, BMP_FOREST_TEMPLE_SIGN, BMP_CLOUD_FACE,
+         BMP_WORLD3_UNLOCKED_MSG},
+        [](game_state *g) { // the bomber of 3-4 rides in, the devourer of 3-2 wakes
+            g->player.box.x = 1000.0f;
+            box_refresh(&g->player.box);
+        });
 }
