@@ -240,11 +240,13 @@ void StageRoadTest::expect_route_leads_on(state_factory stage, int32_t world, in
     EXPECT_FALSE(slot_written());
 }
 
-void StageRoadTest::expect_secret_found(const secret_path &p) {
+void StageRoadTest::expect_secret_found(const secret_path &p, bool hold_down) {
     enter_from_map(p.stage);
     ASSERT_NE(start(p.stage, s->profile), nullptr);
     put(p.pipe_x, p.pipe_y);
+    if (hold_down) stage_in.hold(ACTION_DOWN);
     EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
+    stage_in.hold(ACTION_DOWN, false);
     ASSERT_EQ(st->phase, PHASE_FADE_OUT);
     ASSERT_EQ(st->next, p.room);
 

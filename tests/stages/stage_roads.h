@@ -64,7 +64,7 @@ class StageRoadTest : public MapTest {
         float pipe_x, pipe_y, goal_x, goal_y;
         int32_t world, stage_index, flag, msg;
     };
-    void expect_secret_found(const secret_path &p);
+    void expect_secret_found(const secret_path &p, bool hold_down = false);
     // A beam search from the started state over held keys, a few frames a
     // choice, keeping the best states by score (below -1e8 dead, above 1e8
     // at the goal), and with a lookahead only those that live through that

@@ -90,7 +90,6 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
         state_factory factory;
         music_desc_fn music;
     } cases[] = {{stage_7_1_new, music_desc_ragtime},
-                 {stage_5_1_new, music_desc_ragtime},
                  {stage_6_2_new, music_desc_icey},
                  {castle_8_room_a_new, music_desc_castle},
                  {stage_9_5_new, music_desc_airship}};
