@@ -28,14 +28,6 @@ class Stage54Test : public World5StageTest {
         stage_5_4_statics_reset();
         World5StageTest::TearDown();
     }
-    // The player held still above the level with its right edge at x2.
-    void right_edge_at(float x2) { put(x2 - t->player.box.w, -100.0f); }
-    int cannon_sounds_at(float x) const {
-        int n = 0;
-        for (int i = 0; i < t->sounds.count; i++)
-            n += t->sounds.ids[i] == SND_CANNON && t->sounds.xs[i] == x;
-        return n;
-    }
 };
 } // namespace
 
@@ -71,7 +63,7 @@ TEST_F(Stage54Test, OneShotComesInFromTheRightTheFirstFramePast2896) {
         step();
         ASSERT_EQ(t->bullets.count, 1);
         EXPECT_TRUE(stage_5_4_cannon_fired());
-        EXPECT_EQ(cannon_sounds_at(3212.0f), 1);
+        EXPECT_EQ(sounds_at(SND_CANNON, 3212.0f), 1);
         const box &b = t->bullets.box[0];
         EXPECT_NEAR(b.x, 3200.0f, 4.01f);
         EXPECT_FLOAT_EQ(b.y, 64.0f);

@@ -4,6 +4,8 @@
 // draws with every picture missing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "actors/secret_star.h"
 #include "core/assets.h"
 #include "core/render.h"
@@ -21,17 +23,10 @@
 namespace {
 using World5Test = StageTest;
 
-struct world5_row {
-    stage_looks looks;
-    const char *layout;
-    int32_t stage, coin_index;
-    state_factory run_next; // null for the room
-};
-
 constexpr color NONE = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr color DIM = {0.1f, 0.1f, 0.1f, 0.1f};
 
-const world5_row ROWS[] = {
+const std::vector<world_row> ROWS = {
     {{"5-1", stage_5_1_new, stage_5_1_setup, stage_5_1_draw, stage_5_1_tick, nullptr,
       "athletic_ragtime.ogg", 1.5, 74, NONE, STYLE_BY_WORLD},
      "stage_5_1",
@@ -64,20 +59,20 @@ const world5_row ROWS[] = {
      castle_5_new},
 };
 
-const world5_row &row_of(state_factory f) {
-    for (const world5_row &r : ROWS)
+const world_row &row_of(state_factory f) {
+    for (const world_row &r : ROWS)
         if (r.looks.factory == f) return r;
     return ROWS[0];
 }
 } // namespace
 
 TEST_F(World5Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const world5_row &r : ROWS)
+    for (const world_row &r : ROWS)
         expect_factory_looks(r.looks);
 }
 
 TEST_F(World5Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
-    for (const world5_row &r : ROWS) {
+    for (const world_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
         // The room keeps what the stage before it left.
         level_set_restart_factory(r.run_next ? title_new : stage_5_3_new);
@@ -104,7 +99,7 @@ TEST_F(World5Test, OnlyTheChainedRunNamesTheNextStageAndOnlyOutsideItIsTheRoomPi
     };
     for (const auto &c : cases)
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
-            const world5_row &r = row_of(c.factory);
+            const world_row &r = row_of(c.factory);
             SCOPED_TRACE(testing::Message() << r.looks.name << " mode " << mode);
             actor_star_record() = {};
             ASSERT_NE(build(c.factory, mode), nullptr);
@@ -172,28 +167,9 @@ TEST_F(World5Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
 }
 
 TEST_F(World5Test, EveryDrawAndLightsSlotSkipsPicturesThatFailedToLoad) {
-    const int pictures[] = {
-        BMP_BLACK_CLOUD5,       BMP_BLACK_CLOUD6, BMP_BLACK_CLOUD7, BMP_BLACK_CLOUD8,
-        BMP_BG_SHADOW_CASTLE,   BMP_BG_CAVE,      BMP_BG_CAVE2,     BMP_BG_CLOUDS2,
-        BMP_BG_PLODDS,          BMP_TILESET,      BMP_MASTER,       BMP_DECOY_GREEN_PIPE,
-        BMP_WORLD5_UNLOCKED_MSG};
-    constexpr int N = sizeof pictures / sizeof pictures[0];
-    ALLEGRO_BITMAP *kept[N];
-    for (int i = 0; i < N; i++) {
-        kept[i] = render->bitmaps[pictures[i]];
-        render->bitmaps[pictures[i]] = nullptr;
-    }
-    for (const world5_row &r : ROWS) {
-        SCOPED_TRACE(r.looks.name);
-        actor_star_record() = {};
-        ASSERT_NE(build(r.looks.factory), nullptr);
-        for (int f = 0; f < 3; f++) {
-            al_set_target_bitmap(render->screen);
-            frame(t, render, true);
-            render_draw_lights(t, render);
-        }
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    for (int i = 0; i < N; i++)
-        render->bitmaps[pictures[i]] = kept[i];
+    actor_star_record() = {}; // the star, drawn in every mode, among them
+    expect_draws_skip_missing(ROWS, {BMP_BLACK_CLOUD5, BMP_BLACK_CLOUD6, BMP_BLACK_CLOUD7,
+                                     BMP_BLACK_CLOUD8, BMP_BG_SHADOW_CASTLE, BMP_BG_CAVE,
+                                     BMP_BG_CAVE2, BMP_BG_CLOUDS2, BMP_BG_PLODDS, BMP_TILESET,
+                                     BMP_MASTER, BMP_DECOY_GREEN_PIPE, BMP_WORLD5_UNLOCKED_MSG});
 }
