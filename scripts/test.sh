@@ -16,17 +16,27 @@ bash scripts/setup.sh build-asan -DVORNHALT_SANITIZE=ON
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-# A test without a limit of its own gets ten minutes: a hang fails its test
-# instead of the whole run.
+# A test without a limit of its own gets five minutes: a hang fails its test
+# instead of the whole run. A whole suite gets LIMIT seconds; past them the
+# processes still running are listed (what hangs, and what holds ctest's
+# output open) and the suite is ended.
 run_tests() {
+  local dir=$1 limit=$2
+  (sleep "$limit" && echo "== $dir: still running after $limit s:" &&
+    ps -eo pid,ppid,etimes,stat,args --forest | cut -c1-200) &
+  local watch=$! status=0
   env -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
+    timeout --kill-after=30 "$((limit + 5))" \
     xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" \
-    ctest --test-dir "$1" --output-on-failure --timeout 600 -j"$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" || status=$?
+  pkill -P "$watch" 2>/dev/null || true
+  kill "$watch" 2>/dev/null || true
+  return "$status"
 }
 step "plain tests"
-run_tests build
+run_tests build 1500
 step "sanitizer tests"
-run_tests build-asan
+run_tests build-asan 2400
 step "fuzz targets"
 bash scripts/fuzz.sh 15
 step "done"
