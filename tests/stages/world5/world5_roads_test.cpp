@@ -14,6 +14,7 @@
 #include "core/profile.h"
 #include "core/state.h"
 #include "level/level.h"
+#include "level/player_death.h"
 #include "stages/castles/castle_5.h"
 #include "stages/world5/stage_5_1.h"
 #include "stages/world5/stage_5_2.h"
@@ -51,6 +52,18 @@ template <int K> void to_the_goal(game_state *s, render_context *) {
 }
 constexpr void (*TO_THE_GOAL[])(game_state *, render_context *) = {to_the_goal<0>, to_the_goal<1>,
                                                                    to_the_goal<2>, to_the_goal<3>};
+
+// In the room: onto the pickup once it has landed, then a death.
+void onto_the_pickup(game_state *s, render_context *) {
+    if (s->unlock_pickups.count == 0) return;
+    const box &b = s->unlock_pickups.box[0];
+    box_make(&s->player.box, b.x, b.y2 - s->player.box.h, s->player.box.w, s->player.box.h);
+}
+int32_t flag_before_death = -1;
+void die(game_state *s, render_context *) {
+    flag_before_death = s->profile.flags[19];
+    player_die(&s->player, DEATH_NORMAL);
+}
 
 class World5RunTest : public ScreenRoadTest {};
 class World5RoadTest : public StageRoadTest {
@@ -97,4 +110,20 @@ TEST_F(World5RoadTest, TheSecretOfFiveThreeOpensNodeFiveFourOnTheNextMap) {
                          128.0f, 4, 2, 19, BMP_WORLD5_UNLOCKED_MSG},
                         true);
     EXPECT_EQ(level_coin_total(4, 2), 14) << "the tally counts 5-3's coins against 14";
+}
+
+TEST_F(World5RunTest, ADeathInTheRoomAfterThePickupRestartsFiveThreeAndLosesThePickup) {
+    prof->world = 4;
+    prof->stage = 2;
+    level_set_restart_factory(stage_5_3_new); // as 5-3's setup left it
+    flag_before_death = -1;
+    chain.hooks.push_back({stage_5_3_room_new, 90, onto_the_pickup});
+    chain.hooks.push_back({stage_5_3_room_new, 100, die});
+    chain.max_frames = 1500;
+    chain.run(stage_5_3_room_new, stage_5_3_new, prof, render, audio);
+    ASSERT_EQ(chain.ran.size(), 1u);
+    EXPECT_EQ(chain.stopped_at, stage_5_3_new);
+    EXPECT_EQ(flag_before_death, 1) << "taken in the copy";
+    EXPECT_EQ(prof->flags[19], 0) << "and lost with it";
+    EXPECT_EQ(prof->deaths[4][2], 1) << "the death counts for 5-3";
 }
