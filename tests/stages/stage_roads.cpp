@@ -272,7 +272,12 @@ void StageRoadTest::expect_secret_found(const secret_path &p, bool hold_down) {
     ASSERT_TRUE(run_out(3000));
     EXPECT_EQ(st->next, map_new);
     EXPECT_EQ(st->profile.stage_clear[p.world][p.stage_index], 1) << "the room clears the stage";
-    EXPECT_TRUE(slot_written());
+    ASSERT_TRUE(slot_written());
+    profile saved{};
+    profile_set_slot_file(&saved, "game_a.sav");
+    ASSERT_TRUE(save_read(&saved));
+    EXPECT_EQ(saved.stage_clear[p.world][p.stage_index], 1);
+    EXPECT_EQ(saved.flags[p.flag], 1) << "the slot holds the pickup";
 
     // The runner hands the copy back; the next map pops the node in.
     next_map(st->profile);
