@@ -45,6 +45,11 @@
 #include "stages/world4/stage_4_3.h"
 #include "stages/world4/stage_4_3_room.h"
 #include "stages/world4/stage_4_4.h"
+#include "stages/world5/stage_5_1.h"
+#include "stages/world5/stage_5_2.h"
+#include "stages/world5/stage_5_3.h"
+#include "stages/world5/stage_5_3_room.h"
+#include "stages/world5/stage_5_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -86,6 +91,13 @@ const bench_state BENCH_STATES[] = {
     {"stage 4-3", stage_4_3_new, true, true, 3, 2},
     {"stage 4-4", stage_4_4_new, true, true, 3, 3},
     {"room 4-3", stage_4_3_room_new, true, true, 3, 2},
+    // World 5: 270 sky lines and 8 clouds in 5-1 and 5-3, 27 poppers that
+    // never despawn in 5-3, the trap platform of 5-2, 5-4's fallers.
+    {"stage 5-1", stage_5_1_new, true, true, 4, 0},
+    {"stage 5-2", stage_5_2_new, true, true, 4, 1},
+    {"stage 5-3", stage_5_3_new, true, true, 4, 2},
+    {"room 5-3", stage_5_3_room_new, true, true, 4, 2},
+    {"stage 5-4", stage_5_4_new, true, true, 4, 3},
     // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
     {"castle 5-5", castle_5_new, true, true, 4, 4},
     {"castle 6-5", castle_6_new, true, true, 5, 4},

@@ -31,6 +31,10 @@
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"
 #include "stages/world4/stage_4_4.h"
+#include "stages/world5/stage_5_1.h"
+#include "stages/world5/stage_5_2.h"
+#include "stages/world5/stage_5_3.h"
+#include "stages/world5/stage_5_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -16,7 +16,7 @@
 #include "level/update.h"
 #include "screens/theatre_scenes.h"
 #include "stages/castles/castle_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/world5/stage_5_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_4";

@@ -22,6 +22,10 @@
 #                                   player on node 4-1 is continued to the
 #                                   map; jump enters 4-1, whose pink sky is
 #                                   checked, then quit
+#   first_road.sh BUILD_DIR world5  a slot with worlds 2 to 5 open and the
+#                                   player on node 5-1 is continued to the
+#                                   map; jump enters 5-1, whose sunset sky is
+#                                   checked line by line, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -139,6 +143,16 @@ if [ "$scenario" = world3 ]; then
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '2,'
     elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 to 5 open (flags 7 to 10, the 1,843rd to 1,840th numbers) and the
+# current world 5 (world index 4): the map stands the player on node 5-1.
+if [ "$scenario" = world5 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '4,'
+    elif [ "$i" -ge 1840 ] && [ "$i" -le 1843 ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
@@ -458,6 +472,17 @@ is_night_sky() {
     } END { print n + 0 }')
   [ "$hits" -ge 32000 ]
 }
+# Stage 5-1's sky, above the level's tiles: a third of the pixels above y 120
+# read their line's (255, 100 + y/2, 0) within 1.
+is_sunset_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x240+0+0 +repage -sample 480x120 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      y = $2; r = $3; g = $4; b = $5; want_g = 100 + int(y / 2)
+      if (r >= 254 && g - want_g <= 1 && want_g - g <= 1 && b <= 1) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 19200 ]
+}
 
 focus_game() {
   for _ in $(seq 100); do
@@ -719,7 +744,8 @@ press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-    [ "$scenario" = world3 ] || [ "$scenario" = world4 ] || [ "$scenario" = castle7 ]; then
+    [ "$scenario" = world3 ] || [ "$scenario" = world4 ] || [ "$scenario" = castle7 ] ||
+    [ "$scenario" = world5 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -803,6 +829,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
   if [ "$scenario" = world4 ]; then
     held_until leaving_map x 0.3 not_map
     wait_for stage_4_1 15 is_desert_sky
+  fi
+  if [ "$scenario" = world5 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_5_1_sky 15 is_sunset_sky
+    echo "sky at y 10 $(px 240 10), at y 100 $(px 240 100)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

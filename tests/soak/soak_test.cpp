@@ -61,6 +61,11 @@
 #include "stages/world4/stage_4_3.h"
 #include "stages/world4/stage_4_3_room.h"
 #include "stages/world4/stage_4_4.h"
+#include "stages/world5/stage_5_1.h"
+#include "stages/world5/stage_5_2.h"
+#include "stages/world5/stage_5_3.h"
+#include "stages/world5/stage_5_3_room.h"
+#include "stages/world5/stage_5_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -117,6 +122,12 @@ const state_factory ENTRIES[] = {
     stage_4_3_new,
     stage_4_4_new,
     stage_4_3_room_new,
+    // World 5.
+    stage_5_1_new,
+    stage_5_2_new,
+    stage_5_3_new,
+    stage_5_3_room_new,
+    stage_5_4_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

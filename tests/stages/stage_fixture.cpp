@@ -251,3 +251,39 @@ int StageTest::run_while_main(int limit) {
     }
     return -1;
 }
+
+void StageTest::expect_draws_skip_missing(const std::vector<world_row> &rows,
+                                          const std::vector<int> &pictures,
+                                          void (*prepare)(game_state *)) {
+    std::vector<ALLEGRO_BITMAP *> kept;
+    for (int id : pictures) {
+        kept.push_back(render->bitmaps[id]);
+        render->bitmaps[id] = nullptr;
+    }
+    for (const world_row &r : rows) {
+        SCOPED_TRACE(r.looks.name);
+        ASSERT_NE(build(r.looks.factory), nullptr);
+        if (prepare) prepare(t);
+        for (int f = 0; f < 3; f++) {
+            al_set_target_bitmap(render->screen);
+            frame(t, render, true);
+            render_draw_lights(t, render);
+        }
+        EXPECT_EQ(t->phase, PHASE_MAIN);
+    }
+    for (size_t i = 0; i < pictures.size(); i++)
+        render->bitmaps[pictures[i]] = kept[i];
+}
+
+void StageTest::right_edge_at(float x2) {
+    player &p = t->player;
+    box_make(&p.box, x2 - p.box.w, -100.0f, p.box.w, p.box.h);
+    p.motion_x.speed = p.motion_y.speed = 0.0f;
+}
+
+int StageTest::sounds_at(int32_t id, float x) const {
+    int n = 0;
+    for (int i = 0; i < t->sounds.count; i++)
+        n += t->sounds.ids[i] == id && t->sounds.xs[i] == x;
+    return n;
+}

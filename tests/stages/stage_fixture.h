@@ -36,6 +36,15 @@ void expect_factory_looks(const stage_looks &r);
 // against the row of stages/data's counts table for its layout.
 void expect_layout_counts(const game_state *state, const char *layout);
 
+// One state of a world's table: its looks, its layout, its stage index, the
+// coin index its setup leaves, and the stage the chained run names after it.
+struct world_row {
+    stage_looks looks;
+    const char *layout;
+    int32_t stage, coin_index;
+    state_factory run_next; // null for a room
+};
+
 // A stage coin by where it is placed: a loose coin or a coin block.
 struct coin_place {
     float x, y;
@@ -67,6 +76,17 @@ class StageTest : public LevelTest {
     // The coin number of the coin block (block) or loose coin at (x, y);
     // -2 when there is none there.
     int coin_number_at(float x, float y, bool block) const;
+    // With every one of pictures missing, each state of rows set up (prepare
+    // run on it first, when given) and run three frames, drawn and lit: none
+    // leaves its main phase.
+    void expect_draws_skip_missing(const std::vector<world_row> &rows,
+                                   const std::vector<int> &pictures,
+                                   void (*prepare)(game_state *) = nullptr);
+    // The player held still above the level with its right edge at x2, so
+    // the level update leaves its x where the test put it.
+    void right_edge_at(float x2);
+    // How often id was queued at exactly x since the queue was last cleared.
+    int sounds_at(int32_t id, float x) const;
     // Frees t before a test makes its next state by hand.
     void drop();
     // Builds factory with copy as its profile when given: its layout's

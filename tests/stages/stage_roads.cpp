@@ -240,11 +240,13 @@ void StageRoadTest::expect_route_leads_on(state_factory stage, int32_t world, in
     EXPECT_FALSE(slot_written());
 }
 
-void StageRoadTest::expect_secret_found(const secret_path &p) {
+void StageRoadTest::expect_secret_found(const secret_path &p, bool hold_down) {
     enter_from_map(p.stage);
     ASSERT_NE(start(p.stage, s->profile), nullptr);
     put(p.pipe_x, p.pipe_y);
+    if (hold_down) stage_in.hold(ACTION_DOWN);
     EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
+    stage_in.hold(ACTION_DOWN, false);
     ASSERT_EQ(st->phase, PHASE_FADE_OUT);
     ASSERT_EQ(st->next, p.room);
 
@@ -270,7 +272,12 @@ void StageRoadTest::expect_secret_found(const secret_path &p) {
     ASSERT_TRUE(run_out(3000));
     EXPECT_EQ(st->next, map_new);
     EXPECT_EQ(st->profile.stage_clear[p.world][p.stage_index], 1) << "the room clears the stage";
-    EXPECT_TRUE(slot_written());
+    ASSERT_TRUE(slot_written());
+    profile saved{};
+    profile_set_slot_file(&saved, "game_a.sav");
+    ASSERT_TRUE(save_read(&saved));
+    EXPECT_EQ(saved.stage_clear[p.world][p.stage_index], 1);
+    EXPECT_EQ(saved.flags[p.flag], 1) << "the slot holds the pickup";
 
     // The runner hands the copy back; the next map pops the node in.
     next_map(st->profile);

@@ -90,9 +90,9 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{stage_7_1_new, music_desc_ragtime}, {stage_5_1_new, music_desc_ragtime},
-                 {stage_6_2_new, music_desc_icey},    {castle_8_room_a_new, music_desc_castle},
-                 {stage_9_5_new, music_desc_airship}, {warp_room_8_new, music_desc_secret}};
+    } cases[] = {{stage_7_1_new, music_desc_ragtime}, {stage_6_2_new, music_desc_icey},
+                 {castle_8_room_a_new, music_desc_castle}, {stage_9_5_new, music_desc_airship},
+                 {warp_room_8_new, music_desc_secret}};
     for (const auto &c : cases) {
         screen_input stage_in;
         game_state *st = start_stage(c.factory, s->profile, render, audio, stage_in);

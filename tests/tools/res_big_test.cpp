@@ -121,6 +121,9 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
             EXPECT_TRUE(b.w() >= 128 && b.h() >= 32) << f;
         } else if (strcmp(f, "bgIceCave.png") == 0 || strcmp(f, "bgDistantBushes.png") == 0) {
             continue; // a tile and a strip, below
+        } else if (strcmp(f, "bgShadowCastle.png") == 0 || strcmp(f, "bgClouds2.png") == 0 ||
+                   strcmp(f, "bgPlodds.png") == 0) {
+            continue; // world 5's bands, in their own test
         } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
                    strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
             bitmap_ptr b(f);
@@ -303,6 +306,37 @@ TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
     bitmap_ptr wall("decoyBrickWall.png"), flash("lightning.png");
     EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
     EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
+}
+
+// World 5's far bands are drawn over a painted sky and must let it through
+// above them; each still covers the screen's width at the end of its drift.
+// The decoy pipes of 5-4 stand 64 px apart on 32 x 32 boxes.
+TEST_F(archive_fixture, WorldFivesBandsAndPipeSectionsFitWhereItsStagesDrawThem) {
+    const struct {
+        const char *file;
+        int min_w, drift, y; // drawn at x -drift at the level's end, its top at y
+    } bands[] = {{"bgShadowCastle.png", 1240, 760, 170},
+                 {"bgClouds2.png", 511, 31, 60},
+                 {"bgPlodds.png", 632, 152, 126}};
+    for (const auto &band : bands) {
+        SCOPED_TRACE(band.file);
+        bitmap_ptr b(band.file);
+        ASSERT_NE(b.b, nullptr);
+        EXPECT_GE(b.w(), band.min_w);
+        EXPECT_GE(b.w(), band.drift + 480);
+        EXPECT_LE(band.y + b.h(), 270 + 1) << "inside the screen";
+        EXPECT_EQ(b.alpha(0, 0), 0.0f) << "the sky shows above it";
+        if (strcmp(band.file, "bgClouds2.png") != 0) {
+            EXPECT_EQ(band.y + b.h(), 270) << "standing on the screen's bottom";
+            EXPECT_GT(b.alpha(b.w() / 2, b.h() - 2), 0.99f);
+        }
+    }
+    bitmap_ptr pipe("decoyGreenPipe.png");
+    ASSERT_NE(pipe.b, nullptr);
+    EXPECT_TRUE(pipe.w() == 32 && pipe.h() == 32);
+    EXPECT_GT(pipe.alpha(16, 16), 0.99f);
+    const ALLEGRO_COLOR c = al_get_pixel(pipe.b, 20, 16);
+    EXPECT_GT(c.g, c.r + 0.2f) << "green";
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

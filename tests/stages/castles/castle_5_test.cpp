@@ -25,19 +25,6 @@ class Castle5Test : public StageTest {
         castle_5_statics_reset();
         build(castle_5_new);
     }
-    // The player held still above the level with its right edge at x2, so
-    // the level update leaves its x where the test put it.
-    void right_edge_at(float x2) {
-        player &p = t->player;
-        box_make(&p.box, x2 - p.box.w, -100.0f, p.box.w, p.box.h);
-        p.motion_x.speed = p.motion_y.speed = 0.0f;
-    }
-    int cannon_sounds_at(float x) const {
-        int n = 0;
-        for (int i = 0; i < t->sounds.count; i++)
-            n += t->sounds.ids[i] == SND_CANNON && t->sounds.xs[i] == x;
-        return n;
-    }
 };
 } // namespace
 
@@ -119,7 +106,7 @@ TEST_F(Castle5Test, OneBulletComesInPastTheLineAndOnlyOnceARun) {
     EXPECT_FLOAT_EQ(t->bullets.box[0].w, 34.0f);
     EXPECT_FLOAT_EQ(t->bullets.box[0].h, 28.0f);
     EXPECT_FLOAT_EQ(t->bullets.mx[0].speed, -2.0f);
-    EXPECT_EQ(cannon_sounds_at(1964.0f), 1);
+    EXPECT_EQ(sounds_at(SND_CANNON, 1964.0f), 1);
     for (float x2 : {1500.0f, 1700.0f}) {
         right_edge_at(x2);
         castle_5_tick(t);

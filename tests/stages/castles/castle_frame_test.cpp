@@ -32,6 +32,7 @@
 #include "stages/world2/stage_2_1.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world4/stage_4_1.h"
+#include "stages/world5/stage_5_1.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -20,17 +20,10 @@
 namespace {
 using World3Test = StageTest;
 
-struct world3_row {
-    stage_looks looks;
-    const char *layout;
-    int32_t stage, coin_index;
-    state_factory run_next; // null for the room
-};
-
 constexpr color JUNGLE_DARK = {0.2f, 0.15f, 0.2f, 0.9f};
 constexpr color DIM = {0.1f, 0.1f, 0.1f, 0.1f};
 
-const world3_row ROWS[] = {
+const std::vector<world_row> ROWS = {
     {{"3-1", stage_3_1_new, stage_3_1_setup, stage_3_1_draw, stage_3_1_tick, stage_3_1_lights,
       "jazzy.ogg", 0, 169, JUNGLE_DARK, STYLE_BY_WORLD},
      "stage_3_1",
@@ -75,12 +68,12 @@ mode_counts counts_of(const game_state *s) {
 } // namespace
 
 TEST_F(World3Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
-    for (const world3_row &r : ROWS)
+    for (const world_row &r : ROWS)
         expect_factory_looks(r.looks);
 }
 
 TEST_F(World3Test, EachSetupBuildsItsLayoutNumbersItsCoinsAndRegistersItsRestart) {
-    for (const world3_row &r : ROWS) {
+    for (const world_row &r : ROWS) {
         SCOPED_TRACE(r.looks.name);
         profile copy{};
         copy.world = 2;
@@ -109,8 +102,8 @@ TEST_F(World3Test, OnlyTheChainedRunNamesTheNextStageAndPlacesItsOwnObjects) {
     };
     for (const auto &c : cases)
         for (int32_t mode : {PLAY_MODE_NORMAL, PLAY_MODE_NEW_GAME_PLUS, PLAY_MODE_RUN}) {
-            const world3_row *row = nullptr;
-            for (const world3_row &r : ROWS)
+            const world_row *row = nullptr;
+            for (const world_row &r : ROWS)
                 if (r.looks.factory == c.factory) row = &r;
             ASSERT_NE(row, nullptr);
             SCOPED_TRACE(testing::Message() << row->looks.name << " mode " << mode);
@@ -207,13 +200,13 @@ TEST_F(World3Test, StageThreeOnesLastCoinAndTheRoomsFirstShareOneFlag) {
 }
 
 TEST_F(World3Test, EveryDrawAndLightsSlotSkipsPicturesThatFailedToLoad) {
-    expect_draws_skip_missing(
-        {stage_3_1_new, stage_3_2_new, stage_3_3_new, stage_3_4_new, stage_3_1_room_new},
-        {BMP_BG_JUNGLE, BMP_BG_BRUSH, BMP_BG_RIVER_FOREST, BMP_BG_CAVE, BMP_BG_PIPE_CASTLE,
-         BMP_TILESET, BMP_MASTER, BMP_BOSSES, BMP_FOREST_TEMPLE_SIGN, BMP_CLOUD_FACE,
-         BMP_WORLD3_UNLOCKED_MSG},
-        [](game_state *g) { // the bomber of 3-4 rides in, the devourer of 3-2 wakes
-            g->player.box.x = 1000.0f;
-            box_refresh(&g->player.box);
-        });
+    // The bomber of 3-4 rides in, the devourer of 3-2 wakes.
+    expect_draws_skip_missing(ROWS,
+                              {BMP_BG_JUNGLE, BMP_BG_BRUSH, BMP_BG_RIVER_FOREST, BMP_BG_CAVE,
+                               BMP_BG_PIPE_CASTLE, BMP_TILESET, BMP_MASTER, BMP_BOSSES,
+                               BMP_FOREST_TEMPLE_SIGN, BMP_CLOUD_FACE, BMP_WORLD3_UNLOCKED_MSG},
+                              [](game_state *g) {
+                                  g->player.box.x = 1000.0f;
+                                  box_refresh(&g->player.box);
+                              });
 }
