@@ -143,18 +143,6 @@ game_state *stage_5_3_new() {
 game_state *stage_5_4_new() {
     return standin_stage_new(music_desc_ragtime);
 }
-game_state *stage_6_1_new() {
-    return standin_stage_new(music_desc_icey);
-}
-game_state *stage_6_2_new() {
-    return standin_stage_new(music_desc_icey);
-}
-game_state *stage_6_3_new() {
-    return standin_stage_new(music_desc_underground);
-}
-game_state *stage_6_4_new() {
-    return standin_stage_new(music_desc_icey);
-}
 game_state *stage_7_1_new() {
     return standin_stage_new(music_desc_ragtime);
 }

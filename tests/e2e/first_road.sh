@@ -18,6 +18,10 @@
 #                                   player on node 3-1 is continued to the
 #                                   map; jump enters 3-1, where a light shaft
 #                                   is checked against the darkness, then quit
+#   first_road.sh BUILD_DIR world6  a slot with worlds 2 to 6 open and the
+#                                   player on node 6-1 is continued to the
+#                                   map; jump enters 6-1, whose pale sky is
+#                                   checked above the tree line, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -135,6 +139,16 @@ if [ "$scenario" = world3 ]; then
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '2,'
     elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 to 6 open (flags 7 to 11, the 1,843rd down to the 1,839th
+# numbers) and the current world 6: the map stands the player on node 6-1.
+if [ "$scenario" = world6 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '5,'
+    elif [ "$i" -ge 1839 ] && [ "$i" -le 1843 ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
@@ -436,6 +450,18 @@ is_night_sky() {
   [ "$hits" -ge 32000 ]
 }
 
+# Stage 6-1's sky, (204, 229, 255), over at least a quarter of the screen
+# above the tree line.
+is_ice_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x340+0+0 +repage -sample 480x170 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      r = $3; g = $4; b = $5
+      if (r >= 202 && r <= 206 && g >= 227 && g <= 231 && b >= 253) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 20400 ]
+}
+
 focus_game() {
   for _ in $(seq 100); do
     xdotool search --name vornhalt >/dev/null 2>&1 && break
@@ -696,7 +722,7 @@ press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ]; then
+    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ] || [ "$scenario" = world6 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -776,6 +802,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     held_until leaving_map x 0.3 not_map
     wait_for stage_3_1_shaft 15 is_lit_jungle
     echo "shaft $(px 257 238), beside it $(px 20 238)"
+  fi
+  if [ "$scenario" = world6 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_6_1_sky 15 is_ice_sky
+    echo "sky $(px 240 20)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

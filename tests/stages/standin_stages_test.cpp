@@ -91,7 +91,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
         music_desc_fn music;
     } cases[] = {{stage_7_1_new, music_desc_ragtime},
                  {stage_5_1_new, music_desc_ragtime},
-                 {stage_6_2_new, music_desc_icey},
+                 {stage_9_2_new, music_desc_athletic},
                  {castle_8_room_a_new, music_desc_castle},
                  {stage_9_5_new, music_desc_airship}};
     for (const auto &c : cases) {
