@@ -10,6 +10,7 @@
 #include "core/render.h"
 #include "core/state.h"
 #include "core/timer.h"
+#include "screens/stage_clear.h"
 #include "stages/world6/ice_world.h"
 #include "stages/world6/stage_6_2.h"
 #include "stages/world6/stage_6_4_rooms.h"
@@ -56,7 +57,30 @@ TEST_F(Stage64Test, TwoPipesLeadOnTheSmasherWaitsAtTheGateAndTheDragonCoinInItsP
         EXPECT_EQ(t->decoy_walls.bitmap[0], BMP_DECOY_ICE_POCKET);
         EXPECT_FLOAT_EQ(t->decoy_walls.box[0].w, 32.0f);
         EXPECT_FLOAT_EQ(t->decoy_walls.box[0].h, 48.0f);
+        ASSERT_EQ(t->world_coins.count, 1) << "the dragon coin in the pocket";
+        EXPECT_FLOAT_EQ(t->world_coins.box[0].x, 1768.0f);
+        EXPECT_FLOAT_EQ(t->world_coins.box[0].y, 56.0f);
     }
+}
+
+TEST_F(Stage64Test, TheSmasherFliesOutOfTheGateOncePastThreeFourTwoFour) {
+    build(stage_6_4_new);
+    frame(t, render);
+    // The player's right edge exactly on 3424 springs nothing; half a pixel on does.
+    const float x2s[] = {3424.0f, 3424.5f};
+    for (float x2 : x2s) {
+        SCOPED_TRACE(x2);
+        t->player.box.x = x2 - t->player.box.w;
+        t->player.box.y = 192.0f;
+        t->player.motion_x.speed = 0.0f;
+        box_refresh(&t->player.box);
+        ice_ceiling_tick(t);
+        EXPECT_EQ(t->smashers.count, x2 > 3424.0f ? 1 : 0);
+    }
+    ASSERT_EQ(t->smashers.count, 1);
+    EXPECT_FLOAT_EQ(t->smashers.box[0].x, 3456.0f);
+    EXPECT_FLOAT_EQ(t->smashers.box[0].y, 176.0f);
+    EXPECT_FLOAT_EQ(t->smashers.mx[0].speed, -6.0f);
 }
 
 TEST_F(Stage64Test, TheTreesFadeInMirroredAndTheTintIsDrawnClamped) {
@@ -138,4 +162,18 @@ TEST_F(Stage64Test, TheEndSectionsStepsMeltFasterHigherUpAndOnlyOnceInView) {
     EXPECT_LT(t->melt_blocks.box[1].w, 40.0f) << "384 is inside the first view";
     for (int k = 2; k < 6; k++)
         EXPECT_FLOAT_EQ(t->melt_blocks.box[k].w, 40.0f) << "out of view: " << k;
+}
+
+TEST_F(Stage64Test, TheEndSectionsTallyCountsStageSixFoursCoinsOutOfNine) {
+    const struct { int taken, percent; } cases[] = {{0, 0}, {1, 11}, {9, 100}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.taken);
+        profile copy{};
+        copy.world = 5;
+        copy.stage = 3;
+        for (int n = 0; n < c.taken; n++)
+            copy.coins[5][3][n] = 1;
+        StageTest::build(stage_6_4_room_goal_new, PLAY_MODE_NORMAL, &copy);
+        EXPECT_EQ(stage_clear_swag_percent(t), c.percent);
+    }
 }
