@@ -3,9 +3,32 @@
 // moves right, and the water rooms of 6-1 and 6-4 with their tide, followed
 // by the view both ways.
 #pragma once
+#include <cstdint>
+
+#include "level/goal.h"
+#include "stages/stage_frame.h"
 
 struct game_state;
 struct render_context;
+struct audio_context;
+
+// The settings of every ice-world state but the cave: the icy track, no
+// lights and no darkness, shown as stage 6-stage.
+constexpr stage_frame_desc ice_state_desc(void (*setup)(game_state *, render_context *,
+                                                        audio_context *),
+                                          void (*draw)(game_state *, render_context *),
+                                          void (*tick)(game_state *), int32_t stage) {
+    return {.setup = setup,
+            .draw = draw,
+            .tick = tick,
+            .lights = nullptr,
+            .music = music_desc_icey,
+            .darkness = {},
+            .level_style = STYLE_BY_WORLD,
+            .no_pause_tick = false,
+            .label_world = 6,
+            .label_stage = stage};
+}
 
 // How far above the level's top a jumping player may rise in the stages
 // with a ceiling.

@@ -39,18 +39,12 @@ constexpr float PIPE_X = 16.0f, PIPE_Y = 128.0f; // standing in the pocket
 
 constexpr int SNOW_ODDS = 30; // one frame in thirty on average
 
-const stage_frame_desc STAGE = {
-    .setup = stage_6_1_setup,
-    .draw = stage_6_1_draw,
-    .tick = stage_6_1_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .no_pause_tick = true,
-    .label_world = 6,
-    .label_stage = 1,
-};
+// The tick fills the pause slot itself.
+constexpr stage_frame_desc STAGE = [] {
+    stage_frame_desc d = ice_state_desc(stage_6_1_setup, stage_6_1_draw, stage_6_1_tick, 1);
+    d.no_pause_tick = true;
+    return d;
+}();
 } // namespace
 
 game_state *stage_6_1_new() {

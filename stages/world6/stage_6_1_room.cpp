@@ -14,17 +14,8 @@ constexpr const char *LAYOUT = "stage_6_1_room";
 constexpr float PICKUP_X = 208.0f, PICKUP_Y = 112.0f; // over the shelf
 constexpr float START_X = 48.0f, START_Y = 96.0f;     // under the ceiling pipe's mouth
 
-const stage_frame_desc ROOM = {
-    .setup = stage_6_1_room_setup,
-    .draw = ice_room_draw,
-    .tick = ice_room_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .label_world = 6,
-    .label_stage = 1,
-};
+constexpr stage_frame_desc ROOM =
+    ice_state_desc(stage_6_1_room_setup, ice_room_draw, ice_room_tick, 1);
 } // namespace
 
 game_state *stage_6_1_room_new() {

@@ -11,17 +11,8 @@
 namespace {
 constexpr const char *LAYOUT = "stage_6_2";
 
-const stage_frame_desc STAGE = {
-    .setup = stage_6_2_setup,
-    .draw = ice_trees_in_draw,
-    .tick = ice_ceiling_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .label_world = 6,
-    .label_stage = 2,
-};
+constexpr stage_frame_desc STAGE =
+    ice_state_desc(stage_6_2_setup, ice_trees_in_draw, ice_ceiling_tick, 2);
 } // namespace
 
 game_state *stage_6_2_new() {

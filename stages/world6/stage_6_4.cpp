@@ -26,17 +26,8 @@ constexpr float GOAL_PIPE_X = 2880.0f, GOAL_PIPE_Y = 240.0f;
 constexpr float POCKET_X = 1760.0f, POCKET_Y = 48.0f, POCKET_W = 32.0f, POCKET_H = 48.0f;
 constexpr float DRAGON_COIN_X = 1768.0f, DRAGON_COIN_Y = 56.0f;
 
-const stage_frame_desc STAGE = {
-    .setup = stage_6_4_setup,
-    .draw = ice_trees_in_draw,
-    .tick = ice_ceiling_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .label_world = 6,
-    .label_stage = 4,
-};
+constexpr stage_frame_desc STAGE =
+    ice_state_desc(stage_6_4_setup, ice_trees_in_draw, ice_ceiling_tick, 4);
 } // namespace
 
 game_state *stage_6_4_new() {

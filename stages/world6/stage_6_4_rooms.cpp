@@ -27,28 +27,10 @@ constexpr step_entry STEPS[] = {{224.0f, 176.0f, 0.1f},  {384.0f, 160.0f, 0.1f},
                                 {864.0f, 112.0f, 0.05f}, {1024.0f, 96.0f, 0.04f}};
 
 // Both rooms go on with 6-4's label: the tally and the run's caption name it.
-const stage_frame_desc TRAP = {
-    .setup = stage_6_4_room_trap_setup,
-    .draw = ice_room_draw,
-    .tick = ice_room_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .label_world = 6,
-    .label_stage = 4,
-};
-const stage_frame_desc GOAL = {
-    .setup = stage_6_4_room_goal_setup,
-    .draw = ice_room_draw,
-    .tick = ice_room_tick,
-    .lights = nullptr,
-    .music = music_desc_icey,
-    .darkness = {},
-    .level_style = STYLE_BY_WORLD,
-    .label_world = 6,
-    .label_stage = 4,
-};
+constexpr stage_frame_desc TRAP =
+    ice_state_desc(stage_6_4_room_trap_setup, ice_room_draw, ice_room_tick, 4);
+constexpr stage_frame_desc GOAL =
+    ice_state_desc(stage_6_4_room_goal_setup, ice_room_draw, ice_room_tick, 4);
 
 void room_begin(game_state *s, render_context *render, audio_context *audio, const char *layout,
                 float x, float y) {

@@ -244,12 +244,14 @@ void StageRoadTest::expect_secret_found(const secret_path &p) {
     enter_from_map(p.stage);
     ASSERT_NE(start(p.stage, s->profile), nullptr);
     put(p.pipe_x, p.pipe_y);
-    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
+    if (p.down) stage_in.hold(ACTION_DOWN);
+    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player enters it";
     ASSERT_EQ(st->phase, PHASE_FADE_OUT);
     ASSERT_EQ(st->next, p.room);
 
     ASSERT_NE(start(p.room, st->profile), nullptr);
-    EXPECT_EQ(level_restart_factory(), p.stage) << "the room keeps the stage's restart";
+    EXPECT_EQ(level_restart_factory(), p.room_restart ? p.room_restart : p.stage)
+        << "the room keeps the stage's restart or registers its own";
     for (int f = 0; f < 90; f++) // the pickup hops out and lands
         frame(st, render);
     ASSERT_EQ(st->unlock_pickups.count, 1);

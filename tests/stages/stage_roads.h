@@ -59,10 +59,14 @@ class StageRoadTest : public MapTest {
     // room follows; it keeps the stage's restart; its pickup sets flag with
     // the banner msg; from goal_x, goal_y right to its goal, the tally clears
     // the stage; the next map pops the optional node in.
+    // A pipe entered by holding down has down set; a room that restarts
+    // itself names its own factory as room_restart.
     struct secret_path {
         state_factory stage, room, node;
         float pipe_x, pipe_y, goal_x, goal_y;
         int32_t world, stage_index, flag, msg;
+        bool down = false;
+        state_factory room_restart = nullptr;
     };
     void expect_secret_found(const secret_path &p);
     // A beam search from the started state over held keys, a few frames a

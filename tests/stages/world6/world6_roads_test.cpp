@@ -109,47 +109,23 @@ TEST_F(World6RunTest, TheChainedRunGoesFromSixOneThroughTheEndSectionAndSixTwoTo
 }
 
 TEST_F(World6RoadTest, TheSecretOfSixOneOpensNodeSixTwoOnTheNextMap) {
-    enter_from_map(stage_6_1_new);
-    ASSERT_NE(start(stage_6_1_new, s->profile), nullptr);
-    frame(st, render);  // the first tick offers the pause
-    put(20.0f, 128.0f); // on the pipe in the pocket
-    stage_in.hold(ACTION_DOWN);
-    EXPECT_GT(frames_in_main(200), 0);
-    ASSERT_EQ(st->phase, PHASE_FADE_OUT);
-    ASSERT_EQ(st->next, stage_6_1_room_new);
-
-    ASSERT_NE(start(stage_6_1_room_new, st->profile), nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_6_1_room_new) << "a death restarts the room";
-    EXPECT_EQ(state_shown_stage(st), 1);
-    for (int f = 0; f < 90; f++) // the pickup hops out and lands
-        frame(st, render);
-    ASSERT_EQ(st->unlock_pickups.count, 1);
-    put(st->unlock_pickups.box[0].x, st->unlock_pickups.box[0].y2);
-    st->sounds.count = 0;
-    st->tick[PHASE_MAIN](st);
-    EXPECT_EQ(st->profile.flags[PFLAG_SECRET + 5], 1);
-    EXPECT_EQ(st->banner_bitmap, BMP_WORLD6_UNLOCKED_MSG);
-    bool cue = false;
-    for (int i = 0; i < st->sounds.count; i++)
-        cue |= st->sounds.ids[i] == SND_INV;
-    EXPECT_TRUE(cue);
-    put(290.0f, 208.0f); // on the goal slab
-    stage_in.hold(ACTION_RIGHT);
-    EXPECT_GT(frames_in_main(120), 0);
-    ASSERT_EQ(st->phase, PHASE_SCRIPTED);
-    ASSERT_TRUE(run_out(3000));
-    EXPECT_EQ(st->next, map_new);
-    EXPECT_EQ(st->profile.world, 5);
+    // Down on the pipe in the pocket behind the false wall; the goal slab.
+    secret_path p = {stage_6_1_new,
+                     stage_6_1_room_new,
+                     stage_6_2_new,
+                     20.0f,
+                     128.0f,
+                     290.0f,
+                     208.0f,
+                     5,
+                     0,
+                     PFLAG_SECRET + 5,
+                     BMP_WORLD6_UNLOCKED_MSG};
+    p.down = true;
+    p.room_restart = stage_6_1_room_new;
+    expect_secret_found(p);
+    EXPECT_EQ(st->profile.world, 5) << "the room leaves the profile on 6-1";
     EXPECT_EQ(st->profile.stage, 0);
-    EXPECT_EQ(st->profile.stage_clear[5][0], 1) << "the room clears 6-1";
-    EXPECT_TRUE(slot_written());
-
-    next_map(st->profile);
-    EXPECT_EQ(s->profile.flags[PFLAG_SECRET + 5], 2);
-    bool found = false;
-    for (int i = 0; i < s->map_nodes.count; i++)
-        found |= s->map_nodes.factory[i] == stage_6_2_new;
-    EXPECT_TRUE(found);
 }
 
 TEST_F(World6RoadTest, TheGarlicOfSixThreeTurnsItsGoalIntoKrobbsUnlock) {
