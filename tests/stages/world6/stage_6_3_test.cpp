@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "level/draw.h"
 #include "level/player.h"
 #include "tests/stages/draw_recorder.h"
 #include "tests/stages/stage_fixture.h"
@@ -107,6 +108,30 @@ TEST_F(Stage63Test, AJumpNeverCarriesThePlayerAboveTheCeiling) {
             EXPECT_FLOAT_EQ(t->player.box.y, -8.0f) << c.y;
         }
     }
+}
+
+namespace {
+// How far the coins' animations have run, summed.
+long coin_steps(const game_state *s) {
+    long n = 0;
+    for (int i = 0; i < s->coins.count; i++)
+        n += s->coins.sprite[i].anim.frame * 256L + s->coins.sprite[i].anim.tick;
+    return n;
+}
+} // namespace
+
+TEST_F(Stage63Test, DrawnTwiceTheSpritesStillStepOnceAFrame) {
+    build();
+    t->camera.view[0].x = 1500.0f; // coins 1 and 8 in view
+    t->camera.offset_x[0] = -1500.0f;
+    al_set_target_bitmap(render->screen);
+    render->anim_step = 1;
+    const long before = coin_steps(t);
+    level_draw(t, render);
+    const long once = coin_steps(t) - before;
+    ASSERT_GT(once, 0);
+    stage_6_3_draw(t, render);
+    EXPECT_EQ(coin_steps(t) - before, 2 * once) << "one step from each frame's draw";
 }
 
 TEST_F(Stage63Test, TheLevelIsDrawnUnderTheIceCaveAndAgainAtItsPlaceWithTheGarlicOnTop) {
