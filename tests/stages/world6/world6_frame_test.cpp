@@ -15,6 +15,7 @@
 #include "stages/world6/stage_6_3.h"
 #include "stages/world6/stage_6_4.h"
 #include "stages/world6/stage_6_4_rooms.h"
+#include "tests/stages/draw_recorder.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
@@ -164,6 +165,19 @@ TEST_F(World6Test, OnlyTheChainedRunNamesTheNextStageAndThePipesAndGarlicFollowT
             EXPECT_EQ(t->exit_next, mode == PLAY_MODE_RUN ? row->run_next : nullptr);
             EXPECT_EQ(t->warp_pipes.count, mode == PLAY_MODE_RUN ? c.pipes_run : c.pipes_outside);
         }
+}
+
+TEST_F(World6Test, EveryDrawSkipsThePicturesThatFailedToLoad) {
+    for (const world6_row &r : ROWS) {
+        SCOPED_TRACE(r.looks.name);
+        ASSERT_NE(build(r.looks.factory), nullptr);
+        frame(t, render);
+        al_set_target_bitmap(render->screen);
+        draw_recorder rec;
+        t->draw[PHASE_MAIN](t, render);
+        if (t->lights) t->lights(t, render);
+        EXPECT_TRUE(rec.calls.empty()) << "no backdrop, cave or tree line drawn";
+    }
 }
 
 TEST_F(World6Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) {
