@@ -57,6 +57,10 @@ void actor_garlic_update(game_state *s) {
 void actor_garlic_draw(render_context *render, float ox, float oy) {
     food_draw(garlic, render, BMP_GARLIC, ox, oy);
 }
+void actor_garlic_reset() {
+    garlic = {};
+}
+
 const actor_garlic_statics &actor_garlic_peek() {
     return garlic;
 }

@@ -34,3 +34,5 @@ void actor_garlic_spawn(game_state *state, float x, float y);
 void actor_garlic_update(game_state *state);
 void actor_garlic_draw(render_context *render, float offset_x, float offset_y);
 const actor_garlic_statics &actor_garlic_peek();
+// Hidden, as at program start; for tests.
+void actor_garlic_reset();

@@ -50,6 +50,12 @@
 #include "stages/world5/stage_5_3.h"
 #include "stages/world5/stage_5_3_room.h"
 #include "stages/world5/stage_5_4.h"
+#include "stages/world6/stage_6_1.h"
+#include "stages/world6/stage_6_1_room.h"
+#include "stages/world6/stage_6_2.h"
+#include "stages/world6/stage_6_3.h"
+#include "stages/world6/stage_6_4.h"
+#include "stages/world6/stage_6_4_rooms.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -98,6 +104,15 @@ const bench_state BENCH_STATES[] = {
     {"stage 5-3", stage_5_3_new, true, true, 4, 2},
     {"room 5-3", stage_5_3_room_new, true, true, 4, 2},
     {"stage 5-4", stage_5_4_new, true, true, 4, 3},
+    // World 6: the snow and melting ice of 6-1, the twice-drawn level and
+    // 275 ice-cave copies of 6-3, the water of the three rooms.
+    {"stage 6-1", stage_6_1_new, true, true, 5, 0},
+    {"room 6-1", stage_6_1_room_new, true, true, 5, 0},
+    {"stage 6-3", stage_6_3_new, true, true, 5, 2},
+    {"stage 6-4", stage_6_4_new, true, true, 5, 3},
+    {"trap 6-4", stage_6_4_room_trap_new, true, true, 5, 3},
+    {"end 6-4", stage_6_4_room_goal_new, true, true, 5, 3},
+    {"stage 6-2", stage_6_2_new, true, true, 5, 1},
     // Castle 6-5 lays 275 ice-cave copies a frame, 7-5 a sky of 270 lines.
     {"castle 5-5", castle_5_new, true, true, 4, 4},
     {"castle 6-5", castle_6_new, true, true, 5, 4},

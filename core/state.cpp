@@ -17,6 +17,14 @@ void state_goto(game_state *state, state_factory factory) {
     state->next = factory;
 }
 
+int32_t state_shown_world(const game_state *state) {
+    return state->label_world ? state->label_world : state->profile.world + 1;
+}
+
+int32_t state_shown_stage(const game_state *state) {
+    return state->label_stage ? state->label_stage : state->profile.stage + 1;
+}
+
 void state_quit(game_state *state) {
     state_goto(state, nullptr);
 }

@@ -220,6 +220,10 @@ struct game_state {
     int32_t clear_timer;
     ::timer stage_clear_timer; // the tally's closing wait; only the tally ticks it
     int32_t level_style;
+    // The stage number the pause text and the tally print, where a chained
+    // run passes through stages out of the profile's order; 0 takes them from
+    // the profile.
+    int32_t label_world, label_stage; // counted from 1
 
     // the world map's nodes; empty in every other state
     map_node_pool map_nodes;
@@ -234,6 +238,10 @@ game_state *state_alloc();
 void state_free(game_state *state);
 // Ends the state after its fade-out with factory as the successor.
 void state_goto(game_state *state, state_factory factory);
+// The world and stage numbers, counted from 1, that the state shows as its
+// own: its label where one is set, else the profile copy's place.
+int32_t state_shown_world(const game_state *state);
+int32_t state_shown_stage(const game_state *state);
 // Ends the state after its fade-out; the program ends after it.
 void state_quit(game_state *state);
 // The minimal state: draws nothing, ends the program when quit is held.

@@ -35,6 +35,10 @@
 #include "stages/world5/stage_5_2.h"
 #include "stages/world5/stage_5_3.h"
 #include "stages/world5/stage_5_4.h"
+#include "stages/world6/stage_6_1.h"
+#include "stages/world6/stage_6_2.h"
+#include "stages/world6/stage_6_3.h"
+#include "stages/world6/stage_6_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -179,8 +179,8 @@ void pause_draw(game_state *state, render_context *render) {
     if (!render->font) return;
     const music_desc &m = state->music;
     char text[1024];
-    snprintf(text, sizeof text, "World %d-%d music:\n%s\n%s\n%s", state->profile.world + 1,
-             state->profile.stage + 1, or_empty(m.full_title), or_empty(m.credit),
+    snprintf(text, sizeof text, "World %d-%d music:\n%s\n%s\n%s", state_shown_world(state),
+             state_shown_stage(state), or_empty(m.full_title), or_empty(m.credit),
              or_empty(m.note));
     al_draw_multiline_text(render->font, al_map_rgba_f(a, a, a, a), 2, 200, 474, 10,
                            ALLEGRO_ALIGN_LEFT, text);

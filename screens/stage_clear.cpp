@@ -255,10 +255,10 @@ void stage_clear_draw(game_state *s, render_context *render) {
         al_draw_line(cx - UNDERLINE_SPAN * hw, cy + UNDERLINE_DY, cx + UNDERLINE_SPAN * hw,
                      cy + UNDERLINE_DY, al_map_rgba_f(f, f, f, f), LINE_THICKNESS);
     }
-    const profile &p = s->profile;
     char line[64];
     if (t.title_shown) {
-        snprintf(line, sizeof line, "World %d-%d Complete", p.world + 1, p.stage + 1);
+        snprintf(line, sizeof line, "World %d-%d Complete", state_shown_world(s),
+                 state_shown_stage(s));
         text(render, cx, cy + TITLE_DY, ALLEGRO_ALIGN_CENTRE, line);
     }
     const float left = cx - hw + TEXT_INSET, right = cx + hw - TEXT_INSET;
@@ -297,7 +297,8 @@ void stage_clear_draw_run(game_state *s, render_context *render) {
     const profile &p = s->profile;
     if (t.fade > BOX_FROM) {
         char line[64];
-        snprintf(line, sizeof line, "World %d-%d Complete!", p.world + 1, p.stage + 1);
+        snprintf(line, sizeof line, "World %d-%d Complete!", state_shown_world(s),
+                 state_shown_stage(s));
         text(render, cx, cy, ALLEGRO_ALIGN_CENTRE, line);
     }
     if (t.values_shown)

@@ -44,6 +44,8 @@ game_state *stage_frame_new(const stage_frame_desc *desc) {
     if (desc->music) desc->music(&s->music);
     s->darkness = desc->darkness;
     s->level_style = desc->level_style;
+    s->label_world = desc->label_world;
+    s->label_stage = desc->label_stage;
     return s;
 }
 
@@ -80,8 +82,13 @@ void draw_flipped(render_context *render, int32_t id, float x, float y) {
 }
 
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint) {
+    draw_tinted_flagged(render, id, x, y, tint, 0);
+}
+
+void draw_tinted_flagged(render_context *render, int32_t id, float x, float y, color tint,
+                         int flags) {
     if (ALLEGRO_BITMAP *b = render_bitmap(render, id))
-        stage_draws.tinted(b, clamped(tint), x, y, 0);
+        stage_draws.tinted(b, clamped(tint), x, y, flags);
 }
 
 void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], const float dst[4],

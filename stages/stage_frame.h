@@ -28,6 +28,10 @@ struct stage_frame_desc {
     color darkness;             // all 0 for none
     int32_t level_style;        // STYLE_BY_WORLD, STYLE_CAVE or STYLE_CASTLE
     bool no_pause_tick = false; // tick slot 1 left empty: the stage's tick fills it itself
+    // The number the pause text and the tally show, counted from 1, where the
+    // chained run reaches the stage out of its map order; 0 shows the
+    // profile's place.
+    int32_t label_world = 0, label_stage = 0;
 };
 
 // A zeroed state with the stage's slots, the shared ones (level input, the
@@ -68,6 +72,9 @@ void draw_flipped(render_context *render, int32_t id, float x, float y);
 // A picture at (x, y) under a tint, each channel held to 0..1
 // (color_clamp01); nothing when it failed to load.
 void draw_tinted(render_context *render, int32_t id, float x, float y, color tint);
+// The same with Allegro's drawing flags.
+void draw_tinted_flagged(render_context *render, int32_t id, float x, float y, color tint,
+                         int flags);
 // The source rectangle (sx, sy, sw, sh) of a picture stretched onto the
 // destination (dx, dy, dw, dh) under a tint held to 0..1; nothing when the
 // picture failed to load.

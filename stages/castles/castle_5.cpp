@@ -13,7 +13,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "screens/scene_letter.h"
-#include "stages/standin_stages.h"
+#include "stages/world6/stage_6_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_5";

@@ -26,6 +26,10 @@
 #                                   player on node 5-1 is continued to the
 #                                   map; jump enters 5-1, whose sunset sky is
 #                                   checked line by line, then quit
+#   first_road.sh BUILD_DIR world6  a slot with worlds 2 to 6 open and the
+#                                   player on node 6-1 is continued to the
+#                                   map; jump enters 6-1, whose pale sky is
+#                                   checked above the tree line, then quit
 #   first_road.sh BUILD_DIR settings title -> settings -> return -> exit
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
@@ -127,47 +131,18 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
-# World 2 open (flag 7, the 1,843rd number) and the current world 2 (the
-# 2nd), stage 0: the map stands the player on node 2-1.
-if [ "$scenario" = world2 ]; then
+# A slot on node N-1 with worlds 2 to N open: the current world N (index
+# N-1, the 2nd number), stage 0; the open flags 7 to N+5 are stored last
+# first, from the 1,843rd number down to the (1,845-N)th.
+world_slot() {
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
-    if [ "$i" -eq 2 ] || [ "$i" -eq 1843 ]; then printf '1,'; else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
-# Worlds 2 and 3 open (flags 7 and 8, the 1,843rd and 1,842nd numbers: the
-# flags are stored last first) and the current world 3: the map stands the
-# player on node 3-1.
-if [ "$scenario" = world3 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then printf '2,'
-    elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    if [ "$i" -eq 2 ]; then printf '%d,' $(($1 - 1))
+    elif [ "$i" -ge $((1845 - $1)) ] && [ "$i" -le 1843 ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
-# Worlds 2 to 5 open (flags 7 to 10, the 1,843rd to 1,840th numbers) and the
-# current world 5 (world index 4): the map stands the player on node 5-1.
-if [ "$scenario" = world5 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then printf '4,'
-    elif [ "$i" -ge 1840 ] && [ "$i" -le 1843 ]; then printf '1,'
-    else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
-
-# Worlds 2 to 4 open (flags 7 to 9, stored last first: the 1,843rd down to
-# the 1,841st numbers) and the current world 4 (the 2nd number is 3), stage
-# 0: the map stands the player on node 4-1.
-if [ "$scenario" = world4 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then printf '3,'
-    elif [ "$i" -ge 1841 ] && [ "$i" -le 1843 ]; then printf '1,'
-    else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
+}
+case "$scenario" in world[2-9]) world_slot "${scenario#world}" ;; esac
 
 # The game mounts res.big from its working directory and writes its logs there.
 ln -s "$build/res.big" "$run/res.big"
@@ -484,6 +459,18 @@ is_sunset_sky() {
   [ "$hits" -ge 19200 ]
 }
 
+# Stage 6-1's sky, (204, 229, 255), over at least a quarter of the screen
+# above the tree line.
+is_ice_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x340+0+0 +repage -sample 480x170 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      r = $3; g = $4; b = $5
+      if (r >= 202 && r <= 206 && g >= 227 && g <= 231 && b >= 253) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 20400 ]
+}
+
 focus_game() {
   for _ in $(seq 100); do
     xdotool search --name vornhalt >/dev/null 2>&1 && break
@@ -743,9 +730,8 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-    [ "$scenario" = world3 ] || [ "$scenario" = world4 ] || [ "$scenario" = castle7 ] ||
-    [ "$scenario" = world5 ]; then
+case "$scenario" in continue | stage_1_2 | castle | castle7 | world[2-9]) continued=1 ;; *) continued=0 ;; esac
+if [ "$continued" = 1 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -834,6 +820,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     held_until leaving_map x 0.3 not_map
     wait_for stage_5_1_sky 15 is_sunset_sky
     echo "sky at y 10 $(px 240 10), at y 100 $(px 240 100)"
+  fi
+  if [ "$scenario" = world6 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_6_1_sky 15 is_ice_sky
+    echo "sky $(px 240 20)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

@@ -13,6 +13,9 @@
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world3/stage_3_2.h"
+#include "stages/world6/stage_6_2.h"
+#include "stages/world6/stage_6_3.h"
+#include "stages/world6/stage_6_4.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

@@ -66,6 +66,12 @@
 #include "stages/world5/stage_5_3.h"
 #include "stages/world5/stage_5_3_room.h"
 #include "stages/world5/stage_5_4.h"
+#include "stages/world6/stage_6_1.h"
+#include "stages/world6/stage_6_1_room.h"
+#include "stages/world6/stage_6_2.h"
+#include "stages/world6/stage_6_3.h"
+#include "stages/world6/stage_6_4.h"
+#include "stages/world6/stage_6_4_rooms.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -128,6 +134,14 @@ const state_factory ENTRIES[] = {
     stage_5_3_new,
     stage_5_3_room_new,
     stage_5_4_new,
+    // World 6.
+    stage_6_1_new,
+    stage_6_1_room_new,
+    stage_6_3_new,
+    stage_6_4_new,
+    stage_6_4_room_trap_new,
+    stage_6_4_room_goal_new,
+    stage_6_2_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

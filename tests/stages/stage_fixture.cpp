@@ -14,12 +14,12 @@
 #include "screens/pause.h"
 #include "screens/title.h"
 
-void expect_shared_slots(const game_state *f) {
+void expect_shared_slots(const game_state *f, bool paused_tick) {
     EXPECT_EQ(f->input[PHASE_MAIN], level_input);
     EXPECT_EQ(f->input[PHASE_PAUSED], pause_input);
     EXPECT_EQ(f->draw[PHASE_PAUSED], pause_draw);
     EXPECT_EQ(f->draw[PHASE_FADE_IN], state_draw_fade_in);
-    EXPECT_EQ(f->tick[PHASE_PAUSED], pause_tick);
+    EXPECT_EQ(f->tick[PHASE_PAUSED], paused_tick ? pause_tick : nullptr);
     EXPECT_EQ(f->end, level_end_capture);
     EXPECT_EQ(f->input[PHASE_SCRIPTED], nullptr);
     for (int p : {PHASE_SCRIPTED, PHASE_FADE_OUT})
@@ -49,7 +49,7 @@ void expect_factory_looks(const stage_looks &r) {
     EXPECT_EQ(f->darkness.b, r.dark.b);
     EXPECT_EQ(f->darkness.a, r.dark.a);
     EXPECT_EQ(f->level_style, r.style);
-    expect_shared_slots(f);
+    expect_shared_slots(f, r.paused_tick);
     state_free(f);
 }
 

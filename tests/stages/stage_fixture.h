@@ -14,8 +14,9 @@
 #include "tests/level/level_fixture.h"
 #include "tests/screens/screen_input.h"
 
-// The slots every stage factory fills alike, the stage's own aside.
-void expect_shared_slots(const game_state *state);
+// The slots every stage factory fills alike, the stage's own aside; with
+// paused_tick false the pause's tick slot is left for the stage to fill.
+void expect_shared_slots(const game_state *state, bool paused_tick = true);
 
 // A stage factory's own slots and looks, as a world's table gives them.
 struct stage_looks {
@@ -29,6 +30,7 @@ struct stage_looks {
     double loop_start, loop_end;
     color dark;
     int32_t style;
+    bool paused_tick = true; // false: the stage's tick fills the pause slot itself
 };
 // A state from the factory of r carries r's slots and looks and the shared slots.
 void expect_factory_looks(const stage_looks &r);

@@ -240,18 +240,19 @@ void StageRoadTest::expect_route_leads_on(state_factory stage, int32_t world, in
     EXPECT_FALSE(slot_written());
 }
 
-void StageRoadTest::expect_secret_found(const secret_path &p, bool hold_down) {
+void StageRoadTest::expect_secret_found(const secret_path &p) {
     enter_from_map(p.stage);
     ASSERT_NE(start(p.stage, s->profile), nullptr);
     put(p.pipe_x, p.pipe_y);
-    if (hold_down) stage_in.hold(ACTION_DOWN);
-    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player stands on it";
+    if (p.down) stage_in.hold(ACTION_DOWN);
+    EXPECT_NEAR(frames_in_main(200), 60, 2) << "a second after the player enters it";
     stage_in.hold(ACTION_DOWN, false);
     ASSERT_EQ(st->phase, PHASE_FADE_OUT);
     ASSERT_EQ(st->next, p.room);
 
     ASSERT_NE(start(p.room, st->profile), nullptr);
-    EXPECT_EQ(level_restart_factory(), p.stage) << "the room keeps the stage's restart";
+    EXPECT_EQ(level_restart_factory(), p.room_restart ? p.room_restart : p.stage)
+        << "the room keeps the stage's restart or registers its own";
     for (int f = 0; f < 90; f++) // the pickup hops out and lands
         frame(st, render);
     ASSERT_EQ(st->unlock_pickups.count, 1);

@@ -55,17 +55,20 @@ class StageRoadTest : public MapTest {
     void expect_route_leads_on(state_factory stage, int32_t world, int32_t stage_index,
                                const char *route, state_factory next);
     // A stage's secret as a player finds it: entered from its node, the
-    // player stands on the pipe at pipe_x, pipe_y (holding down when
-    // hold_down: a pipe, not a door) and a second later the room follows; it keeps the stage's
-    // restart; its pickup sets flag with the banner msg; from goal_x, goal_y right to its goal, the
-    // tally clears the stage and the slot holds the clear and the flag; the next map pops the
-    // optional node in.
+    // player stands on the pipe at pipe_x, pipe_y and a second later the
+    // room follows; it keeps the stage's restart; its pickup sets flag with
+    // the banner msg; from goal_x, goal_y right to its goal, the tally clears
+    // the stage and the slot holds the clear and the flag; the next map pops the optional node in.
+    // A pipe entered by holding down has down set; a room that restarts
+    // itself names its own factory as room_restart.
     struct secret_path {
         state_factory stage, room, node;
         float pipe_x, pipe_y, goal_x, goal_y;
         int32_t world, stage_index, flag, msg;
+        bool down = false;
+        state_factory room_restart = nullptr;
     };
-    void expect_secret_found(const secret_path &p, bool hold_down = false);
+    void expect_secret_found(const secret_path &p);
     // A beam search from the started state over held keys, a few frames a
     // choice, keeping the best states by score (below -1e8 dead, above 1e8
     // at the goal), and with a lookahead only those that live through that

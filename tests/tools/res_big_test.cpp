@@ -125,7 +125,8 @@ TEST_F(archive_fixture, PicturesHaveTheSizesTheScreensNeed) {
                    strcmp(f, "bgPlodds.png") == 0) {
             continue; // world 5's bands, in their own test
         } else if ((strncmp(f, "back", 4) == 0 || strncmp(f, "bg", 2) == 0) &&
-                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0) {
+                   strcmp(f, "bgBrush.png") != 0 && strcmp(f, "bgRiverForest.png") != 0 &&
+                   strcmp(f, "bgTrees.png") != 0) {
             bitmap_ptr b(f);
             EXPECT_TRUE(b.w() >= 480 && b.h() >= 270) << f;
         }
@@ -337,6 +338,43 @@ TEST_F(archive_fixture, WorldFivesBandsAndPipeSectionsFitWhereItsStagesDrawThem)
     EXPECT_GT(pipe.alpha(16, 16), 0.99f);
     const ALLEGRO_COLOR c = al_get_pixel(pipe.b, 20, 16);
     EXPECT_GT(c.g, c.r + 0.2f) << "green";
+}
+
+TEST_F(archive_fixture, TheIceWorldsPicturesCoverExactlyWhatTheyAreDrawnOver) {
+    // The decoys are drawn whole at their boxes: the false wall of 6-1, the
+    // pocket of 6-4 and the ledge gap of 6-3, each in the ice tiles' colour.
+    bitmap_ptr tiles("tileset.png");
+    ASSERT_NE(tiles.b, nullptr);
+    const ALLEGRO_COLOR ice = al_get_pixel(tiles.b, 851 + 8, 341 + 12);
+    const struct {
+        const char *file;
+        int w, h;
+    } decoys[] = {{"decoyIceWall.png", 64, 64},
+                  {"decoyIcePocket.png", 32, 48},
+                  {"decoySmallIceWall.png", 48, 48}};
+    for (const auto &d : decoys) {
+        bitmap_ptr b(d.file);
+        ASSERT_NE(b.b, nullptr) << d.file;
+        EXPECT_TRUE(b.w() == d.w && b.h() == d.h) << d.file;
+        const ALLEGRO_COLOR c = al_get_pixel(b.b, 8, 12);
+        EXPECT_NEAR(c.r, ice.r, 0.01f) << d.file;
+        EXPECT_NEAR(c.b, ice.b, 0.01f) << d.file;
+        EXPECT_GT(b.alpha(d.w - 1, d.h - 1), 0.99f) << d.file;
+    }
+    // 6-3's garlic is drawn whole at its 16 x 16 pickup: a white bulb.
+    bitmap_ptr garlic("garlic.png");
+    ASSERT_NE(garlic.b, nullptr);
+    EXPECT_TRUE(garlic.w() == 16 && garlic.h() == 16);
+    EXPECT_GT(al_get_pixel(garlic.b, 5, 10).r, 0.95f);
+    EXPECT_EQ(garlic.alpha(0, 0), 0.0f);
+    // The tree line is drawn at y 177: trees on clear sky down to y 270.
+    bitmap_ptr trees("bgTrees.png");
+    ASSERT_NE(trees.b, nullptr);
+    EXPECT_GE(trees.w(), 511);
+    EXPECT_EQ(trees.h(), 93);
+    EXPECT_EQ(trees.alpha(0, 0), 0.0f) << "the sky shows above the trees";
+    for (int x : {0, 255, 510})
+        EXPECT_GT(trees.alpha(x, 90), 0.99f) << x;
 }
 
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {

@@ -58,6 +58,13 @@ constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 // bushes are drawn from a 957 by 60 strip of their picture.
 constexpr int ICE_CAVE_TILE = 64;
 constexpr int BUSHES_W = 960, BUSHES_H = 60;
+// The ice world's decoys take the sheet's ice cell (851, 341).
+constexpr int ICE_TILE_COL = 50, ICE_TILE_ROW = 20;
+constexpr int GARLIC_SIZE = 16; // drawn whole at its pickup's box
+// The ice world's tree line is drawn at y 177 over the sky: trees on
+// transparency reaching the screen's bottom, a little wider than the screen
+// so the mirrored copy still covers it at its 30-px parallax.
+constexpr int TREES_W = 640, TREES_H = 93;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -137,6 +144,19 @@ void paint_ice_cave_tile() {
         al_draw_line(x, y + 6.0f, x + 10.0f, y + 12.0f, al_map_rgb(35, 70, 110), 1.0f);
     }
     al_draw_filled_rectangle(0, n - 4.0f, n, n, al_map_rgb(55, 100, 145));
+}
+
+// Dark firs of three heights standing on a band of ground along the bottom.
+void paint_tree_line() {
+    const float h = TREES_H;
+    const ALLEGRO_COLOR fir = al_map_rgb(30, 75, 60), snow = al_map_rgb(235, 245, 255);
+    for (int k = 0; k * 24 < TREES_W + 24; k++) {
+        const float x = 24.0f * static_cast<float>(k) + 12.0f;
+        const float top = 10.0f + 14.0f * static_cast<float>(k % 3);
+        al_draw_filled_triangle(x - 14.0f, h - 8.0f, x + 14.0f, h - 8.0f, x, top, fir);
+        al_draw_filled_triangle(x - 4.0f, top + 8.0f, x + 4.0f, top + 8.0f, x, top, snow);
+    }
+    al_draw_filled_rectangle(0, h - 10.0f, TREES_W, h, al_map_rgb(40, 60, 70));
 }
 
 // A row of dark round bushes along the bottom, clear sky above them.
@@ -298,20 +318,22 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
     return bmp;
 }
 
+// One cell of the tile sheet at (x, y). Regions of the sheet get their own
+// ground colours; a dot pattern tells neighbouring tiles apart.
+void paint_tile_cell(float x, float y, int col, int row) {
+    const float hue = static_cast<float>((row / 7) * 47 + (col / 7) * 23 % 360);
+    paint_block(x, y, 16, 16, paint_hue(hue, 0.45f, 0.65f));
+    if (row % 2 == 0)
+        al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
+    const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f,
+                dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
+    al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
+}
+
 void paint_tileset() {
     for (int row = 0; row < TILESET_ROWS; row++)
-        for (int col = 0; col < TILESET_COLS; col++) {
-            const float x = 1.0f + 17.0f * col, y = 1.0f + 17.0f * row;
-            // Regions of the sheet get their own ground colours; a dot pattern
-            // tells neighbouring tiles apart.
-            const float hue = static_cast<float>((row / 7) * 47 + (col / 7) * 23 % 360);
-            paint_block(x, y, 16, 16, paint_hue(hue, 0.45f, 0.65f));
-            if (row % 2 == 0)
-                al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
-            const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f,
-                        dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
-            al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
-        }
+        for (int col = 0; col < TILESET_COLS; col++)
+            paint_tile_cell(1.0f + 17.0f * col, 1.0f + 17.0f * row, col, row);
     // The world map's frame is a window onto the stage information behind it:
     // its tile is a faint pane of glass with a light rim, replacing the block.
     int op, src, dst;
@@ -422,6 +444,50 @@ ALLEGRO_BITMAP *paint_desert_silhouette() {
     return bmp;
 }
 
+// A decoy wall is drawn whole over its box: each covers exactly the alcove
+// or pocket it hides, the ice ones in the colours of the ice tiles around
+// them, the sand ones in the desert's hue (4-3's reaches its pit down to the
+// level's bottom), the rest 64 x 128.
+ALLEGRO_BITMAP *paint_decoy(const char *file) {
+    enum look { HASHED, ICE, SAND };
+    struct decoy {
+        const char *file;
+        int w, h;
+        look kind;
+    };
+    static const decoy DECOYS[] = {{"decoyBrickWall.png", 64, 64, HASHED},
+                                   {"decoyBlueRockWall.png", 64, 64, HASHED},
+                                   {"decoySandWall.png", 64, 48, SAND},
+                                   {"decoySandWall2.png", 64, 64, SAND},
+                                   {"decoyIceWall.png", 64, 64, ICE},
+                                   {"decoyIcePocket.png", 32, 48, ICE},
+                                   {"decoySmallIceWall.png", 48, 48, ICE}};
+    decoy d = {file, 64, 128, HASHED};
+    for (const decoy &k : DECOYS)
+        if (strcmp(file, k.file) == 0) d = k;
+    ALLEGRO_BITMAP *bmp = canvas_new(d.w, d.h);
+    if (!bmp) return nullptr;
+    const float h = d.kind == SAND ? SAND_HUE : static_cast<float>(name_hash(file) % 360);
+    const ALLEGRO_COLOR hue = paint_hue(h, 0.4f, 0.6f);
+    for (int y = 0; y < d.h; y += 16)
+        for (int x = 0; x < d.w; x += 16) {
+            if (d.kind == ICE)
+                paint_tile_cell(static_cast<float>(x), static_cast<float>(y), ICE_TILE_COL,
+                                ICE_TILE_ROW);
+            else
+                paint_block(x, y, 16, 16, hue);
+        }
+    return bmp;
+}
+
+// Stage 6-3's garlic: a white bulb with a pointed top.
+void paint_garlic() {
+    const float c = GARLIC_SIZE * 0.5f;
+    al_draw_filled_ellipse(c, c + 2.0f, 6.5f, 5.5f, WHITE);
+    al_draw_filled_triangle(c - 3.0f, c - 2.0f, c + 3.0f, c - 2.0f, c, 1.0f, WHITE);
+    al_draw_line(c, c - 2.0f, c, c + 7.0f, al_map_rgb(200, 200, 185), 1.0f);
+}
+
 ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
@@ -511,6 +577,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
     if (strcmp(file, "bgDesertPyramidsSilouette.png") == 0) return paint_desert_silhouette();
+    if (strcmp(file, "bgTrees.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(TREES_W, TREES_H);
+        if (bmp) paint_tree_line();
+        return bmp;
+    }
     if (strcmp(file, "bgHills2.png") == 0) return backdrop_new(file, HILLS2_W);
     if (starts(file, "bgClouds.") || starts(file, "bgHills.") || starts(file, "bgBushes.")) {
         ALLEGRO_BITMAP *bmp = canvas_new(BACKDROP_W, BACKDROP_H);
@@ -531,20 +602,10 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_coin(0, 0, 16, 16);
         return bmp;
     }
-    if (starts(file, "decoy")) {
-        // Stage 1-2's brick wall, 2-2's blue rock and 4-4's sand cliff cover
-        // exactly their 64 x 64 alcoves, 4-3's sand its pit down to the
-        // level's bottom; the others reach over the floor below.
-        const bool alcove = starts(file, "decoyBrickWall") || starts(file, "decoyBlueRockWall") ||
-                            strcmp(file, "decoySandWall2.png") == 0;
-        const int h = alcove ? 64 : strcmp(file, "decoySandWall.png") == 0 ? 48 : 128;
-        const float hue =
-            starts(file, "decoySand") ? SAND_HUE : static_cast<float>(name_hash(file) % 360);
-        ALLEGRO_BITMAP *bmp = canvas_new(64, h);
-        if (!bmp) return nullptr;
-        for (int y = 0; y < h; y += 16)
-            for (int x = 0; x < 64; x += 16)
-                paint_block(x, y, 16, 16, paint_hue(hue, 0.4f, 0.6f));
+    if (starts(file, "decoy")) return paint_decoy(file);
+    if (strcmp(file, "garlic.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(GARLIC_SIZE, GARLIC_SIZE);
+        if (bmp) paint_garlic();
         return bmp;
     }
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {

@@ -26,6 +26,7 @@
 #include "stages/world3/stage_3_1.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world5/stage_5_1.h"
+#include "stages/world6/stage_6_1.h"
 #include "tests/screens/road_fixture.h"
 
 namespace {

@@ -107,8 +107,7 @@ TEST_F(World5RunTest, TheChainedRunGoesThroughEachStageIntoCastleFiveFive) {
 TEST_F(World5RoadTest, TheSecretOfFiveThreeOpensNodeFiveFourOnTheNextMap) {
     // On the bump of the long ledge, holding down; the room's ledge by its goal.
     expect_secret_found({stage_5_3_new, stage_5_3_room_new, stage_5_4_new, 2580.0f, 160.0f, 1040.0f,
-                         128.0f, 4, 2, 19, BMP_WORLD5_UNLOCKED_MSG},
-                        true);
+                         128.0f, 4, 2, 19, BMP_WORLD5_UNLOCKED_MSG, true});
     EXPECT_EQ(level_coin_total(4, 2), 14) << "the tally counts 5-3's coins against 14";
 }
 
