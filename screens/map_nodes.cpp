@@ -27,6 +27,10 @@
 #include "stages/world3/stage_3_2.h"
 #include "stages/world3/stage_3_3.h"
 #include "stages/world3/stage_3_4.h"
+#include "stages/world7/stage_7_1.h"
+#include "stages/world7/stage_7_2.h"
+#include "stages/world7/stage_7_3.h"
+#include "stages/world7/stage_7_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

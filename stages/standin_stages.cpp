@@ -155,18 +155,6 @@ game_state *stage_6_3_new() {
 game_state *stage_6_4_new() {
     return standin_stage_new(music_desc_icey);
 }
-game_state *stage_7_1_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_2_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_4_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
 game_state *stage_8_1_new() {
     return standin_stage_new(music_desc_darkness);
 }

@@ -89,7 +89,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{stage_7_1_new, music_desc_ragtime},
+    } cases[] = {{stage_9_1_new, music_desc_athletic},
                  {stage_5_1_new, music_desc_ragtime},
                  {stage_6_2_new, music_desc_icey},
                  {castle_8_room_a_new, music_desc_castle},

@@ -290,6 +290,41 @@ TEST_F(archive_fixture, StageOneTwosPicturesFitWhereItDrawsThem) {
     EXPECT_TRUE(flash.w() >= 21 && flash.h() == 224);
 }
 
+TEST_F(archive_fixture, WorldSevensSkylinesCloudAndEggplantFitWhereTheyAreDrawn) {
+    // Each skyline spans its stage's whole scroll (0.35 of 3040 for 7-1, a
+    // quarter for the others) past the screen's right edge, bright shapes
+    // standing on its bottom under clear sky.
+    const struct {
+        const char *file;
+        int w, h;
+    } skylines[] = {{"mStageOne.png", 1544, 128},
+                    {"mStageTwo.png", 1240, 112},
+                    {"mStageThree.png", 1240, 112},
+                    {"mStageFour.png", 1240, 100}};
+    for (const auto &k : skylines) {
+        bitmap_ptr b(k.file);
+        ASSERT_NE(b.b, nullptr) << k.file;
+        EXPECT_GE(b.w(), k.w) << k.file;
+        EXPECT_GE(b.h(), k.h) << k.file;
+        EXPECT_EQ(b.alpha(b.w() / 2, 0), 0.0f) << k.file;
+        for (int x : {0, b.w() / 2, b.w() - 1}) {
+            EXPECT_GT(b.alpha(x, b.h() - 2), 0.99f) << k.file << " " << x;
+            const ALLEGRO_COLOR c = al_get_pixel(b.b, x, b.h() - 2);
+            EXPECT_GT(c.r + c.g + c.b, 2.0f) << k.file << ": bright, it is drawn at a tenth";
+        }
+    }
+    // The decoy wall draws its picture whole over (2816, 224, 48, 32); the
+    // eggplant's 16 x 16 lies at (24, 8) of it and must be hidden.
+    bitmap_ptr cloud("decoyCloud.png"), eggplant("eggplant.png");
+    ASSERT_NE(cloud.b, nullptr);
+    EXPECT_TRUE(cloud.w() == 48 && cloud.h() == 32);
+    for (int y = 8; y < 24; y++)
+        for (int x = 24; x < 40; x++)
+            ASSERT_GT(cloud.alpha(x, y), 0.99f) << x << " " << y;
+    ASSERT_NE(eggplant.b, nullptr);
+    EXPECT_TRUE(eggplant.w() == 16 && eggplant.h() == 16);
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;
