@@ -36,6 +36,10 @@
 #                                   bought is continued, the player enters
 #                                   castle 7-5 and sees its night sky once
 #                                   the castle has risen out of black
+#   first_road.sh BUILD_DIR world7  a slot with worlds 2 to 7 open and the
+#                                   player on node 7-1 is continued to the
+#                                   map; jump enters 7-1, whose sky shows on
+#                                   the screen's last row between the pillars
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -135,6 +139,16 @@ if [ "$scenario" = world3 ]; then
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '2,'
     elif [ "$i" -eq 1842 ] || [ "$i" -eq 1843 ]; then printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# Worlds 2 to 7 open (flags 7 to 12, the 1,838th to 1,843rd numbers) and the
+# current world 7, stage 0: the map stands the player on node 7-1.
+if [ "$scenario" = world7 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then printf '6,'
+    elif [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
@@ -435,6 +449,17 @@ is_night_sky() {
     } END { print n + 0 }')
   [ "$hits" -ge 32000 ]
 }
+# 7-1's sky reaches (33, 33, 67) on the last row, which its level, 30 px
+# low on the screen, leaves bare over the gaps between its pillars.
+is_world7_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x2+0+538 +repage -sample 480x1 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      r = $3; g = $4; b = $5
+      if (r >= 31 && r <= 35 && g >= 31 && g <= 35 && b >= 65 && b <= 69) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 20 ]
+}
 
 focus_game() {
   for _ in $(seq 100); do
@@ -696,7 +721,7 @@ press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ] || [ "$scenario" = world2 ] ||
-    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ]; then
+    [ "$scenario" = world3 ] || [ "$scenario" = castle7 ] || [ "$scenario" = world7 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
   press_until leaving_slot_menu menu_gone
@@ -776,6 +801,11 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
     held_until leaving_map x 0.3 not_map
     wait_for stage_3_1_shaft 15 is_lit_jungle
     echo "shaft $(px 257 238), beside it $(px 20 238)"
+  fi
+  if [ "$scenario" = world7 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_7_1_sky 15 is_world7_sky
+    echo "last row $(px 100 269) $(px 300 269)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

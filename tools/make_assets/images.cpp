@@ -166,17 +166,19 @@ void paint_skyline(const skyline_size &k) {
     const ALLEGRO_COLOR c = paint_hue(static_cast<float>(name_hash(k.file) % 360), 0.3f, 1.0f);
     const float w = static_cast<float>(k.w), h = static_cast<float>(k.h);
     if (k.towers) {
+        // Apart down to the bottom: 7-1's skyline reaches the screen's last
+        // row, where the sky must still show between them.
         for (int i = 0; 24 * i < k.w; i++) {
             const float x = 24.0f * static_cast<float>(i);
             const float top = h * (0.15f + 0.12f * static_cast<float>((i * 5) % 6));
-            al_draw_filled_rectangle(x, top, x + 20.0f, h, c);
+            al_draw_filled_rectangle(x, top, x + 16.0f, h, c);
         }
-    } else {
-        for (int i = 0; 90 * i < k.w + 90; i++) {
-            const float cx = 90.0f * static_cast<float>(i);
-            const float r = h * (0.45f + 0.1f * static_cast<float>((i * 3) % 4));
-            al_draw_filled_ellipse(cx, h, 70.0f, r, c);
-        }
+        return;
+    }
+    for (int i = 0; 90 * i < k.w + 90; i++) {
+        const float cx = 90.0f * static_cast<float>(i);
+        const float r = h * (0.45f + 0.1f * static_cast<float>((i * 3) % 4));
+        al_draw_filled_ellipse(cx, h, 70.0f, r, c);
     }
     al_draw_filled_rectangle(0, h - 8.0f, w, h, c);
 }

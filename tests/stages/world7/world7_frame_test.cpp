@@ -93,13 +93,13 @@ int room_pipes(const game_state *s) {
 TEST_F(World7Test, EachFactoryFillsItsOwnSlotsMusicDarknessAndStyle) {
     for (const world7_row &r : ROWS) {
         expect_factory_looks(r.looks);
-        game_state *s = r.looks.factory();
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->lights, nullptr) << r.looks.name << ": no lights during play";
-        EXPECT_EQ(s->tick[2], nullptr);
-        EXPECT_EQ(s->draw[2], nullptr);
-        EXPECT_EQ(s->draw[4], nullptr);
-        state_free(s);
+        game_state *g = r.looks.factory();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->lights, nullptr) << r.looks.name << ": no lights during play";
+        EXPECT_EQ(g->tick[2], nullptr);
+        EXPECT_EQ(g->draw[2], nullptr);
+        EXPECT_EQ(g->draw[4], nullptr);
+        state_free(g);
     }
 }
 
@@ -132,7 +132,9 @@ TEST_F(World7Test, TheLayoutsReachTheBuildInterfaceInItsOwnTerms) {
         EXPECT_EQ(rec.zone_count, r.zones);
         EXPECT_EQ(rec.closes, r.zones);
         EXPECT_TRUE(rec.platform_height_own_y);
-        if (rec.platforms > 0) EXPECT_FALSE(rec.platform_height_cell);
+        if (rec.platforms > 0) {
+            EXPECT_FALSE(rec.platform_height_cell);
+        }
         if (std::string(r.layout) == "stage_7_3_room") {
             ASSERT_FALSE(rec.stream.empty());
             EXPECT_EQ(rec.stream.front(), "preset coin_index 10") << "before anything else";
@@ -164,8 +166,9 @@ TEST_F(World7Test, OnlyTheChainedRunNamesTheNextStageAndSevenThreesPipeIsOutside
                 EXPECT_FLOAT_EQ(t->warp_pipes.box[0].x, 704.0f);
                 EXPECT_FLOAT_EQ(t->warp_pipes.box[0].y, 128.0f);
             }
-            if (r.looks.factory == stage_7_3_new && mode == PLAY_MODE_RUN)
+            if (r.looks.factory == stage_7_3_new && mode == PLAY_MODE_RUN) {
                 EXPECT_EQ(t->warp_pipes.count, 0);
+            }
         }
 }
 
