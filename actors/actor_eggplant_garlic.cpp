@@ -41,6 +41,9 @@ void actor_eggplant_spawn(game_state *s, float x, float y) {
 void actor_eggplant_update(game_state *s) {
     food_update(eggplant, s, PFLAG_EGGPLANT);
 }
+void actor_eggplant_hide() {
+    eggplant.shown = 0;
+}
 void actor_eggplant_draw(render_context *render, float ox, float oy) {
     food_draw(eggplant, render, BMP_EGGPLANT, ox, oy);
 }

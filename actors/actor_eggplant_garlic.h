@@ -26,6 +26,8 @@ void actor_eggplant_spawn(game_state *state, float x, float y);
 // Found once its centre is within 10 px of the player's box: hidden, and
 // its flag set in the profile copy. No sound.
 void actor_eggplant_update(game_state *state);
+// Hidden whatever the flag: for the play modes that have no eggplant.
+void actor_eggplant_hide();
 // Its picture at its box while shown.
 void actor_eggplant_draw(render_context *render, float offset_x, float offset_y);
 const actor_eggplant_statics &actor_eggplant_peek();

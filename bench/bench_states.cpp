@@ -56,6 +56,11 @@
 #include "stages/world6/stage_6_3.h"
 #include "stages/world6/stage_6_4.h"
 #include "stages/world6/stage_6_4_rooms.h"
+#include "stages/world7/stage_7_1.h"
+#include "stages/world7/stage_7_2.h"
+#include "stages/world7/stage_7_3.h"
+#include "stages/world7/stage_7_3_room.h"
+#include "stages/world7/stage_7_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -117,6 +122,13 @@ const bench_state BENCH_STATES[] = {
     {"castle 5-5", castle_5_new, true, true, 4, 4},
     {"castle 6-5", castle_6_new, true, true, 5, 4},
     {"castle 7-5", castle_7_new, true, true, 6, 4},
+    // World 7: a sky of 270 lines under every stage, 7-2's chaser rain and
+    // 7-4's 81 falling coins in the tick.
+    {"stage 7-1", stage_7_1_new, true, true, 6, 0},
+    {"stage 7-2", stage_7_2_new, true, true, 6, 1},
+    {"stage 7-3", stage_7_3_new, true, true, 6, 2},
+    {"room of 7-3", stage_7_3_room_new, true, true, 6, 2},
+    {"stage 7-4", stage_7_4_new, true, true, 6, 3},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

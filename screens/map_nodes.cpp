@@ -39,6 +39,10 @@
 #include "stages/world6/stage_6_2.h"
 #include "stages/world6/stage_6_3.h"
 #include "stages/world6/stage_6_4.h"
+#include "stages/world7/stage_7_1.h"
+#include "stages/world7/stage_7_2.h"
+#include "stages/world7/stage_7_3.h"
+#include "stages/world7/stage_7_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

@@ -102,6 +102,17 @@ void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float th
     stage_draws.line(x1, y1, x2, y2, c, thickness);
 }
 
+void draw_sky_rows(int rg_div, int b_div) {
+    constexpr int ROWS = 270;
+    constexpr float WIDTH = 480.0f;
+    for (int y = 0; y < ROWS; y++) {
+        const auto rg = static_cast<unsigned char>(y / rg_div);
+        const auto b = static_cast<unsigned char>(y / b_div);
+        const float fy = static_cast<float>(y);
+        draw_line(0.0f, fy, WIDTH, fy, al_map_rgb(rg, rg, b), 1.0f);
+    }
+}
+
 float cave_brightening(const game_state *s, double per_px) {
     return static_cast<float>(per_px * static_cast<double>(s->camera.view[0].x));
 }

@@ -82,6 +82,10 @@ void draw_tinted_scaled(render_context *render, int32_t id, const float src[4], 
                         color tint);
 // A line of the given thickness.
 void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float thickness);
+// The sky of the high worlds: one line a screen row, row y in
+// (y / rg_div, y / rg_div, y / b_div) on 8-bit channels, covering the screen
+// whole, so nothing need be cleared first.
+void draw_sky_rows(int rg_div, int b_div);
 // The grey a cave backdrop is tinted with as the view goes on: per_px times
 // view 0's x, the product taken in double. It passes 1 far enough in; the
 // draw clamps it, the value stays as computed.

@@ -119,18 +119,6 @@ game_state *standin_stage_new(music_desc_fn music) {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_7_1_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_2_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_3_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
-game_state *stage_7_4_new() {
-    return standin_stage_new(music_desc_ragtime);
-}
 game_state *stage_8_1_new() {
     return standin_stage_new(music_desc_darkness);
 }

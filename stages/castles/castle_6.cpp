@@ -13,8 +13,8 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "screens/theatre_scenes.h"
-#include "stages/standin_stages.h"
 #include "stages/world6/ice_cave.h"
+#include "stages/world7/stage_7_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_6";

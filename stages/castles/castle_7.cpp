@@ -32,9 +32,8 @@ constexpr castle_coin COINS[] = {
 };
 static_assert(sizeof COINS / sizeof COINS[0] == 10);
 
-// The sky: one line a row, black at the top to (33, 33, 67) at the bottom.
-constexpr int SKY_ROWS = 270;
-constexpr float SKY_W = 480.0f;
+// The sky: black at the top to (33, 33, 67) at the bottom.
+constexpr int SKY_RG_DIV = 8, SKY_B_DIV = 4;
 
 // Nine copies of the picture's top-left 957 by 60, at half size, along the
 // bottom of the screen at 0.15 of the camera's speed.
@@ -83,11 +82,7 @@ void castle_7_tick(game_state *s) {
 
 void castle_7_draw(game_state *s, render_context *render) {
     // The sky covers the screen whole: no clear first.
-    for (int y = 0; y < SKY_ROWS; y++) {
-        const unsigned char rg = static_cast<unsigned char>(y / 8);
-        const float fy = static_cast<float>(y);
-        draw_line(0.0f, fy, SKY_W, fy, al_map_rgb(rg, rg, static_cast<unsigned char>(y / 4)), 1.0f);
-    }
+    draw_sky_rows(SKY_RG_DIV, SKY_B_DIV);
     const float ox = s->camera.offset_x[0];
     for (int k = 0; k < BUSHES; k++) {
         const float dst[4] = {BUSH_PARALLAX * ox + BUSH_STEP * static_cast<float>(k), BUSH_Y,

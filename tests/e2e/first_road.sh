@@ -48,6 +48,10 @@
 #                                   bought is continued, the player enters
 #                                   castle 7-5 and sees its night sky once
 #                                   the castle has risen out of black
+#   first_road.sh BUILD_DIR world7  a slot with worlds 2 to 7 open and the
+#                                   player on node 7-1 is continued to the
+#                                   map; jump enters 7-1, whose sky shows on
+#                                   the screen's last row between the pillars
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -471,6 +475,18 @@ is_ice_sky() {
   [ "$hits" -ge 20400 ]
 }
 
+# 7-1's sky reaches (33, 33, 67) on the last row, which its level, 30 px
+# low on the screen, leaves bare over the gaps between its pillars.
+is_world7_sky() {
+  local hits
+  hits=$(convert "$last" -crop 960x2+0+538 +repage -sample 480x1 -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      r = $3; g = $4; b = $5
+      if (r >= 31 && r <= 35 && g >= 31 && g <= 35 && b >= 65 && b <= 69) n++
+    } END { print n + 0 }')
+  [ "$hits" -ge 20 ]
+}
+
 focus_game() {
   for _ in $(seq 100); do
     xdotool search --name vornhalt >/dev/null 2>&1 && break
@@ -825,6 +841,11 @@ if [ "$continued" = 1 ]; then
     held_until leaving_map x 0.3 not_map
     wait_for stage_6_1_sky 15 is_ice_sky
     echo "sky $(px 240 20)"
+  fi
+  if [ "$scenario" = world7 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_7_1_sky 15 is_world7_sky
+    echo "last row $(px 100 269) $(px 300 269)"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

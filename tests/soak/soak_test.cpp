@@ -72,6 +72,11 @@
 #include "stages/world6/stage_6_3.h"
 #include "stages/world6/stage_6_4.h"
 #include "stages/world6/stage_6_4_rooms.h"
+#include "stages/world7/stage_7_1.h"
+#include "stages/world7/stage_7_2.h"
+#include "stages/world7/stage_7_3.h"
+#include "stages/world7/stage_7_3_room.h"
+#include "stages/world7/stage_7_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -142,6 +147,12 @@ const state_factory ENTRIES[] = {
     stage_6_4_room_trap_new,
     stage_6_4_room_goal_new,
     stage_6_2_new,
+    // World 7.
+    stage_7_1_new,
+    stage_7_2_new,
+    stage_7_3_new,
+    stage_7_4_new,
+    stage_7_3_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

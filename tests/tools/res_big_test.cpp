@@ -377,6 +377,46 @@ TEST_F(archive_fixture, TheIceWorldsPicturesCoverExactlyWhatTheyAreDrawnOver) {
         EXPECT_GT(trees.alpha(x, 90), 0.99f) << x;
 }
 
+TEST_F(archive_fixture, WorldSevensSkylinesCloudAndEggplantFitWhereTheyAreDrawn) {
+    // Each skyline spans its stage's whole scroll (0.35 of 3040 for 7-1, a
+    // quarter for the others) past the screen's right edge: bright shapes
+    // standing on its bottom under clear sky. 7-1's reaches the screen's last
+    // row, so the sky shows between its towers there.
+    const struct {
+        const char *file;
+        int w, h;
+        bool gaps;
+    } skylines[] = {{"mStageOne.png", 1544, 128, true},
+                    {"mStageTwo.png", 1240, 112, false},
+                    {"mStageThree.png", 1240, 112, true},
+                    {"mStageFour.png", 1240, 100, false}};
+    for (const auto &k : skylines) {
+        bitmap_ptr b(k.file);
+        ASSERT_NE(b.b, nullptr) << k.file;
+        EXPECT_GE(b.w(), k.w) << k.file;
+        EXPECT_GE(b.h(), k.h) << k.file;
+        int opaque = 0, clear = 0;
+        for (int x = 0; x < b.w(); x++) {
+            EXPECT_EQ(b.alpha(x, 0), 0.0f) << k.file << " " << x;
+            const ALLEGRO_COLOR c = al_get_pixel(b.b, x, b.h() - 1);
+            if (c.a > 0.99f && c.r + c.g + c.b > 2.0f) opaque++; // bright: drawn at a tenth
+            if (c.a == 0.0f) clear++;
+        }
+        EXPECT_GE(opaque, b.w() / 2) << k.file;
+        EXPECT_EQ(clear > 0, k.gaps) << k.file;
+    }
+    // The decoy wall draws its picture whole over (2816, 224, 48, 32); the
+    // eggplant's 16 x 16 lies at (24, 8) of it and must be hidden.
+    bitmap_ptr cloud("decoyCloud.png"), eggplant("eggplant.png");
+    ASSERT_NE(cloud.b, nullptr);
+    EXPECT_TRUE(cloud.w() == 48 && cloud.h() == 32);
+    for (int y = 8; y < 24; y++)
+        for (int x = 24; x < 40; x++)
+            ASSERT_GT(cloud.alpha(x, y), 0.99f) << x << " " << y;
+    ASSERT_NE(eggplant.b, nullptr);
+    EXPECT_TRUE(eggplant.w() == 16 && eggplant.h() == 16);
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

@@ -65,6 +65,20 @@ constexpr int GARLIC_SIZE = 16; // drawn whole at its pickup's box
 // transparency reaching the screen's bottom, a little wider than the screen
 // so the mirrored copy still covers it at its 30-px parallax.
 constexpr int TREES_W = 640, TREES_H = 93;
+// World 7's far skylines, drawn at a tenth of their colours and a third
+// opaque: bright shapes on clear sky, wide enough for their parallax.
+struct skyline_size {
+    const char *file;
+    int w, h;
+    bool towers; // a city's towers, else rolling hills
+};
+constexpr skyline_size SKYLINES[] = {{"mStageOne.png", 1544, 128, true},
+                                     {"mStageTwo.png", 1240, 112, false},
+                                     {"mStageThree.png", 1240, 112, true},
+                                     {"mStageFour.png", 1240, 100, false}};
+// 7-2's cloud covers the eggplant at (24, 8) to (40, 24) of it.
+constexpr int DECOY_CLOUD_W = 48, DECOY_CLOUD_H = 32;
+constexpr int EGGPLANT_SIZE = 16;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -168,6 +182,42 @@ void paint_bush_band() {
         al_draw_filled_circle(cx, BUSHES_H - r * 0.6f, r, bush);
     }
     al_draw_filled_rectangle(0, BUSHES_H - 12.0f, BUSHES_W, BUSHES_H, bush);
+}
+
+void paint_skyline(const skyline_size &k) {
+    const ALLEGRO_COLOR c = paint_hue(static_cast<float>(name_hash(k.file) % 360), 0.3f, 1.0f);
+    const float w = static_cast<float>(k.w), h = static_cast<float>(k.h);
+    if (k.towers) {
+        // Apart down to the bottom: 7-1's skyline reaches the screen's last
+        // row, where the sky must still show between them.
+        for (int i = 0; 24 * i < k.w; i++) {
+            const float x = 24.0f * static_cast<float>(i);
+            const float top = h * (0.15f + 0.12f * static_cast<float>((i * 5) % 6));
+            al_draw_filled_rectangle(x, top, x + 16.0f, h, c);
+        }
+        return;
+    }
+    for (int i = 0; 90 * i < k.w + 90; i++) {
+        const float cx = 90.0f * static_cast<float>(i);
+        const float r = h * (0.45f + 0.1f * static_cast<float>((i * 3) % 4));
+        al_draw_filled_ellipse(cx, h, 70.0f, r, c);
+    }
+    al_draw_filled_rectangle(0, h - 8.0f, w, h, c);
+}
+
+// A white cloud of three puffs on a flat base, solid over its middle.
+void paint_decoy_cloud() {
+    const ALLEGRO_COLOR puff = al_map_rgb(235, 240, 250);
+    al_draw_filled_rounded_rectangle(2, 8, DECOY_CLOUD_W - 2, DECOY_CLOUD_H - 1, 8, 8, puff);
+    al_draw_filled_circle(14, 14, 11, puff);
+    al_draw_filled_circle(28, 11, 11, puff);
+    al_draw_filled_circle(37, 16, 10, puff);
+}
+
+// A purple eggplant with a green cap.
+void paint_eggplant() {
+    al_draw_filled_ellipse(8, 10, 5, 6, al_map_rgb(110, 40, 140));
+    al_draw_filled_rectangle(6, 1, 10, 5, al_map_rgb(40, 150, 50));
 }
 
 void paint_backdrop(const char *file, int w, int h) {
@@ -497,7 +547,23 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_tileset();
         return bmp;
     }
-    if (starts(file, "m_") || starts(file, "mStage")) return paint_menu_item(file);
+    for (const skyline_size &k : SKYLINES)
+        if (strcmp(file, k.file) == 0) {
+            ALLEGRO_BITMAP *bmp = canvas_new(k.w, k.h);
+            if (bmp) paint_skyline(k);
+            return bmp;
+        }
+    if (strcmp(file, "decoyCloud.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(DECOY_CLOUD_W, DECOY_CLOUD_H);
+        if (bmp) paint_decoy_cloud();
+        return bmp;
+    }
+    if (strcmp(file, "eggplant.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(EGGPLANT_SIZE, EGGPLANT_SIZE);
+        if (bmp) paint_eggplant();
+        return bmp;
+    }
+    if (starts(file, "m_")) return paint_menu_item(file);
     if (starts(file, "map_")) return paint_map_icon(file);
     struct light {
         const char *file;
