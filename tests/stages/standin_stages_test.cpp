@@ -45,11 +45,10 @@ int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
 } // namespace
 
 TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
-    s->profile.flags[PFLAG_WORLD_OPEN + 1] = 1; // world 3
-    s->profile.flags[PFLAG_WORLD_OPEN + 2] = 1; // world 4
-    s->profile.flags[PFLAG_WORLD_OPEN + 3] = 1; // world 5
+    for (int w = 1; w <= 6; w++) // worlds 3 to 8
+        s->profile.flags[PFLAG_WORLD_OPEN + w] = 1;
     setup();
-    const int node = node_of(s, stage_5_1_new);
+    const int node = node_of(s, stage_8_1_new);
     ASSERT_GE(node, 0);
     const float node_x = s->map_nodes.box[node].x;
     place_player(node_x);
@@ -58,22 +57,22 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     map_input(s);
     for (int k = 0; k < 100 && s->phase == PHASE_SCRIPTED; k++)
         map_enter_tick(s);
-    ASSERT_EQ(s->next, stage_5_1_new);
-    EXPECT_EQ(s->profile.world, 4);
+    ASSERT_EQ(s->next, stage_8_1_new);
+    EXPECT_EQ(s->profile.world, 7);
     EXPECT_EQ(s->profile.stage, 0);
 
     screen_input stage_in;
     game_state *st = start_stage(s->next, s->profile, render, audio, stage_in);
     ASSERT_NE(st, nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_5_1_new) << "a death restarts the same stand-in";
+    EXPECT_EQ(level_restart_factory(), stage_8_1_new) << "a death restarts the same stand-in";
     EXPECT_TRUE(st->goal.enabled);
     EXPECT_NEAR(st->goal.x - st->player.box.x, 300.0f, 1.0f);
     EXPECT_GT(walk_to_the_end(st, render, stage_in), 0);
     EXPECT_EQ(st->next, map_new) << "with no exit of its own the clear leads to the map";
 
-    // What the tally will write after the clear: the map then raises 5-1's flag.
+    // What the tally will write after the clear: the map then raises 8-1's flag.
     profile back = st->profile;
-    back.stage_clear[4][0] = 1;
+    back.stage_clear[7][0] = 1;
     state_free(st);
     state_free(s);
     s = map_new();
@@ -83,7 +82,7 @@ TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
     ASSERT_EQ(s->map_flags.count, 1);
     EXPECT_EQ(s->map_flags.box[0].x, node_x - 2.0f + 48);
     EXPECT_GT(s->map_flags.tween[0].speed, 0.0f);
-    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 5-1";
+    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 8-1";
 }
 
 TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {

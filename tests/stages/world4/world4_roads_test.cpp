@@ -19,6 +19,7 @@
 #include "stages/world4/stage_4_3.h"
 #include "stages/world4/stage_4_3_room.h"
 #include "stages/world4/stage_4_4.h"
+#include "stages/world5/stage_5_1.h"
 #include "tests/stages/stage_roads.h"
 #include "tests/support/state_chain.h"
 
