@@ -202,9 +202,11 @@ wait_for() {
 hold() { xdotool keydown "$1" sleep "${2:-0.15}" keyup "$1"; }
 press() { hold "$1" 0.1; }
 PRESSES=12
-# press_until NAME PREDICATE: presses x, and again every 2 s while the
-# predicate fails; the predicate should hold as soon as the press took
-# effect, so that a slow screen is not pressed twice.
+# press_until NAME PREDICATE: presses x, and again while the predicate fails
+# for 5 s and two shots after the press (on a busy machine one shot can take
+# seconds); the predicate should hold as soon as the press took effect, so
+# that a slow screen is not pressed twice: a second x on the map enters the
+# stage under the player.
 press_until() {
   local name=$1
   shift
@@ -217,9 +219,10 @@ held_until() {
   shift 3
   for _ in $(seq $PRESSES); do
     hold "$key" "$seconds"
-    local end=$((SECONDS + 2))
-    while [ $SECONDS -lt $end ]; do
+    local end=$((SECONDS + 5)) taken=0
+    while [ $SECONDS -lt $end ] || [ $taken -lt 2 ]; do
       shot "$name"
+      taken=$((taken + 1))
       if "$@"; then return 0; fi
       sleep 0.1
     done
@@ -439,56 +442,32 @@ is_map() {
   [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
 }
 not_map() { ! is_map; }
+# The number of pixels in the logical rows top to top + n - 1 (the screen
+# shows each twice as large) whose colour meets the awk condition cond, which
+# reads the pixel's logical row y and its r, g and b (0 to 255) and can call
+# near(value, want, tolerance).
+pixels_where() { # top n cond
+  convert "$last" -crop "960x$(($2 * 2))+0+$(($1 * 2))" +repage -sample "480x$2" -depth 8 txt:- |
+    awk -F'[(),: ]+' -v top="$1" 'function near(v, w, t) { return v - w <= t && w - v <= t }
+      NR > 1 { y = top + $2; r = $3; g = $4; b = $5; if ('"$3"') n++ } END { print n + 0 }'
+}
 # Castle 7-5's sky: at least a third of the pixels above y 200 show their
 # row's colour (y/8, y/8, y/4) within 1; the tiles and the player cover the rest.
 is_night_sky() {
-  local hits
-  hits=$(convert "$last" -crop 960x400+0+0 +repage -sample 480x200 -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 {
-      y = $2; r = $3; g = $4; b = $5; want_rg = int(y / 8); want_b = int(y / 4)
-      if (r - want_rg <= 1 && want_rg - r <= 1 && g - want_rg <= 1 && want_rg - g <= 1 &&
-          b - want_b <= 1 && want_b - b <= 1) n++
-    } END { print n + 0 }')
-  [ "$hits" -ge 32000 ]
+  [ "$(pixels_where 0 200 'near(r, int(y / 8), 1) && near(g, int(y / 8), 1) && near(b, int(y / 4), 1)')" -ge 32000 ]
 }
 # Stage 5-1's sky, above the level's tiles: a third of the pixels above y 120
 # read their line's (255, 100 + y/2, 0) within 1.
-is_sunset_sky() {
-  local hits
-  hits=$(convert "$last" -crop 960x240+0+0 +repage -sample 480x120 -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 {
-      y = $2; r = $3; g = $4; b = $5; want_g = 100 + int(y / 2)
-      if (r >= 254 && g - want_g <= 1 && want_g - g <= 1 && b <= 1) n++
-    } END { print n + 0 }')
-  [ "$hits" -ge 19200 ]
-}
-
+is_sunset_sky() { [ "$(pixels_where 0 120 'r >= 254 && near(g, 100 + int(y / 2), 1) && b <= 1')" -ge 19200 ]; }
 # Stage 6-1's sky, (204, 229, 255), over at least a quarter of the screen
 # above the tree line.
-is_ice_sky() {
-  local hits
-  hits=$(convert "$last" -crop 960x340+0+0 +repage -sample 480x170 -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 {
-      r = $3; g = $4; b = $5
-      if (r >= 202 && r <= 206 && g >= 227 && g <= 231 && b >= 253) n++
-    } END { print n + 0 }')
-  [ "$hits" -ge 20400 ]
-}
-
+is_ice_sky() { [ "$(pixels_where 0 170 'near(r, 204, 2) && near(g, 229, 2) && b >= 253')" -ge 20400 ]; }
 # 7-1's sky reaches (33, 33, 67) on the last row, which its level, 30 px
 # low on the screen, leaves bare over the gaps between its pillars.
-is_world7_sky() {
-  local hits
-  hits=$(convert "$last" -crop 960x2+0+538 +repage -sample 480x1 -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 {
-      r = $3; g = $4; b = $5
-      if (r >= 31 && r <= 35 && g >= 31 && g <= 35 && b >= 65 && b <= 69) n++
-    } END { print n + 0 }')
-  [ "$hits" -ge 20 ]
-}
+is_world7_sky() { [ "$(pixels_where 269 1 'near(r, 33, 2) && near(g, 33, 2) && near(b, 67, 2)')" -ge 20 ]; }
 
 focus_game() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do # a busy machine can take seconds to open the window
     xdotool search --name vornhalt >/dev/null 2>&1 && break
     sleep 0.1
   done
