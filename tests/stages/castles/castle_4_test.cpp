@@ -43,6 +43,10 @@ TEST_F(Castle4Test, TheTailPlacesThePlatformStacksBossAndTwoSigns) {
 // always 0; 4-5's pyramids stand 424 apart from x 0 at y 16.
 TEST_F(Castle4Test, TheHallsFlickerAndThePyramidsStandInARow) {
     solid_bitmap(BMP_BG_PYRAMID, 16, 16, al_map_rgb(0, 0, 250));
+    // The ceiling's tiles would cover the pyramids' row: the tiles stay out
+    // even when an earlier test in this process left a tile sheet loadable.
+    ALLEGRO_BITMAP *const tiles = render->bitmaps[BMP_TILESET];
+    render->bitmaps[BMP_TILESET] = nullptr;
     const struct {
         state_factory castle;
         void (*draw)(game_state *, render_context *);
@@ -69,4 +73,5 @@ TEST_F(Castle4Test, TheHallsFlickerAndThePyramidsStandInARow) {
         EXPECT_GE(px(render->screen, x, 18, 2), 240) << x;
     EXPECT_EQ(px(render->screen, 200, 18, 2), 0);
     EXPECT_EQ(px(render->screen, 2, 14, 2), 0) << "from y 16 down";
+    render->bitmaps[BMP_TILESET] = tiles;
 }
