@@ -20,21 +20,26 @@ trap 'rm -rf "$home"' EXIT
 # instead of the whole run. A whole suite gets LIMIT seconds; past them the
 # processes still running are listed (what hangs, and what holds ctest's
 # output open) and the suite is ended.
-run_tests() {
+run_tests() { # dir limit [ctest's test selection]
   local dir=$1 limit=$2
+  shift 2
   (sleep "$limit" && echo "== $dir: still running after $limit s:" &&
     ps -eo pid,ppid,etimes,stat,args --forest | cut -c1-200) &
   local watch=$! status=0
   env -u XDG_CONFIG_HOME HOME="$home" ALSOFT_DRIVERS=null \
     timeout --kill-after=30 "$((limit + 5))" \
     xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" \
-    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" || status=$?
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j"$(nproc)" "$@" || status=$?
   pkill -P "$watch" 2>/dev/null || true
   kill "$watch" 2>/dev/null || true
   return "$status"
 }
+# The end-to-end roads play in real time: they run after the other tests,
+# beside each other only (each takes a lane of three cores).
 step "plain tests"
-run_tests build 1500
+run_tests build 1200 -LE e2e
+step "end-to-end roads"
+run_tests build 900 -L e2e
 step "sanitizer tests"
 run_tests build-asan 2400
 step "fuzz targets"

@@ -466,9 +466,20 @@ is_ice_sky() { [ "$(pixels_where 0 170 'near(r, 204, 2) && near(g, 229, 2) && b 
 # low on the screen, leaves bare over the gaps between its pillars.
 is_world7_sky() { [ "$(pixels_where 269 1 'near(r, 33, 2) && near(g, 33, 2) && near(b, 67, 2)')" -ge 20 ]; }
 
+# A game that could not open its window on a machine busy starting other
+# virtual displays is started once more: the road is about the game, not the
+# display server. A second failure fails the road.
 focus_game() {
+  local retried=0
   for _ in $(seq 300); do # a busy machine can take seconds to open the window
     xdotool search --name vornhalt >/dev/null 2>&1 && break
+    if [ $retried = 0 ] && ! kill -0 "$game_pid" 2>/dev/null &&
+      grep -q "Cannot activate video system" "$run/error.log" 2>/dev/null; then
+      echo "the game found no display; starting it again"
+      retried=1
+      mv "$run/error.log" "$work/first_start_error.log"
+      launch
+    fi
     sleep 0.1
   done
   window=$(xdotool search --name vornhalt | head -1) || fail "no game window"
