@@ -492,15 +492,17 @@ is_world7_sky() {
 }
 
 # 8-1's lights take more green and blue off rows 240 to 269 than off rows
-# 150 to 200: across the screen the strip is darker in both and redder.
+# 150 to 200: across the screen the strip is redder, its red further above
+# its green and its blue than above, and at least twice either (means in
+# thousandths of full scale).
 is_glow_strip() {
   local top bottom
   top=$(convert "$last" -crop 960x102+0+300 +repage -format "%[fx:int(1000*mean.r)] %[fx:int(1000*mean.g)] %[fx:int(1000*mean.b)]" info:)
   bottom=$(convert "$last" -crop 960x60+0+480 +repage -format "%[fx:int(1000*mean.r)] %[fx:int(1000*mean.g)] %[fx:int(1000*mean.b)]" info:)
   glow="rows 150-200 $top, rows 240-269 $bottom"
   local t=($top) b=($bottom)
-  [ "${b[1]}" -lt "${t[1]}" ] && [ "${b[2]}" -lt "${t[2]}" ] &&
-    [ $((2 * b[0] - b[1] - b[2])) -gt $((2 * t[0] - t[1] - t[2])) ]
+  [ $((b[0] - b[1])) -gt $((t[0] - t[1] + 100)) ] && [ $((b[0] - b[2])) -gt $((t[0] - t[2] + 100)) ] &&
+    [ "${b[0]}" -gt $((2 * b[1])) ] && [ "${b[0]}" -gt $((2 * b[2])) ]
 }
 
 focus_game() {
