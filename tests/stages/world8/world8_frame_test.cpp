@@ -202,23 +202,10 @@ TEST_F(World8Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
 }
 
 TEST_F(World8Test, ATakenCoinKeepsItsNeighboursNumbers) {
-    const struct {
-        state_factory factory;
-        int32_t stage, taken;
-        coin_place gone, kept;
-        int kept_number;
-    } cases[] = {
-        {stage_8_1_new, 0, 3, {144, 160, true}, {3264, 160, false}, 4},
-        {stage_8_2_new, 1, 0, {1856, 64, false}, {2320, 128, false}, 1},
-    };
-    for (const auto &c : cases) {
-        profile copy = world8_copy(c.stage);
-        copy.coins[7][c.stage][c.taken] = 1;
-        build(c.factory, PLAY_MODE_NORMAL, &copy);
-        EXPECT_EQ(coin_number_at(c.gone.x, c.gone.y, c.gone.block), -2) << c.taken;
-        EXPECT_EQ(t->used_blocks.count, c.gone.block ? 1 : 0) << "a spent block in its place";
-        EXPECT_EQ(coin_number_at(c.kept.x, c.kept.y, c.kept.block), c.kept_number);
-    }
+    expect_taken_coins_keep_numbers({
+        {stage_8_1_new, 7, 0, 3, {144, 160, true}, {3264, 160, false}, 4},
+        {stage_8_2_new, 7, 1, 0, {1856, 64, false}, {2320, 128, false}, 1},
+    });
 }
 
 // Into an effect buffer cleared to the darkness, as the lights pass does: the
@@ -303,26 +290,9 @@ TEST_F(World8Test, EachDrawPlacesItsBackdropByTheView) {
 }
 
 TEST_F(World8Test, EveryDrawSkipsPicturesThatFailedToLoad) {
-    const int pictures[] = {BMP_BG_EIGHT1,    BMP_BG_EIGHT3,        BMP_BG_CAVE,
-                            BMP_CASTLE_SHAPE, BMP_FIRE_GLOW,        BMP_FIRE_GLOW_LIGHT,
-                            BMP_TILESET,      BMP_MASTER,           BMP_BOSSES,
-                            BMP_TRICK_PIPE,   BMP_DECOY_SAND_WALL2, BMP_DARK_WORLD_SIGN};
-    constexpr int N = sizeof pictures / sizeof pictures[0];
-    ALLEGRO_BITMAP *kept[N];
-    for (int i = 0; i < N; i++) {
-        kept[i] = render->bitmaps[pictures[i]];
-        render->bitmaps[pictures[i]] = nullptr;
-    }
-    for (const world8_row &r : ROWS) {
-        SCOPED_TRACE(r.looks.name);
-        const profile copy = world8_copy(r.stage);
-        ASSERT_NE(build(r.looks.factory, PLAY_MODE_NORMAL, &copy), nullptr);
-        for (int f = 0; f < 3; f++) {
-            al_set_target_bitmap(render->screen);
-            frame(t, render, true);
-        }
-        EXPECT_EQ(t->phase, PHASE_MAIN);
-    }
-    for (int i = 0; i < N; i++)
-        render->bitmaps[pictures[i]] = kept[i];
+    expect_draws_skip_missing(
+        {stage_8_1_new, stage_8_2_new, stage_8_2_room_new, stage_8_3_new, stage_8_4_new},
+        {BMP_BG_EIGHT1, BMP_BG_EIGHT3, BMP_BG_CAVE, BMP_CASTLE_SHAPE, BMP_FIRE_GLOW,
+         BMP_FIRE_GLOW_LIGHT, BMP_TILESET, BMP_MASTER, BMP_BOSSES, BMP_TRICK_PIPE,
+         BMP_DECOY_SAND_WALL2, BMP_DARK_WORLD_SIGN, BMP_WORLD8_UNLOCKED_MSG});
 }
