@@ -97,11 +97,6 @@ class World8RunTest : public ScreenRoadTest {
             prof->flags[PFLAG_WORLD_OPEN + w] = 1;
         prof->world = 7;
     }
-    void fresh_chain() {
-        state_chain one;
-        chain = one;
-        chain.max_frames = 1500;
-    }
     void walk_in(const world8_road &r) {
         chain.hooks.push_back({r.stage, SETTLED, near_the_goal});
         chain.keys.push_back({r.stage, SETTLED + 1, ALLEGRO_KEY_RIGHT, true});
@@ -125,7 +120,7 @@ TEST_F(World8RunTest, EachStageIsEnteredFromItsNodeAndItsTallyLeadsBackToTheMap)
     prof->flags[PFLAG_SECRET + 7] = 1; // node 8-3 shown
     for (const world8_road &r : ROADS) {
         SCOPED_TRACE(r.stage_index);
-        fresh_chain();
+        fresh_chain(1500);
         road = &r;
         chain.hooks.push_back({map_new, MAP_READY, to_the_node});
         press(map_new, MAP_READY + 2, ALLEGRO_KEY_X);
@@ -147,7 +142,7 @@ TEST_F(World8RunTest, EachStageIsEnteredFromItsNodeAndItsTallyLeadsBackToTheMap)
 TEST_F(World8RunTest, EightThreeIsNotClearedShortOfItsTenCoins) {
     prof->flags[PFLAG_SECRET + 7] = 1;
     coins_held = false;
-    fresh_chain();
+    fresh_chain(1500);
     road = &ROADS[2];
     chain.hooks.push_back({map_new, MAP_READY, to_the_node});
     press(map_new, MAP_READY + 2, ALLEGRO_KEY_X);
