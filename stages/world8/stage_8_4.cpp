@@ -70,8 +70,8 @@ void fire_bullet(game_state *s) {
 void bullets_step(game_state *s) {
     if (s->player.dying) return;
     const float r = s->player.box.x2;
-    // Held at 0 rather than run down for as long as the program runs; every
-    // test below asks only for 0 or less.
+    // Held at 0 rather than run down for as long as the program runs, which
+    // would overflow it in the end; both stretches only ask for 0 or less.
     if (stage_8_4_bullet_countdown > 0) stage_8_4_bullet_countdown--;
     for (const bullet_stretch &st : STRETCHES)
         if (st.left < r && r < st.right && stage_8_4_bullet_countdown <= 0) {
