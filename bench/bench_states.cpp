@@ -61,6 +61,11 @@
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_3_room.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/world8/stage_8_1.h"
+#include "stages/world8/stage_8_2.h"
+#include "stages/world8/stage_8_2_room.h"
+#include "stages/world8/stage_8_3.h"
+#include "stages/world8/stage_8_4.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -129,6 +134,13 @@ const bench_state BENCH_STATES[] = {
     {"stage 7-3", stage_7_3_new, true, true, 6, 2},
     {"room of 7-3", stage_7_3_room_new, true, true, 6, 2},
     {"stage 7-4", stage_7_4_new, true, true, 6, 3},
+    // World 8: the lava sea under four of them, the backdrop drawn twice in
+    // 8-1 and 8-3, 8-2's far giants and shots, 8-3's 801 tiles and 384 blocks.
+    {"stage 8-1", stage_8_1_new, true, true, 7, 0},
+    {"stage 8-2", stage_8_2_new, true, true, 7, 1},
+    {"cave room of 8-2", stage_8_2_room_new, true, true, 7, 1},
+    {"stage 8-3", stage_8_3_new, true, true, 7, 2},
+    {"stage 8-4", stage_8_4_new, true, true, 7, 3},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

@@ -43,6 +43,10 @@
 #include "stages/world7/stage_7_2.h"
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/world8/stage_8_1.h"
+#include "stages/world8/stage_8_2.h"
+#include "stages/world8/stage_8_3.h"
+#include "stages/world8/stage_8_4.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

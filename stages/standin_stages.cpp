@@ -119,18 +119,6 @@ game_state *standin_stage_new(music_desc_fn music) {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_8_1_new() {
-    return standin_stage_new(music_desc_darkness);
-}
-game_state *stage_8_2_new() {
-    return standin_stage_new(music_desc_darkness);
-}
-game_state *stage_8_3_new() {
-    return standin_stage_new(music_desc_airship);
-}
-game_state *stage_8_4_new() {
-    return standin_stage_new(music_desc_darkness);
-}
 game_state *stage_9_1_new() {
     return standin_stage_new(music_desc_athletic);
 }

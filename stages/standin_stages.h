@@ -13,10 +13,6 @@ struct game_state;
 game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_8_room_a_new();
-game_state *stage_8_1_new();
-game_state *stage_8_2_new();
-game_state *stage_8_3_new();
-game_state *stage_8_4_new();
 game_state *stage_9_1_new();
 game_state *stage_9_2_new();
 game_state *stage_9_3_new();

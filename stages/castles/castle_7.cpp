@@ -10,7 +10,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "screens/scene_letter.h"
-#include "stages/standin_stages.h"
+#include "stages/world8/stage_8_1.h"
 
 namespace {
 constexpr const char *LAYOUT = "castle_7";

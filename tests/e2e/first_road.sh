@@ -52,6 +52,10 @@
 #                                   player on node 7-1 is continued to the
 #                                   map; jump enters 7-1, whose sky shows on
 #                                   the screen's last row between the pillars
+#   first_road.sh BUILD_DIR world8  a slot with worlds 2 to 8 open and the
+#                                   player on node 8-1 is continued to the
+#                                   map; jump enters 8-1, whose lights leave
+#                                   a red glow strip along the bottom rows
 #
 # With E2E_CPU_SECONDS=N the start scenario also prints the game's CPU use
 # over N seconds on the idle title and standing in stage 1-1, and its peak
@@ -466,6 +470,20 @@ is_ice_sky() { [ "$(pixels_where 0 170 'near(r, 204, 2) && near(g, 229, 2) && b 
 # low on the screen, leaves bare over the gaps between its pillars.
 is_world7_sky() { [ "$(pixels_where 269 1 'near(r, 33, 2) && near(g, 33, 2) && near(b, 67, 2)')" -ge 20 ]; }
 
+# 8-1's lights take more green and blue off rows 240 to 269 than off rows
+# 150 to 200: across the screen the strip is redder, its red further above
+# its green and its blue than above, and at least twice either (means in
+# thousandths of full scale).
+is_glow_strip() {
+  local top bottom
+  top=$(convert "$last" -crop 960x102+0+300 +repage -format "%[fx:int(1000*mean.r)] %[fx:int(1000*mean.g)] %[fx:int(1000*mean.b)]" info:)
+  bottom=$(convert "$last" -crop 960x60+0+480 +repage -format "%[fx:int(1000*mean.r)] %[fx:int(1000*mean.g)] %[fx:int(1000*mean.b)]" info:)
+  glow="rows 150-200 $top, rows 240-269 $bottom"
+  local t=($top) b=($bottom)
+  [ $((b[0] - b[1])) -gt $((t[0] - t[1] + 100)) ] && [ $((b[0] - b[2])) -gt $((t[0] - t[2] + 100)) ] &&
+    [ "${b[0]}" -gt $((2 * b[1])) ] && [ "${b[0]}" -gt $((2 * b[2])) ]
+}
+
 # A game that could not open its window on a machine busy starting other
 # virtual displays is started once more: the road is about the game, not the
 # display server. A second failure fails the road.
@@ -836,6 +854,12 @@ if [ "$continued" = 1 ]; then
     held_until leaving_map x 0.3 not_map
     wait_for stage_7_1_sky 15 is_world7_sky
     echo "last row $(px 100 269) $(px 300 269)"
+  fi
+  if [ "$scenario" = world8 ]; then
+    held_until leaving_map x 0.3 not_map
+    sleep 1 # the fade-in
+    wait_for stage_8_1_glow 15 is_glow_strip
+    echo "$glow"
   fi
 else
 # 3: new game; the start fade-out, then 4: the intro's two pictures. The

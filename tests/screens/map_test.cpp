@@ -16,6 +16,8 @@
 #include "stages/world6/stage_6_2.h"
 #include "stages/world6/stage_6_3.h"
 #include "stages/world6/stage_6_4.h"
+#include "stages/world8/stage_8_3.h"
+#include "stages/world8/stage_8_4.h"
 #include "tests/screens/map_fixture.h"
 
 namespace {

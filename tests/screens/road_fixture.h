@@ -61,4 +61,10 @@ class ScreenRoadTest : public UserFolderTest {
         chain.keys.push_back({state, frame, keycode, true});
         chain.keys.push_back({state, frame + 5, keycode, false});
     }
+    // A new chain for the next road of a test, at most max_frames a state.
+    void fresh_chain(int max_frames) {
+        state_chain one;
+        chain = one;
+        chain.max_frames = max_frames;
+    }
 };

@@ -77,6 +77,11 @@
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_3_room.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/world8/stage_8_1.h"
+#include "stages/world8/stage_8_2.h"
+#include "stages/world8/stage_8_2_room.h"
+#include "stages/world8/stage_8_3.h"
+#include "stages/world8/stage_8_4.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -153,6 +158,12 @@ const state_factory ENTRIES[] = {
     stage_7_3_new,
     stage_7_4_new,
     stage_7_3_room_new,
+    // World 8.
+    stage_8_1_new,
+    stage_8_2_new,
+    stage_8_2_room_new,
+    stage_8_3_new,
+    stage_8_4_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

@@ -122,6 +122,20 @@ void StageTest::set_up() {
     t->phase = PHASE_MAIN;
 }
 
+void StageTest::expect_taken_coins_keep_numbers(std::initializer_list<taken_coin> cases) {
+    for (const taken_coin &c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " coin " << c.taken);
+        profile copy{};
+        copy.world = c.world;
+        copy.stage = c.stage;
+        copy.coins[c.world][c.stage][c.taken] = 1;
+        ASSERT_NE(build(c.factory, PLAY_MODE_NORMAL, &copy), nullptr);
+        EXPECT_EQ(coin_number_at(c.gone.x, c.gone.y, c.gone.block), -2);
+        EXPECT_EQ(t->used_blocks.count, c.gone.block ? 1 : 0) << "a spent block in its place";
+        EXPECT_EQ(coin_number_at(c.kept.x, c.kept.y, c.kept.block), c.kept_number);
+    }
+}
+
 int StageTest::coin_number_at(float x, float y, bool block) const {
     if (block) {
         for (int i = 0; i < t->item_blocks.count; i++)

@@ -53,6 +53,15 @@ struct coin_place {
     bool block;
 };
 
+// One coin of stage (world, stage) taken before its setup: the one at gone
+// is left out (or spent, a block), the one at kept still has kept_number.
+struct taken_coin {
+    state_factory factory;
+    int32_t world, stage, taken;
+    coin_place gone, kept;
+    int kept_number;
+};
+
 class StageTest : public LevelTest {
   protected:
     void TearDown() override;
@@ -78,6 +87,8 @@ class StageTest : public LevelTest {
     // The coin number of the coin block (block) or loose coin at (x, y);
     // -2 when there is none there.
     int coin_number_at(float x, float y, bool block) const;
+    // Each case built in normal play with its coin taken, as taken_coin says.
+    void expect_taken_coins_keep_numbers(std::initializer_list<taken_coin> cases);
     // With every one of pictures missing, each state of rows set up (prepare
     // run on it first, when given) and run three frames, drawn and lit: none
     // leaves its main phase.

@@ -417,6 +417,24 @@ TEST_F(archive_fixture, WorldSevensSkylinesCloudAndEggplantFitWhereTheyAreDrawn)
     EXPECT_TRUE(eggplant.w() == 16 && eggplant.h() == 16);
 }
 
+// 8-4 draws its castle from y 30 and slides it in from x 500: a dark shape
+// of about 200 x 180 on clear sky, standing on its bottom row.
+TEST_F(archive_fixture, EightFoursCastleIsADarkSilhouetteOnClearSky) {
+    bitmap_ptr castle("castleShape.png");
+    ASSERT_NE(castle.b, nullptr);
+    EXPECT_EQ(castle.w(), 200);
+    EXPECT_EQ(castle.h(), 180);
+    EXPECT_EQ(castle.alpha(0, 0), 0.0f);
+    EXPECT_EQ(castle.alpha(199, 0), 0.0f);
+    int standing = 0;
+    for (int x = 0; x < castle.w(); x++)
+        if (castle.alpha(x, castle.h() - 1) > 0.99f) standing++;
+    EXPECT_GE(standing, 180);
+    const ALLEGRO_COLOR wall = al_get_pixel(castle.b, 60, 150);
+    EXPECT_GT(wall.a, 0.99f);
+    EXPECT_LT(wall.r + wall.g + wall.b, 0.6f) << "dark against the black sky";
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

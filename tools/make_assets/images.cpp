@@ -79,6 +79,9 @@ constexpr skyline_size SKYLINES[] = {{"mStageOne.png", 1544, 128, true},
 // 7-2's cloud covers the eggplant at (24, 8) to (40, 24) of it.
 constexpr int DECOY_CLOUD_W = 48, DECOY_CLOUD_H = 32;
 constexpr int EGGPLANT_SIZE = 16;
+// 8-4's castle drifts in from the right, drawn from y 30 over the dark sky:
+// a silhouette that shows against the red of a thunderclap.
+constexpr int CASTLE_SHAPE_W = 200, CASTLE_SHAPE_H = 180;
 
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
@@ -212,6 +215,27 @@ void paint_decoy_cloud() {
     al_draw_filled_circle(14, 14, 11, puff);
     al_draw_filled_circle(28, 11, 11, puff);
     al_draw_filled_circle(37, 16, 10, puff);
+}
+
+// Two corner towers and a taller middle one over a wall, all battlemented,
+// a few windows lit faintly so it reads as a castle on the black sky.
+void paint_castle_shape() {
+    const ALLEGRO_COLOR dark = al_map_rgb(35, 30, 45);
+    const float bottom = static_cast<float>(CASTLE_SHAPE_H);
+    struct part {
+        float x1, top, x2;
+    };
+    const part parts[] = {{30, 80, 170}, {4, 40, 52}, {148, 40, 196}, {80, 16, 120}};
+    for (const part &p : parts) {
+        al_draw_filled_rectangle(p.x1, p.top, p.x2, bottom, dark);
+        for (float x = p.x1; x + 6 <= p.x2; x += 12)
+            al_draw_filled_rectangle(x, p.top - 8, x + 6, p.top, dark);
+    }
+    al_draw_filled_triangle(78, 10, 122, 10, 100, 0, dark);
+    const ALLEGRO_COLOR lit = al_map_rgb(120, 70, 30);
+    for (float x : {22.0f, 94.0f, 166.0f})
+        al_draw_filled_rectangle(x, 70, x + 6, 82, lit);
+    al_draw_filled_rectangle(88, bottom - 36, 112, bottom, al_map_rgb(10, 8, 14));
 }
 
 // A purple eggplant with a green cap.
@@ -553,6 +577,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
             if (bmp) paint_skyline(k);
             return bmp;
         }
+    if (strcmp(file, "castleShape.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(CASTLE_SHAPE_W, CASTLE_SHAPE_H);
+        if (bmp) paint_castle_shape();
+        return bmp;
+    }
     if (strcmp(file, "decoyCloud.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(DECOY_CLOUD_W, DECOY_CLOUD_H);
         if (bmp) paint_decoy_cloud();

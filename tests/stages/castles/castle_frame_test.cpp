@@ -35,6 +35,7 @@
 #include "stages/world5/stage_5_1.h"
 #include "stages/world6/stage_6_1.h"
 #include "stages/world7/stage_7_1.h"
+#include "stages/world8/stage_8_1.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -212,24 +212,11 @@ TEST_F(World7Test, CoinsAreNumberedInPlacingOrderAndTakenOnesAreLeftOutOrSpent) 
 }
 
 TEST_F(World7Test, ATakenCoinKeepsItsNeighboursNumbers) {
-    const struct {
-        state_factory factory;
-        int32_t stage, taken;
-        coin_place gone, kept;
-        int kept_number;
-    } cases[] = {
-        {stage_7_1_new, 0, 4, {1216, 96, false}, {1424, 96, false}, 5},
-        {stage_7_3_new, 2, 0, {80, 128, true}, {272, 80, true}, 1},
-        {stage_7_3_room_new, 2, 11, {208, 160, false}, {224, 160, false}, 12},
-    };
-    for (const auto &c : cases) {
-        profile copy = world7_copy(c.stage);
-        copy.coins[6][c.stage][c.taken] = 1;
-        build(c.factory, PLAY_MODE_NORMAL, &copy);
-        EXPECT_EQ(coin_number_at(c.gone.x, c.gone.y, c.gone.block), -2) << c.taken;
-        EXPECT_EQ(t->used_blocks.count, c.gone.block ? 1 : 0) << "a spent block in its place";
-        EXPECT_EQ(coin_number_at(c.kept.x, c.kept.y, c.kept.block), c.kept_number);
-    }
+    expect_taken_coins_keep_numbers({
+        {stage_7_1_new, 6, 0, 4, {1216, 96, false}, {1424, 96, false}, 5},
+        {stage_7_3_new, 6, 2, 0, {80, 128, true}, {272, 80, true}, 1},
+        {stage_7_3_room_new, 6, 2, 11, {208, 160, false}, {224, 160, false}, 12},
+    });
 }
 
 // World 7 sets no lights: its darkness first shows on the tally, which puts

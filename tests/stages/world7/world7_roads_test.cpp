@@ -42,11 +42,6 @@ void stand_at(game_state *s, float x, float y) {
     box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
     s->player.motion_y.speed = 0.0f;
 }
-const world7_road &road_of(state_factory f) {
-    for (const world7_road &r : ROADS)
-        if (r.stage == f) return r;
-    return ROOM;
-}
 void to_the_node(game_state *s, render_context *) {
     const map_node_pool &n = s->map_nodes;
     for (int i = 0; i < n.count; i++)
@@ -92,11 +87,6 @@ class World7RoadTest : public ScreenRoadTest {
             prof->flags[PFLAG_WORLD_OPEN + w - 1] = 1;
         prof->world = 6;
     }
-    void fresh_chain() {
-        state_chain one;
-        chain = one;
-        chain.max_frames = 1500;
-    }
     void from_the_node(const world7_road &r) {
         road = &r;
         chain.hooks.push_back({map_new, MAP_READY, to_the_node});
@@ -109,7 +99,7 @@ TEST_F(World7RoadTest, EachStageIsEnteredFromItsNodeAndItsTallyLeadsBackToTheMap
     prof->flags[PFLAG_SECRET + 6] = 1; // node 7-4 shown
     for (const world7_road &r : ROADS) {
         SCOPED_TRACE(r.stage_index);
-        fresh_chain();
+        fresh_chain(1500);
         from_the_node(r);
         chain.hooks.push_back({r.stage, SETTLED, NEAR_THE_GOAL[r.stage_index]});
         chain.keys.push_back({r.stage, SETTLED + 1, ALLEGRO_KEY_RIGHT, true});
