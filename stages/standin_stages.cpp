@@ -146,6 +146,12 @@ game_state *stage_9_4_new() {
 game_state *stage_9_5_new() {
     return standin_stage_new(music_desc_airship);
 }
+game_state *stage_9_3_room_new() {
+    return standin_stage_new(music_desc_secret);
+}
+game_state *stage_9_5_tower_new() {
+    return standin_stage_new(music_desc_retro_castle);
+}
 game_state *warp_room_4_new() {
     return standin_stage_new(music_desc_secret);
 }

@@ -22,5 +22,8 @@ game_state *stage_9_2_new();
 game_state *stage_9_3_new();
 game_state *stage_9_4_new();
 game_state *stage_9_5_new();
+// What world 9 hands over to: the room behind 9-3's pipe, the tower behind 9-5's door.
+game_state *stage_9_3_room_new();
+game_state *stage_9_5_tower_new();
 game_state *warp_room_4_new();
 game_state *warp_room_8_new();
