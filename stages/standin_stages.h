@@ -17,11 +17,6 @@ game_state *stage_8_1_new();
 game_state *stage_8_2_new();
 game_state *stage_8_3_new();
 game_state *stage_8_4_new();
-game_state *stage_9_1_new();
-game_state *stage_9_2_new();
-game_state *stage_9_3_new();
-game_state *stage_9_4_new();
-game_state *stage_9_5_new();
 // What world 9 hands over to: the room behind 9-3's pipe, the tower behind 9-5's door.
 game_state *stage_9_3_room_new();
 game_state *stage_9_5_tower_new();

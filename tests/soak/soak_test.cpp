@@ -77,6 +77,11 @@
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_3_room.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -153,6 +158,12 @@ const state_factory ENTRIES[] = {
     stage_7_3_new,
     stage_7_4_new,
     stage_7_3_room_new,
+    // World 9.
+    stage_9_1_new,
+    stage_9_2_new,
+    stage_9_3_new,
+    stage_9_4_new,
+    stage_9_5_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
