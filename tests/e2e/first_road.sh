@@ -445,9 +445,10 @@ is_lava_band() {
   [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
 }
 # The map's blue backdrop shows above its frame at the top of the screen.
+# World 9's map sky is the darkest, (0, 0, 55).
 is_map() {
   local c=($(px 200 2))
-  [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
+  [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 50 ] && [ "${c[2]}" -le 170 ]
 }
 not_map() { ! is_map; }
 # Castle 7-5's sky: at least a third of the pixels above y 200 show their
