@@ -6,6 +6,9 @@
 #include <physfs.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "core/assets.h"
 #include "core/audio.h"
@@ -66,6 +69,11 @@
 #include "stages/world8/stage_8_2_room.h"
 #include "stages/world8/stage_8_3.h"
 #include "stages/world8/stage_8_4.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -141,6 +149,13 @@ const bench_state BENCH_STATES[] = {
     {"cave room of 8-2", stage_8_2_room_new, true, true, 7, 1},
     {"stage 8-3", stage_8_3_new, true, true, 7, 2},
     {"stage 8-4", stage_8_4_new, true, true, 7, 3},
+    // World 9: the glyph field (about 530 texts) under every stage, the tide
+    // of 9-3 and the deep liquid of 9-5, 9-4's cannon fire.
+    {"stage 9-1", stage_9_1_new, true, true, 8, 0},
+    {"stage 9-2", stage_9_2_new, true, true, 8, 1},
+    {"stage 9-3", stage_9_3_new, true, true, 8, 2},
+    {"stage 9-4", stage_9_4_new, true, true, 8, 3},
+    {"stage 9-5", stage_9_5_new, true, true, 8, 4},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.
@@ -149,7 +164,27 @@ const bench_state BENCH_STATES[] = {
 };
 const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
 
+namespace {
+char scratch_home[] = "/tmp/vornhalt-bench-XXXXXX";
+bool scratch_made = false;
+
+// The scripted player runs right into whatever a stage holds, 9-4's eraser
+// button included, which deletes a save slot: keep every file the game
+// writes out of the user's own folders.
+bool use_scratch_home() {
+    if (!mkdtemp(scratch_home)) return false;
+    scratch_made = true;
+    setenv("HOME", scratch_home, 1);
+    unsetenv("XDG_CONFIG_HOME");
+    return true;
+}
+} // namespace
+
 bool bench_open(const char *argv0, const char *bench) {
+    if (!use_scratch_home()) {
+        std::fprintf(stderr, "%s: no scratch folder for HOME\n", bench);
+        return false;
+    }
     if (al_init() && PHYSFS_init(argv0) && PHYSFS_mount("res.big", nullptr, 0)) return true;
     std::fprintf(stderr, "%s: run it from the build folder, beside res.big\n", bench);
     return false;
@@ -170,6 +205,8 @@ void bench_close(render_context *render, audio_context *audio) {
     audio_destroy(audio);
     al_set_standard_file_interface();
     PHYSFS_deinit();
+    std::error_code ignored;
+    if (scratch_made) std::filesystem::remove_all(scratch_home, ignored);
 }
 
 game_state *bench_start(const bench_state &entry, int32_t *raw, render_context *render,

@@ -47,6 +47,11 @@
 #include "stages/world8/stage_8_2.h"
 #include "stages/world8/stage_8_3.h"
 #include "stages/world8/stage_8_4.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

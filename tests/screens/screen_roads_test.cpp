@@ -18,9 +18,10 @@
 
 TEST_F(ScreenRoadTest, AStarFoundLeadsFromTheTallyToBrimvisScreenAndTheMap) {
     prof->world = 8;
+    prof->stage = 2;
     prof->flags[PFLAG_STAR] = 1;
-    walk_right_through(stage_9_1_new);
-    chain.run(stage_9_1_new, map_new, prof, render, audio);
+    walk_right_through(stage_9_3_room_new);
+    chain.run(stage_9_3_room_new, map_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 2u);
     EXPECT_EQ(chain.ran[1], unlock_brimvi_new);
     EXPECT_EQ(chain.stopped_at, map_new);

@@ -82,6 +82,11 @@
 #include "stages/world8/stage_8_2_room.h"
 #include "stages/world8/stage_8_3.h"
 #include "stages/world8/stage_8_4.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -164,6 +169,12 @@ const state_factory ENTRIES[] = {
     stage_8_2_room_new,
     stage_8_3_new,
     stage_8_4_new,
+    // World 9.
+    stage_9_1_new,
+    stage_9_2_new,
+    stage_9_3_new,
+    stage_9_4_new,
+    stage_9_5_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

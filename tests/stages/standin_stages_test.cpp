@@ -25,13 +25,6 @@ game_state *start_stage(state_factory factory, const profile &copy, render_conte
     return st;
 }
 
-// The map node that enters factory; -1 when there is none.
-int node_of(const game_state *map, state_factory factory) {
-    for (int i = 0; i < map->map_nodes.count; i++)
-        if (map->map_nodes.factory[i] == factory) return i;
-    return -1;
-}
-
 // Frames of walking right until the stage starts its fade-out, through the
 // goal's walk-out and the stage-clear tally; -1 when it never does.
 int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
@@ -44,57 +37,14 @@ int walk_to_the_end(game_state *st, render_context *render, screen_input &in) {
 }
 } // namespace
 
-TEST_F(MapTest, AStandInIsEnteredFromTheMapClearedAndLeadsBackToIt) {
-    for (int w = 1; w <= 6; w++) // worlds 3 to 8
-        s->profile.flags[PFLAG_WORLD_OPEN + w] = 1;
-    s->profile.stage_clear[7][4] = 1; // castle 8-5 opens node 9-1
-    setup();
-    const int node = node_of(s, stage_9_1_new);
-    ASSERT_GE(node, 0);
-    const float node_x = s->map_nodes.box[node].x;
-    place_player(node_x);
-    map_nodes_update(s);
-    in.hold(ACTION_JUMP);
-    map_input(s);
-    for (int k = 0; k < 100 && s->phase == PHASE_SCRIPTED; k++)
-        map_enter_tick(s);
-    ASSERT_EQ(s->next, stage_9_1_new);
-    EXPECT_EQ(s->profile.world, 8);
-    EXPECT_EQ(s->profile.stage, 0);
-
-    screen_input stage_in;
-    game_state *st = start_stage(s->next, s->profile, render, audio, stage_in);
-    ASSERT_NE(st, nullptr);
-    EXPECT_EQ(level_restart_factory(), stage_9_1_new) << "a death restarts the same stand-in";
-    EXPECT_TRUE(st->goal.enabled);
-    EXPECT_NEAR(st->goal.x - st->player.box.x, 300.0f, 1.0f);
-    EXPECT_GT(walk_to_the_end(st, render, stage_in), 0);
-    EXPECT_EQ(st->next, map_new) << "with no exit of its own the clear leads to the map";
-
-    // What the tally will write after the clear: the map then raises 9-1's flag.
-    profile back = st->profile;
-    back.stage_clear[8][0] = 1;
-    state_free(st);
-    state_free(s);
-    s = map_new();
-    s->fps = 60.0;
-    s->profile = back;
-    setup();
-    ASSERT_EQ(s->map_flags.count, 1);
-    EXPECT_EQ(s->map_flags.box[0].x, node_x - 2.0f + 48);
-    EXPECT_GT(s->map_flags.tween[0].speed, 0.0f);
-    EXPECT_EQ(s->player.box.x, node_x) << "the player is back on 9-1";
-}
-
 TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{stage_9_1_new, music_desc_athletic},
-                 {stage_9_2_new, music_desc_athletic},
-                 {castle_8_room_a_new, music_desc_castle},
-                 {stage_9_5_new, music_desc_airship},
-                 {warp_room_8_new, music_desc_secret}};
+    } cases[] = {{castle_8_room_a_new, music_desc_castle},
+                 {warp_room_8_new, music_desc_secret},
+                 {stage_9_3_room_new, music_desc_secret},
+                 {stage_9_5_tower_new, music_desc_retro_castle}};
     for (const auto &c : cases) {
         screen_input stage_in;
         game_state *st = start_stage(c.factory, s->profile, render, audio, stage_in);
