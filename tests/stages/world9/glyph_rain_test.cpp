@@ -79,7 +79,7 @@ TEST_F(GlyphRainTest, NothingChangesForTheFirst1280TicksAndACellReRollsOnTickTPl
 // Grey at (12c, 8r) of the screen, whatever the stage's view; no font, no text.
 TEST_F(GlyphRainTest, AGlyphPaintsGreyInItsCellAnEmptyCellStaysBlackAndNoFontDrawsNothing) {
     std::fill(glyph_rain_glyph, glyph_rain_glyph + GLYPH_RAIN_CELLS, -1);
-    const int shown = glyph_rain_index(10, 5), empty = glyph_rain_index(20, 5);
+    const int shown = glyph_rain_index(10, 5);
     glyph_rain_glyph[shown] = 0;                    // 'c'
     glyph_rain_glyph[glyph_rain_index(79, 39)] = 3; // off the screen, drawn all the same
     ALLEGRO_BITMAP *target = al_create_bitmap(480, 270);
@@ -111,7 +111,7 @@ TEST_F(GlyphRainTest, AGlyphPaintsGreyInItsCellAnEmptyCellStaysBlackAndNoFontDra
     int neutral = 0;
     EXPECT_GT(lit_in(10, 5, &neutral), 0);
     EXPECT_EQ(neutral, lit_in(10, 5, nullptr)) << "every lit pixel is a grey of at most 0.3";
-    EXPECT_EQ(lit_in(empty % GLYPH_RAIN_COLS, empty / GLYPH_RAIN_COLS, nullptr), 0);
+    EXPECT_EQ(lit_in(20, 5, nullptr), 0) << "an empty cell stays black";
     al_destroy_font(font);
     al_destroy_bitmap(target);
 }
