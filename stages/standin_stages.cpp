@@ -146,9 +146,3 @@ game_state *stage_9_4_new() {
 game_state *stage_9_5_new() {
     return standin_stage_new(music_desc_airship);
 }
-game_state *warp_room_4_new() {
-    return standin_stage_new(music_desc_secret);
-}
-game_state *warp_room_8_new() {
-    return standin_stage_new(music_desc_secret);
-}

@@ -22,5 +22,3 @@ game_state *stage_9_2_new();
 game_state *stage_9_3_new();
 game_state *stage_9_4_new();
 game_state *stage_9_5_new();
-game_state *warp_room_4_new();
-game_state *warp_room_8_new();

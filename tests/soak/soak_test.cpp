@@ -77,6 +77,13 @@
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_3_room.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/unused/stage_unused_a.h"
+#include "stages/unused/stage_unused_b.h"
+#include "stages/unused/stage_unused_c.h"
+#include "stages/unused/stage_unused_d.h"
+#include "stages/warp_rooms.h"
+#include "stages/world9/stage_9_3_room.h"
+#include "stages/world9/stage_9_5_tower.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -153,6 +160,15 @@ const state_factory ENTRIES[] = {
     stage_7_3_new,
     stage_7_4_new,
     stage_7_3_room_new,
+    // The end of world 9, the warp rooms and the stages nothing leads into.
+    stage_9_5_tower_new,
+    stage_9_3_room_new,
+    warp_room_4_new,
+    warp_room_8_new,
+    stage_unused_a_new,
+    stage_unused_b_new,
+    stage_unused_c_new,
+    stage_unused_d_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;
