@@ -6,6 +6,9 @@
 #include <physfs.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "core/assets.h"
 #include "core/audio.h"
@@ -66,7 +69,12 @@
 #include "stages/unused/stage_unused_c.h"
 #include "stages/unused/stage_unused_d.h"
 #include "stages/warp_rooms.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
 #include "stages/world9/stage_9_3_room.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 #include "stages/world9/stage_9_5_tower.h"
 
 namespace {
@@ -136,6 +144,13 @@ const bench_state BENCH_STATES[] = {
     {"stage 7-3", stage_7_3_new, true, true, 6, 2},
     {"room of 7-3", stage_7_3_room_new, true, true, 6, 2},
     {"stage 7-4", stage_7_4_new, true, true, 6, 3},
+    // World 9: the glyph field (about 530 texts) under every stage, the tide
+    // of 9-3 and the deep liquid of 9-5, 9-4's cannon fire.
+    {"stage 9-1", stage_9_1_new, true, true, 8, 0},
+    {"stage 9-2", stage_9_2_new, true, true, 8, 1},
+    {"stage 9-3", stage_9_3_new, true, true, 8, 2},
+    {"stage 9-4", stage_9_4_new, true, true, 8, 3},
+    {"stage 9-5", stage_9_5_new, true, true, 8, 4},
     // The final tower scrolls down two tall backdrops, 9-3's room brightens a
     // cave; each is set up as the stage that leads in. The warp rooms are
     // booked to 1-4 and 4-4. Unused C fills the launcher pool and carries 200
@@ -156,7 +171,27 @@ const bench_state BENCH_STATES[] = {
 };
 const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
 
+namespace {
+char scratch_home[] = "/tmp/vornhalt-bench-XXXXXX";
+bool scratch_made = false;
+
+// The scripted player runs right into whatever a stage holds, 9-4's eraser
+// button included, which deletes a save slot: keep every file the game
+// writes out of the user's own folders.
+bool use_scratch_home() {
+    if (!mkdtemp(scratch_home)) return false;
+    scratch_made = true;
+    setenv("HOME", scratch_home, 1);
+    unsetenv("XDG_CONFIG_HOME");
+    return true;
+}
+} // namespace
+
 bool bench_open(const char *argv0, const char *bench) {
+    if (!use_scratch_home()) {
+        std::fprintf(stderr, "%s: no scratch folder for HOME\n", bench);
+        return false;
+    }
     if (al_init() && PHYSFS_init(argv0) && PHYSFS_mount("res.big", nullptr, 0)) return true;
     std::fprintf(stderr, "%s: run it from the build folder, beside res.big\n", bench);
     return false;
@@ -177,6 +212,8 @@ void bench_close(render_context *render, audio_context *audio) {
     audio_destroy(audio);
     al_set_standard_file_interface();
     PHYSFS_deinit();
+    std::error_code ignored;
+    if (scratch_made) std::filesystem::remove_all(scratch_home, ignored);
 }
 
 game_state *bench_start(const bench_state &entry, int32_t *raw, render_context *render,

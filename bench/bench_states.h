@@ -22,13 +22,14 @@ struct bench_state {
 extern const bench_state BENCH_STATES[];
 extern const int BENCH_STATE_COUNT;
 
-// Starts Allegro and mounts the res.big of the working folder; false (with a
-// message naming the bench) when either fails.
+// Points HOME at a fresh scratch folder (XDG_CONFIG_HOME unset), starts
+// Allegro and mounts the res.big of the working folder; false (with a message
+// naming the bench) when any of them fails.
 bool bench_open(const char *argv0, const char *bench);
 // Loads the font and every picture into render under the archive's file
 // interface, with the silent recording mixer; the audio context, or null.
 audio_context *bench_load(render_context *render);
-// Releases what bench_open and bench_load made.
+// Releases what bench_open and bench_load made, the scratch folder too.
 void bench_close(render_context *render, audio_context *audio);
 // Makes the state, binds raw to its actions and sets it up in its main phase;
 // null when the factory fails.

@@ -43,6 +43,11 @@
 #include "stages/world7/stage_7_2.h"
 #include "stages/world7/stage_7_3.h"
 #include "stages/world7/stage_7_4.h"
+#include "stages/world9/stage_9_1.h"
+#include "stages/world9/stage_9_2.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 
 namespace {
 constexpr float NODE_Y = 160.0f;       // every node, ordinary or locked

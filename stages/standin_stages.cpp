@@ -131,18 +131,3 @@ game_state *stage_8_3_new() {
 game_state *stage_8_4_new() {
     return standin_stage_new(music_desc_darkness);
 }
-game_state *stage_9_1_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_9_2_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_9_3_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_9_4_new() {
-    return standin_stage_new(music_desc_athletic);
-}
-game_state *stage_9_5_new() {
-    return standin_stage_new(music_desc_airship);
-}

@@ -17,8 +17,3 @@ game_state *stage_8_1_new();
 game_state *stage_8_2_new();
 game_state *stage_8_3_new();
 game_state *stage_8_4_new();
-game_state *stage_9_1_new();
-game_state *stage_9_2_new();
-game_state *stage_9_3_new();
-game_state *stage_9_4_new();
-game_state *stage_9_5_new();

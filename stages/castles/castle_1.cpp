@@ -17,7 +17,6 @@
 #include "level/update.h"
 #include "screens/theatre_scenes.h"
 #include "stages/castles/castle_frame.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_4.h"
 
 namespace {
 constexpr const char *LAYOUT = "stage_9_3_room";

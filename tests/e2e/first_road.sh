@@ -48,6 +48,10 @@
 #                                   bought is continued, the player enters
 #                                   castle 7-5 and sees its night sky once
 #                                   the castle has risen out of black
+#   first_road.sh BUILD_DIR world9  a slot with worlds 2 to 9 open, castle
+#                                   8-5 cleared and the player on node 9-1 is
+#                                   continued; jump enters 9-1, whose glyph
+#                                   field shows grey between its islands
 #   first_road.sh BUILD_DIR world7  a slot with worlds 2 to 7 open and the
 #                                   player on node 7-1 is continued to the
 #                                   map; jump enters 7-1, whose sky shows on
@@ -138,15 +142,22 @@ fi
 # A slot on node N-1 with worlds 2 to N open: the current world N (index
 # N-1, the 2nd number), stage 0; the open flags 7 to N+5 are stored last
 # first, from the 1,843rd number down to the (1,845-N)th.
+# A second argument names one more number set to 1.
 world_slot() {
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '%d,' $(($1 - 1))
     elif [ "$i" -ge $((1845 - $1)) ] && [ "$i" -le 1843 ]; then printf '1,'
+    elif [ "$i" -eq "${2:-0}" ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 }
-case "$scenario" in world[2-9]) world_slot "${scenario#world}" ;; esac
+# World 9's slot has castle 8-5 cleared: the clear flags run from 9-5 (the
+# 1,446th number) down, so 8-5's is the 1,451st.
+case "$scenario" in
+world9) world_slot 9 1451 ;;
+world[2-8]) world_slot "${scenario#world}" ;;
+esac
 
 # The game mounts res.big from its working directory and writes its logs there.
 ln -s "$build/res.big" "$run/res.big"
@@ -434,9 +445,10 @@ is_lava_band() {
   [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
 }
 # The map's blue backdrop shows above its frame at the top of the screen.
+# World 9's map sky is the darkest, (0, 0, 55).
 is_map() {
   local c=($(px 200 2))
-  [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 100 ] && [ "${c[2]}" -le 170 ]
+  [ "${c[0]}" -le 20 ] && [ "${c[1]}" -le 20 ] && [ "${c[2]}" -ge 50 ] && [ "${c[2]}" -le 170 ]
 }
 not_map() { ! is_map; }
 # Castle 7-5's sky: at least a third of the pixels above y 200 show their
@@ -473,6 +485,20 @@ is_ice_sky() {
       if (r >= 202 && r <= 206 && g >= 227 && g <= 231 && b >= 253) n++
     } END { print n + 0 }')
   [ "$hits" -ge 20400 ]
+}
+
+# 9-1's glyph field: neutral greys of at most 0.3 (77) where no tile
+# covers it, rows 40 to 169 of the screen (under the ceiling, above the
+# islands), on an otherwise dark screen: few pixels there brighter than that.
+is_glyph_rain() {
+  local counts
+  counts=($(convert "$last" -sample 480x270 -crop 480x130+0+40 +repage -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 {
+      r = $3; g = $4; b = $5
+      if (r == g && g == b && r > 8 && r <= 77) grey++
+      if (r > 77 || g > 77 || b > 77) bright++
+    } END { print grey + 0, bright + 0 }'))
+  [ "${counts[0]}" -ge 60 ] && [ "${counts[1]}" -le 9360 ]
 }
 
 # 7-1's sky reaches (33, 33, 67) on the last row, which its level, 30 px
@@ -841,6 +867,10 @@ if [ "$continued" = 1 ]; then
     held_until leaving_map x 0.3 not_map
     wait_for stage_6_1_sky 15 is_ice_sky
     echo "sky $(px 240 20)"
+  fi
+  if [ "$scenario" = world9 ]; then
+    held_until leaving_map x 0.3 not_map
+    wait_for stage_9_1_glyphs 15 is_glyph_rain
   fi
   if [ "$scenario" = world7 ]; then
     held_until leaving_map x 0.3 not_map

@@ -11,6 +11,7 @@
 #include "screens/services.h"
 #include "stages/castles/castle_1.h"
 #include "stages/standin_stages.h"
+#include "stages/world9/stage_9_5.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world3/stage_3_2.h"
 #include "stages/world6/stage_6_2.h"

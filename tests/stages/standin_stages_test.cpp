@@ -89,10 +89,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{stage_9_1_new, music_desc_athletic},
-                 {stage_8_1_new, music_desc_darkness},
-                 {castle_8_room_a_new, music_desc_castle},
-                 {stage_9_5_new, music_desc_airship}};
+    } cases[] = {{stage_8_1_new, music_desc_darkness}, {castle_8_room_a_new, music_desc_castle}};
     for (const auto &c : cases) {
         screen_input stage_in;
         game_state *st = start_stage(c.factory, s->profile, render, audio, stage_in);

@@ -417,6 +417,58 @@ TEST_F(archive_fixture, WorldSevensSkylinesCloudAndEggplantFitWhereTheyAreDrawn)
     EXPECT_TRUE(eggplant.w() == 16 && eggplant.h() == 16);
 }
 
+// World 9 dims its backdrops over the glyph field, which must show through
+// most of them; the two differ from each other and from their mirror images
+// (9-3 draws one mirrored). The foliage goes over the play field: clear but
+// for its top 30 and bottom 40 rows. 9-3's wall covers a 64 px pocket.
+TEST_F(archive_fixture, WorldNinesBackdropsLetTheGlyphsThroughAndTheForestOnlyFringesThePlay) {
+    auto opaque_at = [](const bitmap_ptr &b, int x, int y) { return b.alpha(x, y) > 0.99f; };
+    bitmap_ptr ruins("bgMinusWorld2.png"), pillars("bgMinusWorld.png");
+    int differs = 0, mirrored_ruins = 0, mirrored_pillars = 0;
+    for (const bitmap_ptr *b : {&ruins, &pillars}) {
+        ASSERT_NE(b->b, nullptr);
+        EXPECT_GE(b->w(), 876);
+        EXPECT_GE(b->h(), 270);
+        int clear = 0, bright = 0, total = 0;
+        for (int y = 0; y < 270; y += 3)
+            for (int x = 0; x < 876; x += 3, total++) {
+                if (b->alpha(x, y) == 0.0f) clear++;
+                const ALLEGRO_COLOR c = al_get_pixel(b->b, x, y);
+                if (c.a > 0.99f && c.r + c.g + c.b > 2.0f) bright++;
+            }
+        EXPECT_GT(clear, total / 2) << "the glyphs show through";
+        EXPECT_GT(bright, total / 20) << "bright, for a tenth of it still shows";
+    }
+    for (int y = 0; y < 270; y += 3)
+        for (int x = 0; x < 876; x += 3) {
+            differs += opaque_at(ruins, x, y) != opaque_at(pillars, x, y);
+            mirrored_ruins += opaque_at(ruins, x, y) != opaque_at(ruins, ruins.w() - 1 - x, y);
+            mirrored_pillars +=
+                opaque_at(pillars, x, y) != opaque_at(pillars, pillars.w() - 1 - x, y);
+        }
+    EXPECT_GT(differs, 1000);
+    EXPECT_GT(mirrored_ruins, 1000);
+    EXPECT_GT(mirrored_pillars, 1000);
+
+    bitmap_ptr forest("bgForestTwo.png");
+    ASSERT_NE(forest.b, nullptr);
+    EXPECT_GE(forest.w(), 1392);
+    EXPECT_EQ(forest.h(), 270);
+    int top = 0, bottom = 0;
+    for (int x = 0; x < forest.w(); x++) {
+        for (int y = 30; y < 230; y++)
+            ASSERT_EQ(forest.alpha(x, y), 0.0f) << x << " " << y;
+        top += opaque_at(forest, x, 0);
+        bottom += opaque_at(forest, x, 269);
+    }
+    EXPECT_EQ(top, forest.w());
+    EXPECT_EQ(bottom, forest.w());
+
+    bitmap_ptr wall("decoyBeachBlueWall.png");
+    ASSERT_NE(wall.b, nullptr);
+    EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
+}
+
 TEST_F(archive_fixture, TheFinalTowersBackdropsCoverTheScreenOverItsWholeScroll) {
     // Drawn from x -10 at y 51.2 down to -81.8 (far) and 0 down to -266
     // (near): both must still reach the screen's right and bottom edges.

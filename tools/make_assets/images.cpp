@@ -529,11 +529,15 @@ ALLEGRO_BITMAP *paint_decoy(const char *file) {
         int w, h;
         look kind;
     };
-    static const decoy DECOYS[] = {
-        {"decoyBrickWall.png", 64, 64, HASHED}, {"decoyBlueRockWall.png", 64, 64, HASHED},
-        {"decoySandWall.png", 64, 48, SAND},    {"decoySandWall2.png", 64, 64, SAND},
-        {"decoyIceWall.png", 64, 64, ICE},      {"decoyIcePocket.png", 32, 48, ICE},
-        {"decoySmallIceWall.png", 48, 48, ICE}};
+    static const decoy DECOYS[] = {{"decoyBrickWall.png", 64, 64, HASHED},
+                                   {"decoyBlueRockWall.png", 64, 64, HASHED},
+                                   {"decoySandWall.png", 64, 48, SAND},
+                                   {"decoySandWall2.png", 64, 64, SAND},
+                                   {"decoyIceWall.png", 64, 64, ICE},
+                                   {"decoyIcePocket.png", 32, 48, ICE},
+                                   {"decoySmallIceWall.png", 48, 48, ICE},
+                                   // 9-3's pocket is four tiles square.
+                                   {"decoyBeachBlueWall.png", 64, 64, HASHED}};
     decoy d = {file, 64, 128, HASHED};
     for (const decoy &k : DECOYS)
         if (strcmp(file, k.file) == 0) d = k;
@@ -564,6 +568,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *sheet = sheet_paint(file)) return sheet;
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (ALLEGRO_BITMAP *w5 = world5_picture_paint(file)) return w5;
+    if (ALLEGRO_BITMAP *w9 = world9_picture_paint(file)) return w9;
     if (strcmp(file, "tileset.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
         if (bmp) paint_tileset();

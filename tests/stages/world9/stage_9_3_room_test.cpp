@@ -9,7 +9,7 @@
 #include "level/level.h"
 #include "screens/stage_clear.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_4.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -5,18 +5,26 @@
 // credits with 9-5 cleared and saved.
 #include <gtest/gtest.h>
 
+#include <allegro5/allegro.h>
+#include <vector>
+
 #include "actors/boss_thrower.h"
 #include "actors/bridges.h"
+#include "core/box.h"
+#include "core/profile.h"
 #include "core/save.h"
 #include "core/state.h"
 #include "level/level.h"
 #include "screens/credits.h"
 #include "screens/epilogue.h"
 #include "screens/map.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_4.h"
+#include "stages/world9/stage_9_5.h"
 #include "stages/world9/stage_9_3_room.h"
 #include "stages/world9/stage_9_5_tower.h"
 #include "tests/stages/stage_roads.h"
+#include "tests/support/state_chain.h"
 
 namespace {
 class World9EndRoadTest : public StageRoadTest {
@@ -53,7 +61,58 @@ class World9EndRoadTest : public StageRoadTest {
         ASSERT_TRUE(run_out(3000));
     }
 };
+using World9EndRunnerTest = StageRunnerTest;
+
+constexpr int SETTLED = 25; // frames into a state: its fade-in is over
+void stand_at(game_state *g, float x, float y) {
+    box_make(&g->player.box, x, y - g->player.box.h, g->player.box.w, g->player.box.h);
+    g->player.motion_y.speed = 0.0f;
+}
+void on_the_pipe_of_9_3(game_state *g, render_context *) {
+    stand_at(g, 1546.0f, 208.0f);
+}
+void short_of_the_rooms_goal(game_state *g, render_context *) {
+    stand_at(g, 1058.0f, 192.0f);
+}
+void over_the_door_of_9_5(game_state *g, render_context *) {
+    stand_at(g, 3290.0f, 160.0f);
+}
+// The boss out through the pit, bridge 4 gone, the player on the floor.
+void the_boss_falls_out(game_state *g, render_context *) {
+    bridge_collapse(g, 4);
+    stand_at(g, 420.0f, 1568.0f);
+    boss_thrower_kill(g);
+}
 } // namespace
+
+TEST_F(World9EndRunnerTest,
+       TheChainedRunGoesThroughNineThreesRoomToNineFourAndTheTowerToTheEpilogue) {
+    profile *prof = profile_new();
+    profile_set_slot_file(prof, "game_a.sav");
+    prof->flags[PFLAG_MODE] = PLAY_MODE_RUN;
+    prof->world = 8;
+    prof->stage = 2;
+    state_chain chain;
+    chain.hooks.push_back({stage_9_3_new, SETTLED, on_the_pipe_of_9_3});
+    chain.keys.push_back({stage_9_3_new, SETTLED + 1, ALLEGRO_KEY_DOWN, true});
+    chain.hooks.push_back({stage_9_3_room_new, SETTLED, short_of_the_rooms_goal});
+    chain.keys.push_back({stage_9_3_room_new, SETTLED + 1, ALLEGRO_KEY_RIGHT, true});
+    chain.run(stage_9_3_new, stage_9_4_new, prof, render, audio);
+    EXPECT_EQ(chain.ran, (std::vector<state_factory>{stage_9_3_new, stage_9_3_room_new}));
+    EXPECT_EQ(chain.stopped_at, stage_9_4_new);
+    EXPECT_EQ(prof->stage, 3);
+
+    prof->stage = 4;
+    state_chain tower;
+    tower.hooks.push_back({stage_9_5_new, SETTLED, over_the_door_of_9_5});
+    tower.hooks.push_back({stage_9_5_tower_new, SETTLED, the_boss_falls_out});
+    tower.run(stage_9_5_new, ending_epilogue_new, prof, render, audio);
+    EXPECT_EQ(tower.ran, (std::vector<state_factory>{stage_9_5_new, stage_9_5_tower_new}));
+    EXPECT_EQ(tower.stopped_at, ending_epilogue_new);
+    EXPECT_EQ(prof->world, 9);
+    EXPECT_EQ(prof->stage, 0);
+    delete prof;
+}
 
 TEST_F(World9EndRoadTest, InTheChainedRunTheRoomsGoalLeadsOnToNineFour) {
     level_set_restart_factory(stage_9_3_new); // as 9-3's setup left it
