@@ -7,12 +7,18 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "level/clock.h"
 #include "screens/map.h"
 #include "screens/pause.h"
 #include "screens/stage_clear.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {
+int64_t wall_seconds = 0;
+int64_t wall_clock() {
+    return wall_seconds;
+}
+
 class WarpRoomTest : public StageTest {
   protected:
     void TearDown() override {
@@ -138,4 +144,20 @@ TEST_F(WarpRoomTest, TheRoomIsBlueBlackBehindItsTiles) {
     warp_room_8_draw(t, render);
     EXPECT_NEAR(px(render->screen, 300, 20, 0), 26, 1);
     EXPECT_NEAR(px(render->screen, 300, 20, 2), 51, 1);
+}
+
+TEST_F(WarpRoomTest, TheStageClockRunsOnFromTheMapEntryOfTheStageThatLedIn) {
+    level_clock_set_time_source(wall_clock);
+    wall_seconds = 1000;
+    level_clock_start(); // 1-4 entered from the map
+    wall_seconds += 40;
+    level_clock_advance();
+    enter(warp_room_4_new, {});
+    build(warp_room_4_new); // a death's restart of the room
+    wall_seconds += 5;
+    level_clock_advance();
+    EXPECT_EQ(level_clock_minutes(), 0u);
+    EXPECT_EQ(level_clock_seconds(), 45u) << "not restarted at 0:00";
+    level_clock_reset();
+    level_clock_set_time_source(nullptr);
 }
