@@ -69,11 +69,18 @@
 #include "stages/world8/stage_8_2_room.h"
 #include "stages/world8/stage_8_3.h"
 #include "stages/world8/stage_8_4.h"
+#include "stages/unused/stage_unused_a.h"
+#include "stages/unused/stage_unused_b.h"
+#include "stages/unused/stage_unused_c.h"
+#include "stages/unused/stage_unused_d.h"
+#include "stages/warp_rooms.h"
 #include "stages/world9/stage_9_1.h"
 #include "stages/world9/stage_9_2.h"
 #include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_3_room.h"
 #include "stages/world9/stage_9_4.h"
 #include "stages/world9/stage_9_5.h"
+#include "stages/world9/stage_9_5_tower.h"
 
 namespace {
 constexpr int JUMP_EVERY = 90; // frames; the jump is held for a third of them
@@ -156,6 +163,18 @@ const bench_state BENCH_STATES[] = {
     {"stage 9-3", stage_9_3_new, true, true, 8, 2},
     {"stage 9-4", stage_9_4_new, true, true, 8, 3},
     {"stage 9-5", stage_9_5_new, true, true, 8, 4},
+    // The final tower scrolls down two tall backdrops, 9-3's room brightens a
+    // cave; each is set up as the stage that leads in. The warp rooms are
+    // booked to 1-4 and 4-4. Unused C fills the launcher pool and carries 200
+    // walking bombs over its lava; nothing leads into the unused ones.
+    {"tower 9-5", stage_9_5_tower_new, true, true, 8, 4},
+    {"room 9-3", stage_9_3_room_new, true, true, 8, 2},
+    {"warp room 4", warp_room_4_new, true, true, 0, 3},
+    {"warp room 8", warp_room_8_new, true, true, 3, 3},
+    {"unused A", stage_unused_a_new, true, true, 0, 0},
+    {"unused B", stage_unused_b_new, true, true, 0, 0},
+    {"unused C", stage_unused_c_new, true, true, 0, 0},
+    {"unused D", stage_unused_d_new, true, true, 0, 0},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

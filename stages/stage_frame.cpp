@@ -20,6 +20,10 @@ ALLEGRO_COLOR clamped(color tint) {
                          color_clamp01(tint.a));
 }
 
+constexpr unsigned char GRASS_SKY_R = 200, GRASS_SKY_G = 240, GRASS_SKY_B = 255;
+constexpr double HILLS_PARALLAX = 0.005, BUSHES_PARALLAX = 0.01; // taken in double, as written
+constexpr float HILLS_Y = 10.0f, BUSHES_Y = 164.0f;
+
 const stage_draw_calls ALLEGRO_DRAWS = {.bitmap = al_draw_bitmap,
                                         .tinted = al_draw_tinted_bitmap,
                                         .tinted_scaled = al_draw_tinted_scaled_bitmap,
@@ -111,6 +115,14 @@ void draw_sky_rows(int rg_div, int b_div) {
         const float fy = static_cast<float>(y);
         draw_line(0.0f, fy, WIDTH, fy, al_map_rgb(rg, rg, b), 1.0f);
     }
+}
+
+void draw_grassland(game_state *s, render_context *render) {
+    const double ox = s->camera.offset_x[0];
+    al_clear_to_color(al_map_rgb(GRASS_SKY_R, GRASS_SKY_G, GRASS_SKY_B));
+    draw_at(render, BMP_BG_CLOUDS, 0.0f, 0.0f);
+    draw_at(render, BMP_BG_HILLS, static_cast<float>(HILLS_PARALLAX * ox), HILLS_Y);
+    draw_at(render, BMP_BG_BUSHES, static_cast<float>(BUSHES_PARALLAX * ox), BUSHES_Y);
 }
 
 float cave_brightening(const game_state *s, double per_px) {

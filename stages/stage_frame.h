@@ -86,6 +86,10 @@ void draw_line(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c, float th
 // (y / rg_div, y / rg_div, y / b_div) on 8-bit channels, covering the screen
 // whole, so nothing need be cleared first.
 void draw_sky_rows(int rg_div, int b_div);
+// The open-air backdrop of the grasslands: the pale sky, the clouds that
+// stay put, the hills and the bushes drifting at a two-hundredth and a
+// hundredth of the view's scroll.
+void draw_grassland(game_state *state, render_context *render);
 // The grey a cave backdrop is tinted with as the view goes on: per_px times
 // view 0's x, the product taken in double. It passes 1 far enough in; the
 // draw clamps it, the value stays as computed.

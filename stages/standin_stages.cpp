@@ -119,15 +119,3 @@ game_state *standin_stage_new(music_desc_fn music) {
 game_state *castle_8_room_a_new() {
     return standin_stage_new(music_desc_castle);
 }
-game_state *stage_9_3_room_new() {
-    return standin_stage_new(music_desc_secret);
-}
-game_state *stage_9_5_tower_new() {
-    return standin_stage_new(music_desc_retro_castle);
-}
-game_state *warp_room_4_new() {
-    return standin_stage_new(music_desc_secret);
-}
-game_state *warp_room_8_new() {
-    return standin_stage_new(music_desc_secret);
-}

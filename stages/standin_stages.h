@@ -13,8 +13,3 @@ struct game_state;
 game_state *standin_stage_new(music_desc_fn music);
 
 game_state *castle_8_room_a_new();
-// What world 9 hands over to: the room behind 9-3's pipe, the tower behind 9-5's door.
-game_state *stage_9_3_room_new();
-game_state *stage_9_5_tower_new();
-game_state *warp_room_4_new();
-game_state *warp_room_8_new();

@@ -17,7 +17,6 @@
 #include "level/update.h"
 #include "screens/theatre_scenes.h"
 #include "stages/castles/castle_frame.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 
 namespace {
@@ -45,13 +44,6 @@ constexpr castle_coin COINS[] = {
     {2080.0f, 160.0f, false},
 };
 static_assert(sizeof COINS / sizeof COINS[0] == 10);
-
-constexpr float BACKDROP_RIPPLE_Y = 200.0f, BACKDROP_PARALLAX = 0.01f;
-constexpr double CURTAIN_X = 1000.0, CURTAIN_PARALLAX = 0.3; // taken in double
-constexpr double PILLAR_PARALLAX = 0.2;
-constexpr double PILLARS[] = {320.0, 920.0, 1520.0, 2120.0, 2720.0};
-constexpr float GLOW_Y = 240.0f;
-constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 
 const castle_desc CASTLE = {
     .setup = castle_1_setup,
@@ -103,12 +95,7 @@ void castle_1_tick(game_state *s) {
 }
 
 void castle_1_draw(game_state *s, render_context *render) {
-    const float ox = s->camera.offset_x[0];
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    render_rippled_background(s, BMP_BG_CASTLE, BACKDROP_RIPPLE_Y, BACKDROP_PARALLAX, render);
-    draw_at(render, BMP_CURTAIN, static_cast<float>(CURTAIN_X + CURTAIN_PARALLAX * ox), 0.0f);
-    for (double k : PILLARS)
-        draw_at(render, BMP_PILLARS, static_cast<float>(k + PILLAR_PARALLAX * ox), 0.0f);
+    castle_frame_draw_hall(s, render);
     actor_exit_door_draw(s, render);
     level_draw(s, render);
     actor_lava_sea_draw(s, render);
@@ -118,6 +105,5 @@ void castle_1_draw(game_state *s, render_context *render) {
 }
 
 void castle_1_lights(game_state *s, render_context *render) {
-    level_draw_lights(s, render);
-    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, GLOW_Y, GLOW_TINT);
+    castle_frame_glow_lights(s, render);
 }

@@ -7,10 +7,12 @@
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
 #include "actors/spinners.h"
+#include "core/assets.h"
 #include "core/profile.h"
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -21,6 +23,13 @@ namespace {
 constexpr float FADE_FROM = 1.0f, FADE_STEP = -0.01f; // alpha, per draw call
 constexpr float VEIL_W = 500.0f, VEIL_H = 300.0f;     // past the screen's edges
 constexpr int FLICKER_FROM = 30, FLICKER_SPAN = 30;   // red and green, 30 to 59
+
+constexpr float HALL_RIPPLE_Y = 200.0f, HALL_PARALLAX = 0.01f;
+constexpr double CURTAIN_X = 1000.0, CURTAIN_PARALLAX = 0.3; // taken in double
+constexpr double PILLAR_PARALLAX = 0.2;
+constexpr double PILLARS[] = {320.0, 920.0, 1520.0, 2120.0, 2720.0};
+constexpr float GLOW_Y = 240.0f;
+constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 } // namespace
 
 game_state *castle_frame_new(const castle_desc *desc) {
@@ -39,8 +48,7 @@ void castle_frame_begin(game_state *state, render_context *render, audio_context
     level_init_common(state, render, audio);
     level_set_restart_factory(desc->own);
     state->exit_next = desc->normal_exit;
-    fade->alpha = FADE_FROM;
-    fade->step = FADE_STEP;
+    castle_frame_fade_start(fade);
 }
 
 void castle_frame_place_coins(game_state *state, const castle_coin *coins, int count) {
@@ -87,6 +95,25 @@ void castle_frame_clear_flickering() {
     const int g = rand_range(FLICKER_FROM, FLICKER_SPAN);
     const int r = rand_range(FLICKER_FROM, FLICKER_SPAN);
     al_clear_to_color(al_map_rgb(static_cast<unsigned char>(r), static_cast<unsigned char>(g), 0));
+}
+
+void castle_frame_draw_hall(game_state *state, render_context *render) {
+    const float ox = state->camera.offset_x[0];
+    al_clear_to_color(al_map_rgb(0, 0, 0));
+    render_rippled_background(state, BMP_BG_CASTLE, HALL_RIPPLE_Y, HALL_PARALLAX, render);
+    draw_at(render, BMP_CURTAIN, static_cast<float>(CURTAIN_X + CURTAIN_PARALLAX * ox), 0.0f);
+    for (double k : PILLARS)
+        draw_at(render, BMP_PILLARS, static_cast<float>(k + PILLAR_PARALLAX * ox), 0.0f);
+}
+
+void castle_frame_glow_lights(game_state *state, render_context *render) {
+    level_draw_lights(state, render);
+    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, GLOW_Y, GLOW_TINT);
+}
+
+void castle_frame_fade_start(castle_fade *fade) {
+    fade->alpha = FADE_FROM;
+    fade->step = FADE_STEP;
 }
 
 void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade) {

@@ -84,6 +84,15 @@ void castle_frame_place_figure(game_state *state, const castle_desc *desc);
 // Whether the tick and draw run the figure: never in the run, never for
 // Dalvet where he has none.
 bool castle_frame_shows_figure(const game_state *state, const castle_desc *desc);
+// The castle hall behind the level: black, the castle picture whose lower
+// rows sway, the curtain and the row of pillars, each at its own share of
+// the view's scroll.
+void castle_frame_draw_hall(game_state *state, render_context *render);
+// The lights of a castle over lava: the level's own, then the glow along
+// the screen's bottom, which takes green and blue off the lava's picture.
+void castle_frame_glow_lights(game_state *state, render_context *render);
+// The veil at its darkest again, to thin over the next 101 draws.
+void castle_frame_fade_start(castle_fade *fade);
 // A clear to a new dark red and green on every call, green drawn first,
 // which makes the hall flicker.
 void castle_frame_clear_flickering();

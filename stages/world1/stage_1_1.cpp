@@ -21,7 +21,6 @@
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 

@@ -55,10 +55,6 @@ const smasher_entry SMASHERS[] = {
 constexpr float DECOY_X = 3184.0f, DECOY_Y = 176.0f, DECOY_SIZE = 64.0f;
 constexpr float DOOR_X = 3200.0f, DOOR_Y = 224.0f;
 
-constexpr unsigned char SKY_R = 200, SKY_G = 240, SKY_B = 255;
-constexpr double HILLS_PARALLAX = 0.005, BUSHES_PARALLAX = 0.01; // taken in double, as written
-constexpr float HILLS_Y = 10.0f, BUSHES_Y = 164.0f;
-
 const stage_frame_desc STAGE = {
     .setup = stage_1_2_setup,
     .draw = stage_1_2_draw,
@@ -77,10 +73,6 @@ void place_bolt() {
     k.box.w = BOLT_W;
     k.box.h = BOLT_H;
     sprite_init_anim(&k.sprite, ANCHOR_TOP_LEFT, BMP_MASTER, BOLT_PERIOD, frame_lightning, true);
-}
-
-float parallax(double factor, float ox) {
-    return static_cast<float>(factor * static_cast<double>(ox));
 }
 } // namespace
 
@@ -127,10 +119,7 @@ void stage_1_2_tick(game_state *s) {
 void stage_1_2_draw(game_state *s, render_context *render) {
     stage_1_2_lightning_record &k = stage_1_2_lightning;
     const float ox = s->camera.offset_x[0];
-    al_clear_to_color(al_map_rgb(SKY_R, SKY_G, SKY_B));
-    draw_at(render, BMP_BG_CLOUDS, 0.0f, 0.0f);
-    draw_at(render, BMP_BG_HILLS, parallax(HILLS_PARALLAX, ox), HILLS_Y);
-    draw_at(render, BMP_BG_BUSHES, parallax(BUSHES_PARALLAX, ox), BUSHES_Y);
+    draw_grassland(s, render);
     sprites_draw(&k.sprite, &k.box, 1, ox, 0.0f, render);
     // Every caller of this draw counts the flash down, the pause and the fades too.
     if (k.flash != 0) {

@@ -15,7 +15,7 @@
 #include "level/update.h"
 #include "stages/castles/castle_1.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
+#include "stages/warp_rooms.h"
 #include "stages/world1/world1_frame.h"
 
 namespace {

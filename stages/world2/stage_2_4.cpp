@@ -13,7 +13,6 @@
 #include "level/update.h"
 #include "stages/castles/castle_2.h"
 #include "stages/stage_frame.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/seaside.h"
 
 namespace {

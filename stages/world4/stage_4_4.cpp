@@ -17,7 +17,7 @@
 #include "level/update.h"
 #include "stages/stage_frame.h"
 #include "stages/castles/castle_4.h"
-#include "stages/standin_stages.h"
+#include "stages/warp_rooms.h"
 #include "stages/world4/desert.h"
 
 // The first eight points are fixed; the rest are scattered so that no two of

@@ -13,7 +13,7 @@
 #include "core/assets.h"
 #include "core/state.h"
 #include "frames/frames.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_3_room.h"
 #include "stages/world9/world9_frame.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/draw.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_5_tower.h"
 #include "stages/world9/world9_frame.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "screens/services.h"
 #include "stages/castles/castle_1.h"
 #include "stages/castles/castle_4.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "tests/screens/map_fixture.h"
 

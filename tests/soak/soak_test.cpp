@@ -40,7 +40,6 @@
 #include "stages/castles/castle_6.h"
 #include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
-#include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 #include "stages/world1/stage_1_2_room.h"
@@ -82,11 +81,18 @@
 #include "stages/world8/stage_8_2_room.h"
 #include "stages/world8/stage_8_3.h"
 #include "stages/world8/stage_8_4.h"
+#include "stages/unused/stage_unused_a.h"
+#include "stages/unused/stage_unused_b.h"
+#include "stages/unused/stage_unused_c.h"
+#include "stages/unused/stage_unused_d.h"
+#include "stages/warp_rooms.h"
 #include "stages/world9/stage_9_1.h"
 #include "stages/world9/stage_9_2.h"
 #include "stages/world9/stage_9_3.h"
+#include "stages/world9/stage_9_3_room.h"
 #include "stages/world9/stage_9_4.h"
 #include "stages/world9/stage_9_5.h"
+#include "stages/world9/stage_9_5_tower.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/scratch_dir.h"
@@ -175,6 +181,15 @@ const state_factory ENTRIES[] = {
     stage_9_3_new,
     stage_9_4_new,
     stage_9_5_new,
+    // The end of world 9, the warp rooms and the stages nothing leads into.
+    stage_9_5_tower_new,
+    stage_9_3_room_new,
+    warp_room_4_new,
+    warp_room_8_new,
+    stage_unused_a_new,
+    stage_unused_b_new,
+    stage_unused_c_new,
+    stage_unused_d_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

@@ -20,7 +20,6 @@
 #include "actors/item_blocks.h"
 #include "actors/spinners.h"
 #include "actors/warp_pipes.h"
-#include "stages/standin_stages.h"
 #include "stages/world1/stage_1_1_room.h"
 #include "stages/world1/stage_1_2.h"
 #include "tests/stages/stage_fixture.h"

@@ -21,7 +21,6 @@
 #include "level/player_death.h"
 #include "actors/pipe_plants.h"
 #include "actors/smashers.h"
-#include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2_room.h"
 #include "stages/world1/stage_1_3.h"
 #include "tests/stages/stage_fixture.h"

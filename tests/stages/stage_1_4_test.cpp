@@ -13,7 +13,6 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/level.h"
-#include "stages/standin_stages.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -41,10 +41,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{castle_8_room_a_new, music_desc_castle},
-                 {warp_room_8_new, music_desc_secret},
-                 {stage_9_3_room_new, music_desc_secret},
-                 {stage_9_5_tower_new, music_desc_retro_castle}};
+    } cases[] = {{castle_8_room_a_new, music_desc_castle}};
     for (const auto &c : cases) {
         screen_input stage_in;
         game_state *st = start_stage(c.factory, s->profile, render, audio, stage_in);

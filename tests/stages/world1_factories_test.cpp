@@ -13,7 +13,7 @@
 #include "stages/world1/stage_1_3.h"
 #include "stages/world1/stage_1_4.h"
 #include "stages/castles/castle_1.h"
-#include "stages/standin_stages.h"
+#include "stages/warp_rooms.h"
 #include "tests/stages/stage_fixture.h"
 
 TEST(World1Factories, EachFillsItsOwnSlotsMusicAndLooks) {

@@ -487,6 +487,28 @@ TEST_F(archive_fixture, WorldNinesBackdropsLetTheGlyphsThroughAndTheForestOnlyFr
     EXPECT_TRUE(wall.w() == 64 && wall.h() == 64);
 }
 
+TEST_F(archive_fixture, TheFinalTowersBackdropsCoverTheScreenOverItsWholeScroll) {
+    // Drawn from x -10 at y 51.2 down to -81.8 (far) and 0 down to -266
+    // (near): both must still reach the screen's right and bottom edges.
+    bitmap_ptr far("bgDreknarTwo.png"), near("bgDreknar.png");
+    ASSERT_NE(far.b, nullptr);
+    ASSERT_NE(near.b, nullptr);
+    EXPECT_GE(far.w(), 490);
+    EXPECT_GE(far.h(), 352);
+    EXPECT_GE(near.w(), 490);
+    EXPECT_GE(near.h(), 536);
+    for (int y = 0; y < far.h(); y += 16)
+        for (int x = 0; x < far.w(); x += 16)
+            ASSERT_GT(far.alpha(x, y), 0.99f) << "the far one is opaque: " << x << " " << y;
+    int clear = 0, opaque = 0;
+    for (int x = 0; x < near.w(); x++) {
+        clear += near.alpha(x, near.h() / 2) == 0.0f;
+        opaque += near.alpha(x, near.h() - 1) > 0.99f;
+    }
+    EXPECT_GT(clear, 0) << "the far one shows between the near one's towers";
+    EXPECT_GT(opaque, 0);
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

@@ -20,6 +20,11 @@ constexpr int SCREEN_W = 480, SCREEN_H = 270;
 // screen's edges, so they carry a margin on the right and below.
 constexpr int BACKDROP_W = 640, BACKDROP_H = 288;
 constexpr int HORIZON_GLOW_SIZE = 52;
+// The final tower slides its two backdrops up by a tenth and a fifth of its
+// 1,330 px scroll from x -10: the far one opaque and tall enough to cover the
+// screen's bottom at its highest (y -81.8), the near one reaching the bottom
+// from y -266, with open sky between its towers for the far one to show.
+constexpr int DREKNAR_W = 640, DREKNAR_FAR_H = 352, DREKNAR_NEAR_H = 536;
 constexpr float SAND_HUE = 40.0f; // the desert's ground
 // Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
 // x 953) by 49 rows.
@@ -503,6 +508,25 @@ ALLEGRO_BITMAP *paint_cave_with_opening(const char *file) {
     return bmp;
 }
 
+// Dark towers from the bottom up to staggered heights, nothing between them.
+ALLEGRO_BITMAP *paint_dreknar_near() {
+    ALLEGRO_BITMAP *bmp = canvas_new(DREKNAR_W, DREKNAR_NEAR_H);
+    if (!bmp) return nullptr;
+    const ALLEGRO_COLOR stone = al_map_rgb(70, 25, 20), slit = al_map_rgb(230, 120, 40);
+    const float fh = static_cast<float>(DREKNAR_NEAR_H);
+    for (int i = 0; i < 6; i++) {
+        const float x = 20.0f + 105.0f * static_cast<float>(i);
+        const float top = fh * (0.1f + 0.12f * static_cast<float>(i % 3));
+        al_draw_filled_rectangle(x, top, x + 50.0f, fh, stone);
+        for (int k = 0; k < 3; k++)
+            al_draw_filled_rectangle(x + 17.0f * static_cast<float>(k), top - 10.0f,
+                                     x + 17.0f * static_cast<float>(k) + 10.0f, top, stone);
+        for (float y = top + 30.0f; y < fh - 20.0f; y += 60.0f)
+            al_draw_filled_rectangle(x + 22.0f, y, x + 28.0f, y + 14.0f, slit);
+    }
+    return bmp;
+}
+
 // The desert's silhouettes: dark pyramids against nothing, so the sand-lit
 // pyramids drawn under them show through above and between them.
 ALLEGRO_BITMAP *paint_desert_silhouette() {
@@ -674,6 +698,12 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (strcmp(file, "bgCave3.png") == 0) return paint_cave_with_opening(file);
+    if (strcmp(file, "bgDreknarTwo.png") == 0) {
+        ALLEGRO_BITMAP *bmp = canvas_new(DREKNAR_W, DREKNAR_FAR_H);
+        if (bmp) paint_backdrop(file, DREKNAR_W, DREKNAR_FAR_H);
+        return bmp;
+    }
+    if (strcmp(file, "bgDreknar.png") == 0) return paint_dreknar_near();
     if (strcmp(file, "bgDesertPyramidsSilouette.png") == 0) return paint_desert_silhouette();
     if (strcmp(file, "bgTrees.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(TREES_W, TREES_H);

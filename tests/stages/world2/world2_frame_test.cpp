@@ -11,7 +11,6 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "stages/castles/castle_2.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_2_room.h"

@@ -10,7 +10,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
-#include "stages/standin_stages.h"
+#include "stages/warp_rooms.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

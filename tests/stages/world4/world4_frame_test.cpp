@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "level/level.h"
 #include "stages/castles/castle_4.h"
-#include "stages/standin_stages.h"
+#include "stages/warp_rooms.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"

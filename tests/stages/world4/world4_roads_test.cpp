@@ -13,7 +13,6 @@
 #include "screens/services.h"
 #include "stages/castles/castle_3.h"
 #include "stages/castles/castle_4.h"
-#include "stages/standin_stages.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_2.h"
 #include "stages/world4/stage_4_3.h"

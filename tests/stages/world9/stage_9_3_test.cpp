@@ -10,7 +10,7 @@
 #include "actors/launchers.h"
 #include "core/assets.h"
 #include "core/state.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_3_room.h"
 #include "tests/stages/stage_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/assets.h"
 #include "core/state.h"
 #include "level/update.h"
-#include "stages/standin_stages.h"
+#include "stages/world9/stage_9_5_tower.h"
 #include "stages/world9/stage_9_1.h"
 #include "stages/world9/stage_9_2.h"
 #include "stages/world9/stage_9_5.h"
