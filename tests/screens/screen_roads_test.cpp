@@ -17,11 +17,11 @@
 #include "tests/screens/road_fixture.h"
 
 TEST_F(ScreenRoadTest, AStarFoundLeadsFromTheTallyToBrimvisScreenAndTheMap) {
-    prof->world = 8;
-    prof->stage = 2;
+    prof->world = 7;
+    prof->stage = 4;
     prof->flags[PFLAG_STAR] = 1;
-    walk_right_through(stage_9_3_room_new);
-    chain.run(stage_9_3_room_new, map_new, prof, render, audio);
+    walk_right_through(castle_8_room_a_new);
+    chain.run(castle_8_room_a_new, map_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 2u);
     EXPECT_EQ(chain.ran[1], unlock_brimvi_new);
     EXPECT_EQ(chain.stopped_at, map_new);

@@ -11,7 +11,7 @@
 #include "stages/world1/stage_1_4.h"
 #include "stages/world4/stage_4_1.h"
 #include "stages/world4/stage_4_4.h"
-#include "stages/standin_stages.h"
+#include "stages/world8/stage_8_1.h"
 #include "tests/stages/stage_roads.h"
 
 namespace {
