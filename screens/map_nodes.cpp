@@ -14,6 +14,7 @@
 #include "stages/castles/castle_4.h"
 #include "stages/castles/castle_5.h"
 #include "stages/castles/castle_6.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "stages/castles/castle_7.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2.h"

@@ -116,9 +116,6 @@ game_state *standin_stage_new(music_desc_fn music) {
     return s;
 }
 
-game_state *castle_8_room_a_new() {
-    return standin_stage_new(music_desc_castle);
-}
 game_state *stage_8_1_new() {
     return standin_stage_new(music_desc_darkness);
 }

@@ -12,7 +12,6 @@ struct game_state;
 // allocated.
 game_state *standin_stage_new(music_desc_fn music);
 
-game_state *castle_8_room_a_new();
 game_state *stage_8_1_new();
 game_state *stage_8_2_new();
 game_state *stage_8_3_new();

@@ -50,8 +50,6 @@ constexpr float BACKDROP_RIPPLE_Y = 200.0f, BACKDROP_PARALLAX = 0.01f;
 constexpr double CURTAIN_X = 1000.0, CURTAIN_PARALLAX = 0.3; // taken in double
 constexpr double PILLAR_PARALLAX = 0.2;
 constexpr double PILLARS[] = {320.0, 920.0, 1520.0, 2120.0, 2720.0};
-constexpr float GLOW_Y = 240.0f;
-constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 
 const castle_desc CASTLE = {
     .setup = castle_1_setup,
@@ -118,6 +116,5 @@ void castle_1_draw(game_state *s, render_context *render) {
 }
 
 void castle_1_lights(game_state *s, render_context *render) {
-    level_draw_lights(s, render);
-    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, GLOW_Y, GLOW_TINT);
+    castle_frame_lava_lights(s, render);
 }

@@ -7,10 +7,12 @@
 #include "actors/coins.h"
 #include "actors/item_blocks.h"
 #include "actors/spinners.h"
+#include "core/assets.h"
 #include "core/profile.h"
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr float FADE_FROM = 1.0f, FADE_STEP = -0.01f; // alpha, per draw call
 constexpr float VEIL_W = 500.0f, VEIL_H = 300.0f;     // past the screen's edges
 constexpr int FLICKER_FROM = 30, FLICKER_SPAN = 30;   // red and green, 30 to 59
+constexpr float GLOW_Y = 240.0f;                      // screen rows from 240 down
+constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 } // namespace
 
 game_state *castle_frame_new(const castle_desc *desc) {
@@ -90,12 +94,21 @@ void castle_frame_clear_flickering() {
 }
 
 void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade) {
-    if (!(fade->alpha > 0.0f)) return;
-    fade->alpha += fade->step;
+    castle_frame_fade_pair(state, render, &fade->alpha, fade->step);
+}
+
+void castle_frame_fade_pair(game_state *state, render_context *render, float *alpha, float step) {
+    if (!(*alpha > 0.0f)) return;
+    *alpha += step;
     // The last step leaves the alpha just below 0: drawn clamped, it shows nothing.
     al_draw_filled_rectangle(0.0f, 0.0f, VEIL_W, VEIL_H,
-                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(fade->alpha)));
+                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(*alpha)));
     render->anim_step = 0;
     player &p = state->player;
     sprites_draw(&p.sprite, &p.box, 1, state->camera.offset_x[0], 0.0f, render);
+}
+
+void castle_frame_lava_lights(game_state *state, render_context *render) {
+    level_draw_lights(state, render);
+    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, GLOW_Y, GLOW_TINT);
 }

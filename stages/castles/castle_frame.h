@@ -91,3 +91,8 @@ void castle_frame_clear_flickering();
 // thinner, then the player again above it at full strength, its animation
 // held for the rest of the frame.
 void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade);
+// The same fade kept in a room's own pair of floats.
+void castle_frame_fade_pair(game_state *state, render_context *render, float *alpha, float step);
+// The lights of a castle over lava: the level's lights, then a glow along the
+// bottom of the screen that takes green and blue out of it and leaves its red.
+void castle_frame_lava_lights(game_state *state, render_context *render);

@@ -48,6 +48,10 @@
 #                                   bought is continued, the player enters
 #                                   castle 7-5 and sees its night sky once
 #                                   the castle has risen out of black
+#   first_road.sh BUILD_DIR castle8 a slot standing on world 8 with its castle
+#                                   bought is continued, the player enters
+#                                   castle 8-5's first room and sees its wall
+#                                   through the darkness and the lava's glow
 #   first_road.sh BUILD_DIR world7  a slot with worlds 2 to 7 open and the
 #                                   player on node 7-1 is continued to the
 #                                   map; jump enters 7-1, whose sky shows on
@@ -123,6 +127,21 @@ if [ "$scenario" = castle7 ]; then
     elif [ "$i" -eq 3 ]; then
       printf '4,'
     elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
+      printf '1,'
+    else printf '0,'; fi
+  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
+fi
+# The castle 8-5 slot: world index 7 and stage index 4, worlds 2 to 8 open
+# (flags 7 to 13, the 1,843rd number down to the 1,837th) and castle 8-5
+# bought (flag 31, the 1,819th).
+if [ "$scenario" = castle8 ]; then
+  mkdir -p "$home/vornhalt/savegames"
+  for i in $(seq 1850); do
+    if [ "$i" -eq 2 ]; then
+      printf '7,'
+    elif [ "$i" -eq 3 ]; then
+      printf '4,'
+    elif { [ "$i" -ge 1837 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1819 ]; then
       printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
@@ -432,6 +451,14 @@ is_lava_band() {
   g=$(band_mean g)
   b=$(band_mean b)
   [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
+}
+# Castle 8-5's first room: left of its first window and above its floor
+# nothing but the wall's clear colour (64, 56, 48), less the darkness of 0.2
+# its lights pass takes away: about (13, 5, 0).
+is_castle_8_wall() {
+  local c
+  c=$(convert "$last" -crop 120x80+80+72 +repage -format "%[fx:int(255*mean.r+.5)] %[fx:int(255*mean.g+.5)] %[fx:int(255*mean.b+.5)]" info:)
+  near "$c" "13 5 0" 3
 }
 # The map's blue backdrop shows above its frame at the top of the screen.
 is_map() {
@@ -746,7 +773,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-case "$scenario" in continue | stage_1_2 | castle | castle7 | world[2-9]) continued=1 ;; *) continued=0 ;; esac
+case "$scenario" in continue | stage_1_2 | castle | castle7 | castle8 | world[2-9]) continued=1 ;; *) continued=0 ;; esac
 if [ "$continued" = 1 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
@@ -822,6 +849,16 @@ if [ "$continued" = 1 ]; then
       not_map && break
     done
     wait_for castle_7_sky 20 is_night_sky
+  fi
+  if [ "$scenario" = castle8 ]; then
+    # The player stands on the castle's node: a jump enters room A, which
+    # rises out of black in under three seconds; then the wall, and the
+    # glow's red along the bottom rows.
+    held_until leaving_map x 0.3 not_map
+    sleep 3
+    wait_for castle_8_wall 20 is_castle_8_wall
+    echo "wall $(px 70 56), bottom rows $(band_mean r) $(band_mean g) $(band_mean b)"
+    is_lava_band || fail "the bottom rows of room A are not red (last shot $last)"
   fi
   if [ "$scenario" = world3 ]; then
     held_until leaving_map x 0.3 not_map

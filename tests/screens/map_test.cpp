@@ -9,6 +9,7 @@
 #include "core/runner.h"
 #include "frames/frames.h"
 #include "screens/services.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "stages/castles/castle_1.h"
 #include "stages/standin_stages.h"
 #include "stages/world1/stage_1_2.h"

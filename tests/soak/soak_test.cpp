@@ -38,6 +38,12 @@
 #include "stages/castles/castle_4.h"
 #include "stages/castles/castle_5.h"
 #include "stages/castles/castle_6.h"
+#include "stages/castle_8/castle_8_final.h"
+#include "stages/castle_8/castle_8_room_a.h"
+#include "stages/castle_8/castle_8_room_b.h"
+#include "stages/castle_8/castle_8_room_c.h"
+#include "stages/castle_8/castle_8_room_d.h"
+#include "stages/castle_8/castle_8_spare_room.h"
 #include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/standin_stages.h"
@@ -153,6 +159,13 @@ const state_factory ENTRIES[] = {
     stage_7_3_new,
     stage_7_4_new,
     stage_7_3_room_new,
+    // Castle 8-5.
+    castle_8_room_a_new,
+    castle_8_room_b_new,
+    castle_8_room_c_new,
+    castle_8_room_d_new,
+    castle_8_final_new,
+    castle_8_spare_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

@@ -90,7 +90,7 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
         state_factory factory;
         music_desc_fn music;
     } cases[] = {{stage_9_1_new, music_desc_athletic}, {stage_8_1_new, music_desc_darkness},
-                 {castle_8_room_a_new, music_desc_castle}, {stage_9_5_new, music_desc_airship},
+                 {warp_room_4_new, music_desc_secret}, {stage_9_5_new, music_desc_airship},
                  {warp_room_8_new, music_desc_secret}};
     for (const auto &c : cases) {
         screen_input stage_in;

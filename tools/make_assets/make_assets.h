@@ -53,5 +53,8 @@ ALLEGRO_BITMAP *theatre_picture_paint(const char *file, ALLEGRO_FONT *font);
 // World 5's castle silhouette, far clouds, far hills and pipe section; null
 // for any other file.
 ALLEGRO_BITMAP *world5_picture_paint(const char *file);
+// Castle 8-5's pillars, windows, curtains, cage and princess; null for any
+// other file.
+ALLEGRO_BITMAP *castle_8_picture_paint(const char *file);
 // The hue of the character a file name names, -1 when it names none.
 float character_hue(const char *file);
