@@ -8,6 +8,7 @@
 #include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
+#include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/castles/castle_frame.h"
 
@@ -46,6 +47,15 @@ game_state *castle_8_frame_new(void (*setup)(game_state *, render_context *, aud
                                 .darkness = DARKNESS,
                                 .level_style = STYLE_CASTLE};
     return stage_frame_new(&d);
+}
+
+void castle_8_frame_begin(game_state *state, render_context *render, audio_context *audio,
+                          const char *layout, state_factory own, int32_t coin_preset) {
+    stage_load(state, render, layout);
+    level_init_common(state, render, audio);
+    level_set_restart_factory(own);
+    actor_lava_sea_spawn(state);
+    if (coin_preset >= 0) state->coin_index = coin_preset;
 }
 
 void castle_8_frame_tick(game_state *state) {

@@ -24,6 +24,11 @@ game_state *castle_8_frame_new(void (*setup)(game_state *, render_context *, aud
                                void (*tick)(game_state *),
                                void (*draw)(game_state *, render_context *),
                                void (*lights)(game_state *, render_context *));
+// The start of every lava room's setup: its layout, level_init_common, the
+// room itself as the restart, the lava afresh, and the coin index preset
+// when it is 0 or more.
+void castle_8_frame_begin(game_state *state, render_context *render, audio_context *audio,
+                          const char *layout, state_factory own, int32_t coin_preset);
 // The level, then the lava.
 void castle_8_frame_tick(game_state *state);
 // The clear and the backdrop at view 0's offsets; the pillars and the

@@ -1,6 +1,5 @@
 #include "stages/castle_8/castle_8_room_a.h"
 
-#include "actors/actor_lava_sea.h"
 #include "actors/drifters.h"
 #include "actors/smashers.h"
 #include "actors/warp_pipes.h"
@@ -8,7 +7,6 @@
 #include "frames/frames.h"
 #include "level/level.h"
 #include "level/player.h"
-#include "level/stage_loader.h"
 #include "stages/castle_8/castle_8_frame.h"
 #include "stages/castle_8/castle_8_room_b.h"
 
@@ -67,11 +65,7 @@ castle_fade castle_8_room_a_fade() {
 
 void castle_8_hall_setup(game_state *s, render_context *render, audio_context *audio,
                          const castle_8_hall *hall) {
-    stage_load(s, render, hall->layout);
-    level_init_common(s, render, audio);
-    level_set_restart_factory(hall->own);
-    actor_lava_sea_spawn(s);
-    if (hall->coin_preset >= 0) s->coin_index = hall->coin_preset;
+    castle_8_frame_begin(s, render, audio, hall->layout, hall->own, hall->coin_preset);
     player_spawn(s, START_X, START_Y);
     castle_8_frame_arm_fade(hall->fade_alpha, hall->fade_step);
     for (const queued_trap &b : BLADES)

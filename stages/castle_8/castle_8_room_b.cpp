@@ -12,7 +12,6 @@
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/signs.h"
-#include "level/stage_loader.h"
 #include "level/update.h"
 #include "stages/castle_8/castle_8_frame.h"
 #include "stages/castle_8/castle_8_room_c.h"
@@ -50,11 +49,7 @@ game_state *castle_8_room_b_new() {
 }
 
 void castle_8_room_b_setup(game_state *s, render_context *render, audio_context *audio) {
-    stage_load(s, render, LAYOUT);
-    level_init_common(s, render, audio);
-    level_set_restart_factory(castle_8_room_b_new);
-    actor_lava_sea_spawn(s);
-    s->coin_index = COIN_PRESET;
+    castle_8_frame_begin(s, render, audio, LAYOUT, castle_8_room_b_new, COIN_PRESET);
     castle_8_room_b_trap_fired = 0;
     boss_wall_smasher_spawn(SMASHER_X, SMASHER_Y);
     level_sign_add(&s->signs, SIGN_X, SIGN_Y, SIGN_SIZE, SIGN_SIZE, BMP_PLODD_SIGN);

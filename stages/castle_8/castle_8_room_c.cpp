@@ -1,6 +1,5 @@
 #include "stages/castle_8/castle_8_room_c.h"
 
-#include "actors/actor_lava_sea.h"
 #include "actors/coins.h"
 #include "actors/drifters.h"
 #include "actors/spinners.h"
@@ -9,7 +8,6 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/level.h"
-#include "level/stage_loader.h"
 #include "stages/castle_8/castle_8_frame.h"
 #include "stages/castle_8/castle_8_room_a.h"
 #include "stages/castle_8/castle_8_room_d.h"
@@ -59,11 +57,7 @@ game_state *castle_8_room_c_new() {
 }
 
 void castle_8_room_c_setup(game_state *s, render_context *render, audio_context *audio) {
-    stage_load(s, render, LAYOUT);
-    level_init_common(s, render, audio);
-    level_set_restart_factory(castle_8_room_c_new);
-    actor_lava_sea_spawn(s);
-    s->coin_index = COIN_PRESET;
+    castle_8_frame_begin(s, render, audio, LAYOUT, castle_8_room_c_new, COIN_PRESET);
     castle_8_frame_arm_fade(&entry_fade_alpha, &entry_fade_step);
     for (const platform_place &p : PLATFORMS)
         trigger_platform_spawn(s, p.x, p.y, p.trigger_x, p.direction, p.speed, p.frame);

@@ -1,6 +1,5 @@
 #include "stages/castle_8/castle_8_spare_room.h"
 
-#include "actors/actor_lava_sea.h"
 #include "actors/launchers.h"
 #include "actors/shell_walkers.h"
 #include "actors/sway_columns.h"
@@ -8,7 +7,6 @@
 #include "core/state.h"
 #include "frames/frames.h"
 #include "level/level.h"
-#include "level/stage_loader.h"
 #include "stages/castle_8/castle_8_final.h"
 #include "stages/castle_8/castle_8_frame.h"
 
@@ -50,11 +48,7 @@ game_state *castle_8_spare_room_new() {
 }
 
 void castle_8_spare_room_setup(game_state *s, render_context *render, audio_context *audio) {
-    stage_load(s, render, LAYOUT);
-    level_init_common(s, render, audio);
-    level_set_restart_factory(castle_8_spare_room_new);
-    actor_lava_sea_spawn(s);
-    s->coin_index = COIN_PRESET;
+    castle_8_frame_begin(s, render, audio, LAYOUT, castle_8_spare_room_new, COIN_PRESET);
     castle_8_frame_arm_fade(&entry_fade_alpha, &entry_fade_step);
     for (const patroller_place &p : PATROLLERS)
         winged_patroller_spawn(s, p.x, p.y, p.ax, p.ay, p.bx, p.by);

@@ -116,36 +116,6 @@ fi
 # 1-1's being the 45th; every other number 0.
 # The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
 # last 40 numbers, stored from the last down, so flag 24 is the 1826th.
-# The castle 7-5 slot has world index 6 and stage index 4 as its second and
-# third header numbers, so the map starts on the castle's node; worlds 2 to
-# 7 are open (flags 7 to 12) and castle 7-5 is bought (flag 30).
-if [ "$scenario" = castle7 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then
-      printf '6,'
-    elif [ "$i" -eq 3 ]; then
-      printf '4,'
-    elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
-      printf '1,'
-    else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
-# The castle 8-5 slot: world index 7 and stage index 4, worlds 2 to 8 open
-# (flags 7 to 13, the 1,843rd number down to the 1,837th) and castle 8-5
-# bought (flag 31, the 1,819th).
-if [ "$scenario" = castle8 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then
-      printf '7,'
-    elif [ "$i" -eq 3 ]; then
-      printf '4,'
-    elif { [ "$i" -ge 1837 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1819 ]; then
-      printf '1,'
-    else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
@@ -156,16 +126,23 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
 fi
 # A slot on node N-1 with worlds 2 to N open: the current world N (index
 # N-1, the 2nd number), stage 0; the open flags 7 to N+5 are stored last
-# first, from the 1,843rd number down to the (1,845-N)th.
+# first, from the 1,843rd number down to the (1,845-N)th. With "castle" the
+# player stands on castle N-5 instead (stage index 4, the 3rd number), which
+# is bought (flag N+23, the (1,827-N)th number).
 world_slot() {
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '%d,' $(($1 - 1))
+    elif [ "$i" -eq 3 ] && [ "${2:-}" = castle ]; then printf '4,'
     elif [ "$i" -ge $((1845 - $1)) ] && [ "$i" -le 1843 ]; then printf '1,'
+    elif [ "$i" -eq $((1827 - $1)) ] && [ "${2:-}" = castle ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 }
-case "$scenario" in world[2-9]) world_slot "${scenario#world}" ;; esac
+case "$scenario" in
+  world[2-9]) world_slot "${scenario#world}" ;;
+  castle[78]) world_slot "${scenario#castle}" castle ;;
+esac
 
 # The game mounts res.big from its working directory and writes its logs there.
 ln -s "$build/res.big" "$run/res.big"
