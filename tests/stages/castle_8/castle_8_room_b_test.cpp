@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/boss_wall_smasher.h"
+#include "actors/item_blocks.h"
 #include "actors/launchers.h"
 #include "core/assets.h"
 #include "core/state.h"
@@ -35,6 +36,22 @@ TEST_F(Castle8RoomBTest, TheSetupLaysBricksTheGiantTheSignTheHiddenCoinAndTheDoo
     EXPECT_FLOAT_EQ(t->warp_pipes.box[0].x, 3376.0f);
     EXPECT_EQ(t->warp_pipes.target[0], castle_8_room_c_new);
     EXPECT_EQ(castle_8_room_b_trap_fired, 0);
+}
+
+// The hidden block holds stage coin 8: revealed, a coin block with that
+// number and the index on to 9; a spent block once coin 8 is taken.
+TEST_F(Castle8RoomBTest, TheHiddenBlockRevealsCoinEight) {
+    hidden_block_reveal(t, 0);
+    EXPECT_EQ(coin_number_at(2736.0f, 112.0f, true), 8);
+    EXPECT_EQ(t->coin_index, 9);
+    profile p{};
+    p.world = 7;
+    p.stage = 4;
+    p.coins[7][4][8] = 1;
+    build(castle_8_room_b_new, PLAY_MODE_NORMAL, &p);
+    hidden_block_reveal(t, 0);
+    EXPECT_EQ(coin_number_at(2736.0f, 112.0f, true), -2);
+    EXPECT_EQ(t->used_blocks.count, 1);
 }
 
 // Once per entry, on the first tick past 2704: two bullets at view 0's
