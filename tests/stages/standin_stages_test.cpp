@@ -89,8 +89,10 @@ TEST_F(MapTest, EveryStandInStandsOnItsFloorAndHonoursItsExit) {
     const struct {
         state_factory factory;
         music_desc_fn music;
-    } cases[] = {{stage_9_1_new, music_desc_athletic}, {stage_8_1_new, music_desc_darkness},
-                 {warp_room_4_new, music_desc_secret}, {stage_9_5_new, music_desc_airship},
+    } cases[] = {{stage_9_1_new, music_desc_athletic},
+                 {stage_8_1_new, music_desc_darkness},
+                 {warp_room_4_new, music_desc_secret},
+                 {stage_9_5_new, music_desc_airship},
                  {warp_room_8_new, music_desc_secret}};
     for (const auto &c : cases) {
         screen_input stage_in;
