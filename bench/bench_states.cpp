@@ -20,6 +20,12 @@
 #include "screens/services.h"
 #include "screens/theatre_scenes.h"
 #include "screens/title.h"
+#include "stages/castle_8/castle_8_final.h"
+#include "stages/castle_8/castle_8_room_a.h"
+#include "stages/castle_8/castle_8_room_b.h"
+#include "stages/castle_8/castle_8_room_c.h"
+#include "stages/castle_8/castle_8_room_d.h"
+#include "stages/castle_8/castle_8_spare_room.h"
 #include "stages/castles/castle_1.h"
 #include "stages/castles/castle_2.h"
 #include "stages/castles/castle_3.h"
@@ -175,6 +181,14 @@ const bench_state BENCH_STATES[] = {
     {"unused B", stage_unused_b_new, true, true, 0, 0},
     {"unused C", stage_unused_c_new, true, true, 0, 0},
     {"unused D", stage_unused_d_new, true, true, 0, 0},
+    // Castle 8-5: A and D hold the castle's largest layouts; in B the giant
+    // breaks up to a column of bricks in one frame once the runner wakes it.
+    {"castle 8 room A", castle_8_room_a_new, true, true, 7, 4},
+    {"castle 8 room B", castle_8_room_b_new, true, true, 7, 4},
+    {"castle 8 room C", castle_8_room_c_new, true, true, 7, 4},
+    {"castle 8 room D", castle_8_room_d_new, true, true, 7, 4},
+    {"castle 8 final room", castle_8_final_new, true, true, 7, 4},
+    {"castle 8 spare room", castle_8_spare_room_new, true, true, 7, 4},
     {"world map", map_new, true, false, 0, 0},
     {"debug stage", debug_stage_new, true, true, 0, 0},
     // Its 400-frame script ends the timing early: the draw is what it measures.

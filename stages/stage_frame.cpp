@@ -135,3 +135,9 @@ void draw_cave_room(game_state *s, render_context *render, double per_px) {
     draw_tinted(render, BMP_BG_CAVE, 0.0f, 0.0f, {t, t, t, 1.0f});
     level_draw(s, render);
 }
+
+void draw_lava_glow_lights(game_state *s, render_context *render, float y) {
+    static constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
+    level_draw_lights(s, render);
+    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, y, GLOW_TINT);
+}

@@ -97,3 +97,6 @@ float cave_brightening(const game_state *state, double per_px);
 // A secret room in a cave: black, the cave backdrop at the screen's corner
 // brightened as above, then the level.
 void draw_cave_room(game_state *state, render_context *render, double per_px);
+// The lights over lava: the level's own, then the glow from screen row y
+// down, which takes green and blue out of what is under it and leaves its red.
+void draw_lava_glow_lights(game_state *state, render_context *render, float y);

@@ -105,5 +105,5 @@ void castle_1_draw(game_state *s, render_context *render) {
 }
 
 void castle_1_lights(game_state *s, render_context *render) {
-    castle_frame_glow_lights(s, render);
+    castle_frame_lava_lights(s, render);
 }

@@ -28,8 +28,7 @@ constexpr float HALL_RIPPLE_Y = 200.0f, HALL_PARALLAX = 0.01f;
 constexpr double CURTAIN_X = 1000.0, CURTAIN_PARALLAX = 0.3; // taken in double
 constexpr double PILLAR_PARALLAX = 0.2;
 constexpr double PILLARS[] = {320.0, 920.0, 1520.0, 2120.0, 2720.0};
-constexpr float GLOW_Y = 240.0f;
-constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
+constexpr float GLOW_Y = 240.0f; // screen rows from 240 down
 } // namespace
 
 game_state *castle_frame_new(const castle_desc *desc) {
@@ -106,23 +105,26 @@ void castle_frame_draw_hall(game_state *state, render_context *render) {
         draw_at(render, BMP_PILLARS, static_cast<float>(k + PILLAR_PARALLAX * ox), 0.0f);
 }
 
-void castle_frame_glow_lights(game_state *state, render_context *render) {
-    level_draw_lights(state, render);
-    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, GLOW_Y, GLOW_TINT);
-}
-
 void castle_frame_fade_start(castle_fade *fade) {
     fade->alpha = FADE_FROM;
     fade->step = FADE_STEP;
 }
 
 void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade) {
-    if (!(fade->alpha > 0.0f)) return;
-    fade->alpha += fade->step;
+    castle_frame_fade_pair(state, render, &fade->alpha, fade->step);
+}
+
+void castle_frame_fade_pair(game_state *state, render_context *render, float *alpha, float step) {
+    if (!(*alpha > 0.0f)) return;
+    *alpha += step;
     // The last step leaves the alpha just below 0: drawn clamped, it shows nothing.
     al_draw_filled_rectangle(0.0f, 0.0f, VEIL_W, VEIL_H,
-                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(fade->alpha)));
+                             al_map_rgba_f(0.0f, 0.0f, 0.0f, color_clamp01(*alpha)));
     render->anim_step = 0;
     player &p = state->player;
     sprites_draw(&p.sprite, &p.box, 1, state->camera.offset_x[0], 0.0f, render);
+}
+
+void castle_frame_lava_lights(game_state *state, render_context *render) {
+    draw_lava_glow_lights(state, render, GLOW_Y);
 }

@@ -88,9 +88,6 @@ bool castle_frame_shows_figure(const game_state *state, const castle_desc *desc)
 // rows sway, the curtain and the row of pillars, each at its own share of
 // the view's scroll.
 void castle_frame_draw_hall(game_state *state, render_context *render);
-// The lights of a castle over lava: the level's own, then the glow along
-// the screen's bottom, which takes green and blue off the lava's picture.
-void castle_frame_glow_lights(game_state *state, render_context *render);
 // The veil at its darkest again, to thin over the next 101 draws.
 void castle_frame_fade_start(castle_fade *fade);
 // A clear to a new dark red and green on every call, green drawn first,
@@ -100,3 +97,8 @@ void castle_frame_clear_flickering();
 // thinner, then the player again above it at full strength, its animation
 // held for the rest of the frame.
 void castle_frame_fade(game_state *state, render_context *render, castle_fade *fade);
+// The same fade kept in a room's own pair of floats.
+void castle_frame_fade_pair(game_state *state, render_context *render, float *alpha, float step);
+// The lights of a castle over lava: the level's lights, then a glow along the
+// bottom of the screen that takes green and blue out of it and leaves its red.
+void castle_frame_lava_lights(game_state *state, render_context *render);

@@ -49,5 +49,5 @@ void stage_unused_c_tick(game_state *s) {
 }
 
 void stage_unused_c_lights(game_state *s, render_context *render) {
-    castle_frame_glow_lights(s, render);
+    castle_frame_lava_lights(s, render);
 }

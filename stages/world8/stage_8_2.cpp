@@ -83,5 +83,5 @@ void stage_8_2_draw(game_state *s, render_context *render) {
 }
 
 void stage_8_2_lights(game_state *s, render_context *render) {
-    world8_glow_lights(s, render, WORLD8_GLOW_Y);
+    draw_lava_glow_lights(s, render, WORLD8_GLOW_Y);
 }

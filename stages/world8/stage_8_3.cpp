@@ -11,7 +11,7 @@
 #include "level/level.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
-#include "stages/standin_stages.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "stages/world8/world8_frame.h"
 
 namespace {
@@ -92,5 +92,5 @@ void stage_8_3_draw(game_state *s, render_context *render) {
 }
 
 void stage_8_3_lights(game_state *s, render_context *render) {
-    world8_glow_lights(s, render, WORLD8_GLOW_Y);
+    draw_lava_glow_lights(s, render, WORLD8_GLOW_Y);
 }

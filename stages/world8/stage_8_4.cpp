@@ -129,7 +129,7 @@ void stage_8_4_draw(game_state *s, render_context *render) {
 }
 
 void stage_8_4_lights(game_state *s, render_context *render) {
-    world8_glow_lights(s, render, WORLD8_GLOW_HIGH_Y);
+    draw_lava_glow_lights(s, render, WORLD8_GLOW_HIGH_Y);
 }
 
 void stage_8_4_statics_reset() {

@@ -8,18 +8,12 @@
 
 namespace {
 // al_map_rgba(0, 255, 255, 200): no red taken away, so the strip is red.
-constexpr color GLOW_TINT = {0.0f, 1.0f, 1.0f, 200.0f / 255.0f};
 
 constexpr color BACKDROP_DIM = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr int BACKDROP_FLIPS = ALLEGRO_FLIP_HORIZONTAL | ALLEGRO_FLIP_VERTICAL;
 constexpr double FLIPPED_PARALLAX = 0.02;
 constexpr float RIPPLE_TOP = 200.0f, RIPPLE_PARALLAX = 0.04f;
 } // namespace
-
-void world8_glow_lights(game_state *s, render_context *render, float y) {
-    level_draw_lights(s, render);
-    draw_tinted(render, BMP_FIRE_GLOW_LIGHT, 0.0f, y, GLOW_TINT);
-}
 
 void world8_lava_backdrop(const game_state *s, render_context *render, float cam) {
     al_clear_to_color(al_map_rgb(0, 0, 0));

@@ -39,10 +39,6 @@ world8_desc(void (*setup)(game_state *, render_context *, audio_context *),
 // 8-4's, which lights the thunder sky from higher up.
 constexpr float WORLD8_GLOW_Y = 240.0f;
 constexpr float WORLD8_GLOW_HIGH_Y = 200.0f;
-
-// The level's lights, then the glow picture tinted cyan at (0, y) on the
-// screen: the lights pass subtracts it, so the rows from y on glow red.
-void world8_glow_lights(game_state *state, render_context *render, float y);
 // Black, then "bgEight3.png" dimmed to half and upside down at 0.02 of
 // cam, then the same picture at 0.04 of it with its rows below 200
 // rippling. cam is view 0's x offset, read once by the caller.

@@ -52,6 +52,10 @@
 #                                   8-5 cleared and the player on node 9-1 is
 #                                   continued; jump enters 9-1, whose glyph
 #                                   field shows grey between its islands
+#   first_road.sh BUILD_DIR castle8 a slot standing on world 8 with its castle
+#                                   bought is continued, the player enters
+#                                   castle 8-5's first room and sees its wall
+#                                   through the darkness and the lava's glow
 #   first_road.sh BUILD_DIR world7  a slot with worlds 2 to 7 open and the
 #                                   player on node 7-1 is continued to the
 #                                   map; jump enters 7-1, whose sky shows on
@@ -120,21 +124,6 @@ fi
 # 1-1's being the 45th; every other number 0.
 # The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
 # last 40 numbers, stored from the last down, so flag 24 is the 1826th.
-# The castle 7-5 slot has world index 6 and stage index 4 as its second and
-# third header numbers, so the map starts on the castle's node; worlds 2 to
-# 7 are open (flags 7 to 12) and castle 7-5 is bought (flag 30).
-if [ "$scenario" = castle7 ]; then
-  mkdir -p "$home/vornhalt/savegames"
-  for i in $(seq 1850); do
-    if [ "$i" -eq 2 ]; then
-      printf '6,'
-    elif [ "$i" -eq 3 ]; then
-      printf '4,'
-    elif { [ "$i" -ge 1838 ] && [ "$i" -le 1843 ]; } || [ "$i" -eq 1820 ]; then
-      printf '1,'
-    else printf '0,'; fi
-  done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
-fi
 if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
@@ -145,22 +134,27 @@ if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = 
 fi
 # A slot on node N-1 with worlds 2 to N open: the current world N (index
 # N-1, the 2nd number), stage 0; the open flags 7 to N+5 are stored last
-# first, from the 1,843rd number down to the (1,845-N)th.
-# A second argument names one more number set to 1.
+# first, from the 1,843rd number down to the (1,845-N)th. With "castle" the
+# player stands on castle N-5 instead (stage index 4, the 3rd number), which
+# is bought (flag N+23, the (1,827-N)th number); a number instead names one
+# more number set to 1.
 world_slot() {
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
     if [ "$i" -eq 2 ]; then printf '%d,' $(($1 - 1))
+    elif [ "$i" -eq 3 ] && [ "${2:-}" = castle ]; then printf '4,'
     elif [ "$i" -ge $((1845 - $1)) ] && [ "$i" -le 1843 ]; then printf '1,'
-    elif [ "$i" -eq "${2:-0}" ]; then printf '1,'
+    elif [ "$i" -eq $((1827 - $1)) ] && [ "${2:-}" = castle ]; then printf '1,'
+    elif [ "${2:-castle}" != castle ] && [ "$i" -eq "$2" ]; then printf '1,'
     else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 }
 # World 9's slot has castle 8-5 cleared: the clear flags run from 9-5 (the
 # 1,446th number) down, so 8-5's is the 1,451st.
 case "$scenario" in
-world9) world_slot 9 1451 ;;
-world[2-8]) world_slot "${scenario#world}" ;;
+  world9) world_slot 9 1451 ;;
+  world[2-8]) world_slot "${scenario#world}" ;;
+  castle[78]) world_slot "${scenario#castle}" castle ;;
 esac
 
 # The game mounts res.big from its working directory and writes its logs there.
@@ -450,6 +444,14 @@ is_lava_band() {
   g=$(band_mean g)
   b=$(band_mean b)
   [ "$r" -ge 60 ] && [ $((g * 2)) -le "$r" ] && [ $((b * 3)) -le "$r" ]
+}
+# Castle 8-5's first room: left of its first window and above its floor
+# nothing but the wall's clear colour (64, 56, 48), less the darkness of 0.2
+# its lights pass takes away: about (13, 5, 0).
+is_castle_8_wall() {
+  local c
+  c=$(convert "$last" -crop 120x80+80+72 +repage -format "%[fx:int(255*mean.r+.5)] %[fx:int(255*mean.g+.5)] %[fx:int(255*mean.b+.5)]" info:)
+  near "$c" "13 5 0" 3
 }
 # The map's blue backdrop shows above its frame at the top of the screen.
 # World 9's map sky is the darkest, (0, 0, 55).
@@ -781,7 +783,7 @@ press_until file_select is_file_select
 press_until slot_menu is_slot_menu
 wait_for slot_menu_up 15 menu_up
 
-case "$scenario" in continue | stage_1_2 | castle | castle7 | world[2-9]) continued=1 ;; *) continued=0 ;; esac
+case "$scenario" in continue | stage_1_2 | castle | castle7 | castle8 | world[2-9]) continued=1 ;; *) continued=0 ;; esac
 if [ "$continued" = 1 ]; then
   # Continue is the first item of a saved slot's menu; the map fades in on
   # its blue backdrop and slides world 1's banner up.
@@ -857,6 +859,16 @@ if [ "$continued" = 1 ]; then
       not_map && break
     done
     wait_for castle_7_sky 20 is_night_sky
+  fi
+  if [ "$scenario" = castle8 ]; then
+    # The player stands on the castle's node: a jump enters room A, which
+    # rises out of black in under three seconds; then the wall, and the
+    # glow's red along the bottom rows.
+    held_until leaving_map x 0.3 not_map
+    sleep 3
+    wait_for castle_8_wall 20 is_castle_8_wall
+    echo "wall $(px 70 56), bottom rows $(band_mean r) $(band_mean g) $(band_mean b)"
+    is_lava_band || fail "the bottom rows of room A are not red (last shot $last)"
   fi
   if [ "$scenario" = world3 ]; then
     held_until leaving_map x 0.3 not_map

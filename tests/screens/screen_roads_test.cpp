@@ -13,7 +13,7 @@
 #include "screens/credits.h"
 #include "screens/epilogue.h"
 #include "screens/theatre_scenes.h"
-#include "stages/standin_stages.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "tests/screens/road_fixture.h"
 
 TEST_F(ScreenRoadTest, AStarFoundLeadsFromTheTallyToBrimvisScreenAndTheMap) {

@@ -38,6 +38,12 @@
 #include "stages/castles/castle_4.h"
 #include "stages/castles/castle_5.h"
 #include "stages/castles/castle_6.h"
+#include "stages/castle_8/castle_8_final.h"
+#include "stages/castle_8/castle_8_room_a.h"
+#include "stages/castle_8/castle_8_room_b.h"
+#include "stages/castle_8/castle_8_room_c.h"
+#include "stages/castle_8/castle_8_room_d.h"
+#include "stages/castle_8/castle_8_spare_room.h"
 #include "stages/castles/castle_7.h"
 #include "stages/debug_stage.h"
 #include "stages/world1/stage_1_1_room.h"
@@ -190,6 +196,13 @@ const state_factory ENTRIES[] = {
     stage_unused_b_new,
     stage_unused_c_new,
     stage_unused_d_new,
+    // Castle 8-5.
+    castle_8_room_a_new,
+    castle_8_room_b_new,
+    castle_8_room_c_new,
+    castle_8_room_d_new,
+    castle_8_final_new,
+    castle_8_spare_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
 constexpr long DEFAULT_FRAMES = 12000;

@@ -38,7 +38,11 @@ void expect_factory_looks(const stage_looks &r) {
     EXPECT_EQ(f->draw[PHASE_MAIN], r.draw);
     EXPECT_EQ(f->tick[PHASE_MAIN], r.tick);
     EXPECT_EQ(f->lights, r.lights);
-    EXPECT_NE(f->music.file, nullptr);
+    // No file and no loop: a state that starts no track of its own.
+    if (r.music || r.loop_end != 0.0)
+        EXPECT_NE(f->music.file, nullptr);
+    else
+        EXPECT_EQ(f->music.file, nullptr);
     if (r.music && f->music.file) {
         EXPECT_STREQ(f->music.file, r.music);
     }

@@ -509,6 +509,42 @@ TEST_F(archive_fixture, TheFinalTowersBackdropsCoverTheScreenOverItsWholeScroll)
     EXPECT_GT(opaque, 0);
 }
 
+// Castle 8-5: the pillars reach from the top of the screen to its bottom;
+// the two windows differ; the final room's curtains and cage span the hall
+// around the princess, whose picture tells its mirror image from itself.
+TEST_F(archive_fixture, CastleEightsPicturesFitTheHallsTheyAreDrawnIn) {
+    const struct {
+        const char *file;
+        int min_w, max_w, h;
+    } sizes[] = {{"grayPillar.png", 32, 48, 270},  {"closedWindow.png", 32, 32, 48},
+                 {"secondWindow.png", 32, 32, 48}, {"curtain_pillars.png", 960, 960, 224},
+                 {"cage.png", 160, 160, 240},      {"princessDownPipe.png", 24, 24, 32}};
+    for (const auto &k : sizes) {
+        bitmap_ptr b(k.file);
+        ASSERT_NE(b.b, nullptr) << k.file;
+        EXPECT_GE(b.w(), k.min_w) << k.file;
+        EXPECT_LE(b.w(), k.max_w) << k.file;
+        EXPECT_EQ(b.h(), k.h) << k.file;
+    }
+    bitmap_ptr pillar("grayPillar.png");
+    EXPECT_GT(pillar.alpha(pillar.w() / 2, 269), 0.99f) << "down to the screen's last row";
+    bitmap_ptr closed("closedWindow.png"), second("secondWindow.png"),
+        princess("princessDownPipe.png");
+    int differ = 0, mirrored = 0;
+    for (int y = 0; y < 32; y++)
+        for (int x = 0; x < 32; x++) {
+            const ALLEGRO_COLOR a = al_get_pixel(closed.b, x, y), b = al_get_pixel(second.b, x, y);
+            differ += (a.r - b.r) * (a.r - b.r) + (a.b - b.b) * (a.b - b.b) > 0.05f;
+            if (x < 24) {
+                const ALLEGRO_COLOR l = al_get_pixel(princess.b, x, y);
+                const ALLEGRO_COLOR r = al_get_pixel(princess.b, 23 - x, y);
+                mirrored += l.a != r.a || l.r != r.r || l.g != r.g;
+            }
+        }
+    EXPECT_GT(differ, 200) << "two windows that tell apart";
+    EXPECT_GT(mirrored, 10) << "a princess whose mirror image shows";
+}
+
 TEST_F(archive_fixture, MusicTracksOutlastTheirLoopPoints) {
     for (music_desc_fn make : MUSIC_TRACKS) {
         music_desc t;

@@ -593,6 +593,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *scene = theatre_picture_paint(file, g_font)) return scene;
     if (ALLEGRO_BITMAP *w5 = world5_picture_paint(file)) return w5;
     if (ALLEGRO_BITMAP *w9 = world9_picture_paint(file)) return w9;
+    if (ALLEGRO_BITMAP *c8 = castle_8_picture_paint(file)) return c8;
     if (strcmp(file, "tileset.png") == 0) {
         ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
         if (bmp) paint_tileset();

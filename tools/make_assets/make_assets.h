@@ -55,5 +55,8 @@ ALLEGRO_BITMAP *theatre_picture_paint(const char *file, ALLEGRO_FONT *font);
 ALLEGRO_BITMAP *world5_picture_paint(const char *file);
 // World 9's ruins, pillars and foliage; null for any other file.
 ALLEGRO_BITMAP *world9_picture_paint(const char *file);
+// Castle 8-5's pillars, windows, curtains, cage and princess; null for any
+// other file.
+ALLEGRO_BITMAP *castle_8_picture_paint(const char *file);
 // The hue of the character a file name names, -1 when it names none.
 float character_hue(const char *file);

@@ -28,7 +28,6 @@
 #include "stages/castles/castle_5.h"
 #include "stages/castles/castle_6.h"
 #include "stages/castles/castle_7.h"
-#include "stages/standin_stages.h"
 #include "stages/world2/stage_2_1.h"
 #include "stages/world3/stage_3_1.h"
 #include "stages/world4/stage_4_1.h"

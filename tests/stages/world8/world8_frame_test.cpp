@@ -10,7 +10,7 @@
 #include "level/draw.h"
 #include "level/level.h"
 #include "screens/services.h"
-#include "stages/standin_stages.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "stages/world8/stage_8_1.h"
 #include "stages/world8/stage_8_2.h"
 #include "stages/world8/stage_8_2_room.h"

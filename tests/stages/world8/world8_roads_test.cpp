@@ -12,7 +12,7 @@
 #include "core/assets.h"
 #include "core/state.h"
 #include "screens/map.h"
-#include "stages/standin_stages.h"
+#include "stages/castle_8/castle_8_room_a.h"
 #include "stages/world8/stage_8_1.h"
 #include "stages/world8/stage_8_2.h"
 #include "stages/world8/stage_8_2_room.h"
