@@ -13,15 +13,24 @@
 #include "screens/credits.h"
 #include "screens/epilogue.h"
 #include "screens/theatre_scenes.h"
-#include "stages/castle_8/castle_8_room_a.h"
+#include "stages/world7/stage_7_3_room.h"
 #include "tests/screens/road_fixture.h"
 
+namespace {
+// Past the gap of 7-3's side room, on the floor that runs on to its goal.
+void past_the_room_gap(game_state *s, render_context *) {
+    box_make(&s->player.box, 402.0f, 150.0f, s->player.box.w, s->player.box.h);
+    s->player.motion_y.speed = 0.0f;
+}
+} // namespace
+
 TEST_F(ScreenRoadTest, AStarFoundLeadsFromTheTallyToBrimvisScreenAndTheMap) {
-    prof->world = 7;
-    prof->stage = 4;
+    prof->world = 6;
+    prof->stage = 2;
     prof->flags[PFLAG_STAR] = 1;
-    walk_right_through(castle_8_room_a_new);
-    chain.run(castle_8_room_a_new, map_new, prof, render, audio);
+    chain.hooks.push_back({stage_7_3_room_new, 25, past_the_room_gap});
+    walk_right_through(stage_7_3_room_new);
+    chain.run(stage_7_3_room_new, map_new, prof, render, audio);
     ASSERT_EQ(chain.ran.size(), 2u);
     EXPECT_EQ(chain.ran[1], unlock_brimvi_new);
     EXPECT_EQ(chain.stopped_at, map_new);
