@@ -18,6 +18,19 @@
 #include "tests/support/state_chain.h"
 #include "tests/support/stream_log.h"
 
+// A hook's step: the player's box with its top-left corner at (x, y), no
+// longer falling.
+inline void road_stand_at(game_state *s, float x, float y) {
+    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
+    s->player.motion_y.speed = 0.0f;
+}
+// On the map: the player on the node that enters stage, when there is one.
+inline void road_stand_on_node(game_state *s, state_factory stage) {
+    const map_node_pool &n = s->map_nodes;
+    for (int i = 0; i < n.count; i++)
+        if (n.factory[i] == stage) road_stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
+}
+
 class ScreenRoadTest : public UserFolderTest {
   protected:
     render_context *render = nullptr;

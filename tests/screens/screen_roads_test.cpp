@@ -19,8 +19,7 @@
 namespace {
 // Past the gap of 7-3's side room, on the floor that runs on to its goal.
 void past_the_room_gap(game_state *s, render_context *) {
-    box_make(&s->player.box, 402.0f, 150.0f, s->player.box.w, s->player.box.h);
-    s->player.motion_y.speed = 0.0f;
+    road_stand_at(s, 402.0f, 150.0f);
 }
 } // namespace
 

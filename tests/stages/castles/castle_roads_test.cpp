@@ -50,20 +50,17 @@ const castle_road ROADS[] = {
 const castle_road *road = nullptr; // the castle the hooks work on
 constexpr int MAP_READY = 60;      // frames: the map's fade-in and banner are over
 
-void stand_at(game_state *s, float x, float y) {
-    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
-}
 // On the map: at the castle's node, bought or for sale.
 void to_the_node(game_state *s, render_context *) {
     const map_node_pool &n = s->map_nodes;
     for (int i = 0; i < n.count; i++)
-        if (n.factory[i] == road->castle) stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
+        if (n.factory[i] == road->castle) road_stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
     const map_locked_node_pool &l = s->map_locked_nodes;
     for (int i = 0; i < l.count; i++)
-        if (l.factory[i] == road->castle) stand_at(s, l.box[i].cx - 4.0f, l.box[i].y);
+        if (l.factory[i] == road->castle) road_stand_at(s, l.box[i].cx - 4.0f, l.box[i].y);
 }
 void past_the_boss(game_state *s, render_context *) {
-    stand_at(s, road->start_x, road->start_y);
+    road_stand_at(s, road->start_x, road->start_y);
 }
 
 bool died_once = false, intro_after_restart = false;

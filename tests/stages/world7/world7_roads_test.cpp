@@ -38,42 +38,36 @@ constexpr int SETTLED = 25;   // frames into a stage: its fade-in is over
 const world7_road *road = nullptr; // the stage the hooks work on
 std::vector<int32_t> stages_seen;  // the copy's stage index in each stage played
 
-void stand_at(game_state *s, float x, float y) {
-    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
-    s->player.motion_y.speed = 0.0f;
-}
 void to_the_node(game_state *s, render_context *) {
-    const map_node_pool &n = s->map_nodes;
-    for (int i = 0; i < n.count; i++)
-        if (n.factory[i] == road->stage) stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
+    road_stand_on_node(s, road->stage);
 }
 void near_the_goal_of_7_1(game_state *s, render_context *) {
-    stand_at(s, ROADS[0].start_x, ROADS[0].start_y);
+    road_stand_at(s, ROADS[0].start_x, ROADS[0].start_y);
     stages_seen.push_back(s->profile.stage);
 }
 void near_the_goal_of_7_2(game_state *s, render_context *) {
-    stand_at(s, ROADS[1].start_x, ROADS[1].start_y);
+    road_stand_at(s, ROADS[1].start_x, ROADS[1].start_y);
     stages_seen.push_back(s->profile.stage);
 }
 void near_the_goal_of_7_3(game_state *s, render_context *) {
-    stand_at(s, ROADS[2].start_x, ROADS[2].start_y);
+    road_stand_at(s, ROADS[2].start_x, ROADS[2].start_y);
     stages_seen.push_back(s->profile.stage);
 }
 void near_the_goal_of_7_4(game_state *s, render_context *) {
-    stand_at(s, ROADS[3].start_x, ROADS[3].start_y);
+    road_stand_at(s, ROADS[3].start_x, ROADS[3].start_y);
     stages_seen.push_back(s->profile.stage);
 }
 void (*const NEAR_THE_GOAL[])(game_state *, render_context *) = {
     near_the_goal_of_7_1, near_the_goal_of_7_2, near_the_goal_of_7_3, near_the_goal_of_7_4};
 void on_the_room_pipe(game_state *s, render_context *) {
-    stand_at(s, 712.0f, 128.0f - s->player.box.h);
+    road_stand_at(s, 712.0f, 128.0f - s->player.box.h);
 }
 void on_the_pickup(game_state *s, render_context *) {
     if (s->unlock_pickups.count > 0)
-        stand_at(s, s->unlock_pickups.box[0].x, s->unlock_pickups.box[0].y);
+        road_stand_at(s, s->unlock_pickups.box[0].x, s->unlock_pickups.box[0].y);
 }
 void before_the_room_goal(game_state *s, render_context *) {
-    stand_at(s, ROOM.start_x, ROOM.start_y);
+    road_stand_at(s, ROOM.start_x, ROOM.start_y);
 }
 
 class World7RoadTest : public ScreenRoadTest {

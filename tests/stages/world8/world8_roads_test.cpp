@@ -57,21 +57,15 @@ int road_of(const game_state *s) {
     }
     return -1;
 }
-void stand_at(game_state *s, float x, float y) {
-    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
-    s->player.motion_y.speed = 0.0f;
-}
 void to_the_node(game_state *s, render_context *) {
-    const map_node_pool &n = s->map_nodes;
-    for (int i = 0; i < n.count; i++)
-        if (n.factory[i] == road->stage) stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
+    road_stand_on_node(s, road->stage);
 }
 // 8-3's gate counts the coins under the copy's own stage index, whichever
 // way the stage was entered.
 void near_the_goal(game_state *s, render_context *) {
     const int k = road_of(s);
     if (k < 0) return;
-    stand_at(s, ROADS[k].start_x, ROADS[k].start_y);
+    road_stand_at(s, ROADS[k].start_x, ROADS[k].start_y);
     shown_playing[k] = {state_shown_world(s), state_shown_stage(s), s->profile.stage};
     if (ROADS[k].stage == stage_8_3_new && coins_held)
         for (int n = 0; n < 10; n++)

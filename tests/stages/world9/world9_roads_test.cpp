@@ -32,35 +32,31 @@ std::vector<int32_t> stages_seen;         // the copy's stage index in each stag
 std::vector<std::vector<int32_t>> fields; // the glyph field each play started with
 int map_nodes_for_9_2 = 0;
 
-void stand_at(game_state *s, float x, float y) {
-    box_make(&s->player.box, x, y, s->player.box.w, s->player.box.h);
-    s->player.motion_y.speed = 0.0f;
-}
 // In the air just short of each goal line, to walk into it.
 void before_the_goal_of_9_1(game_state *s, render_context *) {
-    stand_at(s, 3420.0f, 90.0f);
+    road_stand_at(s, 3420.0f, 90.0f);
     stages_seen.push_back(s->profile.stage);
 }
 void before_the_goal_of_9_2(game_state *s, render_context *) {
-    stand_at(s, 3436.0f, 90.0f);
+    road_stand_at(s, 3436.0f, 90.0f);
     stages_seen.push_back(s->profile.stage);
 }
 void before_the_goal_of_9_4(game_state *s, render_context *) {
-    stand_at(s, 3388.0f, 190.0f);
+    road_stand_at(s, 3388.0f, 190.0f);
     stages_seen.push_back(s->profile.stage);
 }
 void on_the_pipe_of_9_3(game_state *s, render_context *) {
-    stand_at(s, 1546.0f, 208.0f - s->player.box.h);
+    road_stand_at(s, 1546.0f, 208.0f - s->player.box.h);
     stages_seen.push_back(s->profile.stage);
 }
 void over_the_door_of_9_5(game_state *s, render_context *) {
-    stand_at(s, 3290.0f, 140.0f);
+    road_stand_at(s, 3290.0f, 140.0f);
     stages_seen.push_back(s->profile.stage);
 }
 void to_node_9_1(game_state *s, render_context *) {
     const map_node_pool &n = s->map_nodes;
     for (int i = 0; i < n.count; i++)
-        if (n.factory[i] == stage_9_1_new) stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
+        if (n.factory[i] == stage_9_1_new) road_stand_at(s, n.box[i].cx - 4.0f, n.box[i].y);
 }
 void count_node_9_2(game_state *s, render_context *) {
     const map_node_pool &n = s->map_nodes;
@@ -69,10 +65,10 @@ void count_node_9_2(game_state *s, render_context *) {
 // The first play falls out of the level; the restart is looked at only.
 void note_field_then_fall(game_state *s, render_context *) {
     fields.emplace_back(glyph_rain_glyph, glyph_rain_glyph + GLYPH_RAIN_CELLS);
-    if (fields.size() == 1) stand_at(s, s->player.box.x, 400.0f);
+    if (fields.size() == 1) road_stand_at(s, s->player.box.x, 400.0f);
 }
 void on_the_eraser(game_state *s, render_context *) {
-    stand_at(s, 3314.0f, 59.0f);
+    road_stand_at(s, 3314.0f, 59.0f);
 }
 
 class World9RoadTest : public ScreenRoadTest {
