@@ -172,6 +172,26 @@ shot() { # shot NAME: a screenshot into $shots/NN_NAME.png, path in $last
   last=$(printf '%s/%02d_%s.png' "$shots" "$shot_n" "$1")
   import -window root "$last" 2>/dev/null || fail "screenshot $1"
 }
+# burst NAME SECONDS: raw window dumps, some ten a second, for a sight that
+# lasts under a second; each encoded picture costs too long on a busy
+# machine. Read them afterwards in the order taken: $burst lists them.
+burst() {
+  local end=$((SECONDS + $2)) f
+  burst=()
+  while [ $SECONDS -lt $end ]; do
+    shot_n=$((shot_n + 1))
+    f=$(printf '%s/%02d_%s.xwd' "$shots" "$shot_n" "$1")
+    xwd -root -silent -out "$f" 2>/dev/null || fail "window dump $1"
+    burst+=("$f")
+    sleep 0.05
+  done
+}
+# keep_burst PICKED: the picked dump stays as a picture, the rest go.
+keep_burst() {
+  local f
+  [ -n "$1" ] && convert "$1" "${1%.xwd}.png" && last=${1%.xwd}.png
+  for f in "${burst[@]}"; do rm -f "$f"; done
+}
 # The colour of logical pixel (x, y) of the last shot as "r g b".
 px() {
   convert "$last" -format "%[fx:int(255*p{$(($1 * 2)),$(($2 * 2))}.r+.5)] %[fx:int(255*p{$(($1 * 2)),$(($2 * 2))}.g+.5)] %[fx:int(255*p{$(($1 * 2)),$(($2 * 2))}.b+.5)]" info:
@@ -823,19 +843,20 @@ if [ "$continued" = 1 ]; then
       [ "$x" = "$map_x" ] && break
       map_x=$x
     done
-    # Under the veil, which lasts under two seconds, the hall is near black and
-    # the player stands out at full strength: from the jump on, shots as fast
-    # as they come, read afterwards; a jump the map missed is made again.
-    # Later the glow of the lights slot leaves the lava's red along the bottom
-    # band.
+    # Under the veil, which lasts under two seconds and is near black only in
+    # its first half, the hall is dark and the player stands out at full
+    # strength: from the jump on, window dumps, read afterwards; a jump the
+    # map missed is made again. Later the glow of the lights slot leaves the
+    # lava's red along the bottom band.
     dark=""
     for _ in 1 2 3; do
       hold x 0.3
-      end=$((SECONDS + 8))
-      while [ $SECONDS -lt $end ]; do shot castle_rising; done
-      for last in "$shots"/*_castle_rising.png; do
+      burst castle_rising 8
+      for last in "${burst[@]}"; do
         if is_castle_dark; then dark=$last; break; fi
       done
+      echo "veil: ${dark:+${dark##*/} among }${#burst[@]} dumps"
+      keep_burst "$dark"
       [ -n "$dark" ] && break
       shot after_jump
       is_map || break
