@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -196,6 +197,13 @@ const bench_state BENCH_STATES[] = {
     {"completion", ending_completion_new, false, false, 0, 0},
 };
 const int BENCH_STATE_COUNT = sizeof BENCH_STATES / sizeof BENCH_STATES[0];
+
+bool bench_selected(int argc, char **argv, const bench_state &entry) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], entry.name) == 0) return true;
+    return false;
+}
 
 namespace {
 char scratch_home[] = "/tmp/vornhalt-bench-XXXXXX";

@@ -22,6 +22,10 @@ struct bench_state {
 extern const bench_state BENCH_STATES[];
 extern const int BENCH_STATE_COUNT;
 
+// Whether the command line asks for this row: every row when it names none,
+// else only the rows it names ("stage 4-3" as one argument).
+bool bench_selected(int argc, char **argv, const bench_state &entry);
+
 // Points HOME at a fresh scratch folder (XDG_CONFIG_HOME unset), starts
 // Allegro and mounts the res.big of the working folder; false (with a message
 // naming the bench) when any of them fails.

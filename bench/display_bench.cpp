@@ -107,7 +107,7 @@ bool run_state(const bench_state &entry, render_context *render, audio_context *
 }
 } // namespace
 
-int main(int, char **argv) {
+int main(int argc, char **argv) {
     if (!bench_open(argv[0], "display bench")) return 1;
     render_context *render = render_create(480, 270);
     if (!render) {
@@ -133,7 +133,9 @@ int main(int, char **argv) {
     bench_clock.seconds = bench_seconds;
     clock_set(&bench_clock);
     for (int i = 0; i < BENCH_STATE_COUNT; i++)
-        if (!run_state(BENCH_STATES[i], render, audio)) return 1;
+        if (bench_selected(argc, argv, BENCH_STATES[i]) &&
+            !run_state(BENCH_STATES[i], render, audio))
+            return 1;
     clock_set(nullptr);
     level_transition_bitmaps_destroy();
     bench_close(render, audio);

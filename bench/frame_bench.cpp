@@ -107,14 +107,16 @@ void operator delete(void *p, std::size_t) noexcept {
     std::free(p);
 }
 
-int main(int, char **argv) {
+int main(int argc, char **argv) {
     if (!bench_open(argv[0], "frame bench")) return 1;
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     render_context *render = render_create_offscreen(480, 270);
     audio_context *audio = render ? bench_load(render) : nullptr;
     if (!audio) return 1;
     for (int i = 0; i < BENCH_STATE_COUNT; i++)
-        if (!run_stage(BENCH_STATES[i], render, audio)) return 1;
+        if (bench_selected(argc, argv, BENCH_STATES[i]) &&
+            !run_stage(BENCH_STATES[i], render, audio))
+            return 1;
     bench_close(render, audio);
     return 0;
 }

@@ -133,9 +133,14 @@ void render_rippled_background(const game_state *state, int32_t bitmap, float ri
     // the water rather than every row swaying alike.
     double t = (render->last_present - render->last_fps_time) * RIPPLE_SPEED;
     float r = 0;
+    // Up to 270 one-row copies of one picture: held, they reach the target
+    // in one batch instead of a draw call each.
+    const bool held = al_is_bitmap_drawing_held();
+    al_hold_bitmap_drawing(true);
     for (int y = static_cast<int>(render->height); y > ripple_top; y--) {
         r = static_cast<float>(std::sin(t + r) + y);
         al_draw_bitmap_region(bmp, -p, static_cast<float>(y) + RIPPLE_DROP, render->width, 1, 0,
                               r + RIPPLE_DROP, 0);
     }
+    al_hold_bitmap_drawing(held);
 }
