@@ -15,17 +15,34 @@ mkdir -p "$work"/seeds/{save,bindings,settings,stage}
 cp stages/data/*.stg "$work/seeds/stage/"
 build-fuzz/fuzz/vornhalt_fuzz_seeds "$work/seeds"
 
-for target in save bindings settings stage; do
-  bin=build-fuzz/fuzz/vornhalt_fuzz_$target
+targets=(save bindings settings stage)
+for target in "${targets[@]}"; do
   regressions=(fuzz/regressions/$target/*)
   if [ -e "${regressions[0]}" ]; then
     echo "fuzz $target: replaying ${#regressions[@]} kept inputs"
-    "$bin" "${regressions[@]}"
+    "build-fuzz/fuzz/vornhalt_fuzz_$target" "${regressions[@]}"
   fi
-  mkdir -p "$work/corpus/$target"
-  echo "fuzz $target: ${seconds} s"
-  # Found inputs land in the work folder; copy a crash into fuzz/regressions/.
-  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$work/" "$work/corpus/$target" "$work/seeds/$target" 2>&1 |
-    tail -n 12 || { echo "fuzz $target failed; the input is in $work"; trap - EXIT; exit 1; }
 done
+# The bounded runs go side by side: each takes one core for its time.
+pids=()
+for target in "${targets[@]}"; do
+  mkdir -p "$work/corpus/$target"
+  # Found inputs land in the work folder; copy a crash into fuzz/regressions/.
+  "build-fuzz/fuzz/vornhalt_fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/$target-" \
+    "$work/corpus/$target" "$work/seeds/$target" > "$work/$target.log" 2>&1 &
+  pids+=($!)
+done
+failed=()
+for i in "${!targets[@]}"; do
+  status=0
+  wait "${pids[$i]}" || status=$?
+  echo "fuzz ${targets[$i]}: ${seconds} s"
+  tail -n 12 "$work/${targets[$i]}.log"
+  [ "$status" -eq 0 ] || failed+=("${targets[$i]}")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz ${failed[*]} failed; the input and the log are in $work"
+  trap - EXIT
+  exit 1
+fi

@@ -6,6 +6,9 @@
 // grow: the highest sample of the last quarter of the run is no higher than
 // the highest of the first quarter after a warm-up pass. The run prints its
 // seed; VORNHALT_SOAK_SEED plays the same keys and legs again.
+// VORNHALT_SOAK_SHARD "K/N" plays every Nth entry from the Kth only, so
+// that the test command runs the soak as N processes side by side; unset,
+// one process plays them all.
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
@@ -205,7 +208,7 @@ const state_factory ENTRIES[] = {
     castle_8_spare_room_new,
 };
 constexpr int ENTRY_COUNT = sizeof ENTRIES / sizeof ENTRIES[0];
-constexpr long DEFAULT_FRAMES = 12000;
+constexpr long DEFAULT_FRAMES = 6000;
 constexpr long LEG_FRAMES = 1500;     // 25 s of play per measured leg
 constexpr long WARM_LEG_FRAMES = 300; // 5 s per entry in the warm-up pass
 
@@ -282,6 +285,20 @@ long soak_frames() {
     return n > 0 ? n : DEFAULT_FRAMES;
 }
 
+struct soak_shard {
+    int index = 0, count = 1;
+};
+// A malformed or out-of-range shard plays every entry rather than none.
+soak_shard soak_shard_of_env() {
+    const char *env = getenv("VORNHALT_SOAK_SHARD");
+    soak_shard s;
+    if (!env) return s;
+    int k = 0, n = 0;
+    if (sscanf(env, "%d/%d", &k, &n) == 2 && n > 0 && n <= ENTRY_COUNT && k >= 0 && k < n)
+        s = {k, n};
+    return s;
+}
+
 // The dice and the first long leg follow this; VORNHALT_SOAK_SEED replays a run.
 unsigned soak_seed() {
     const char *env = getenv("VORNHALT_SOAK_SEED");
@@ -346,7 +363,11 @@ TEST_F(SoakTest, RandomPlayAcrossEveryScreenNeitherFailsNorGrows) {
     // seeds play other entries at length.
     const unsigned seed = soak_seed();
     run.dice.seed(seed);
-    for (state_factory entry : ENTRIES)
+    const soak_shard shard = soak_shard_of_env();
+    std::vector<state_factory> entries;
+    for (int i = shard.index; i < ENTRY_COUNT; i += shard.count)
+        entries.push_back(ENTRIES[i]);
+    for (state_factory entry : entries)
         play_leg(entry, WARM_LEG_FRAMES, render, audio);
     const long total = soak_frames();
     // Room for a sample per state well beyond what starts, so the list of
@@ -354,16 +375,16 @@ TEST_F(SoakTest, RandomPlayAcrossEveryScreenNeitherFailsNorGrows) {
     run.samples.reserve(static_cast<size_t>(total / 10 + 1024));
     run.sampling = true;
     const long start = run.frames;
-    const int first_leg = static_cast<int>(seed % ENTRY_COUNT);
-    for (int leg = first_leg; run.frames - start < total; leg++)
-        play_leg(ENTRIES[leg % ENTRY_COUNT], LEG_FRAMES, render, audio);
+    const size_t first_leg = seed % entries.size();
+    for (size_t leg = first_leg; run.frames - start < total; leg++)
+        play_leg(entries[leg % entries.size()], LEG_FRAMES, render, audio);
 
     const size_t n = run.samples.size();
     ASSERT_GE(n, 8u) << "too few states started to judge growth";
     const size_t first = *std::max_element(run.samples.begin(), run.samples.begin() + n / 4);
     const size_t last = *std::max_element(run.samples.end() - n / 4, run.samples.end());
-    printf("soak: seed %u, %ld frames, %zu states; bytes in use: first quarter %zu, last quarter "
-           "%zu\n",
-           seed, run.frames - start, n, first, last);
+    printf("soak: shard %d/%d, seed %u, %ld frames, %zu states; bytes in use: first quarter "
+           "%zu, last quarter %zu\n",
+           shard.index, shard.count, seed, run.frames - start, n, first, last);
     EXPECT_LE(last, first) << "the bytes in use grew by " << (last - first);
 }
