@@ -40,10 +40,10 @@
 #   first_road.sh BUILD_DIR controls binds move left to A on the controls
 #                                   screen, quits, starts again and walks
 #                                   left with A in 1-1
-#   first_road.sh BUILD_DIR castle  a slot with castle 1-5 bought is continued,
-#                                   the player walks to its node and enters
-#                                   it, sees it rise out of black and the
-#                                   lava's glow along the bottom, then quits
+#   first_road.sh BUILD_DIR castle  a slot standing on castle 1-5, bought, is
+#                                   continued, the player enters it, sees it
+#                                   rise out of black and the lava's glow
+#                                   along the bottom, then quits
 #   first_road.sh BUILD_DIR castle7 a slot standing on world 7 with its castle
 #                                   bought is continued, the player enters
 #                                   castle 7-5 and sees its night sky once
@@ -122,14 +122,10 @@ fi
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
 # 1,440 coin flags, then the clear flags from the last world and stage down,
 # 1-1's being the 45th; every other number 0.
-# The castle's slot also holds flag 24, castle 1-5 bought: the flags are the
-# last 40 numbers, stored from the last down, so flag 24 is the 1826th.
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
   mkdir -p "$home/vornhalt/savegames"
   for i in $(seq 1850); do
-    if [ "$i" -eq 1490 ] || { [ "$scenario" = castle ] && [ "$i" -eq 1826 ]; }; then
-      printf '1,'
-    else printf '0,'; fi
+    if [ "$i" -eq 1490 ]; then printf '1,'; else printf '0,'; fi
   done | sed 's/^/,/' >"$home/vornhalt/savegames/game_a.sav"
 fi
 # A slot on node N-1 with worlds 2 to N open: the current world N (index
@@ -154,6 +150,7 @@ world_slot() {
 case "$scenario" in
   world9) world_slot 9 1451 ;;
   world[2-8]) world_slot "${scenario#world}" ;;
+  castle) world_slot 1 castle ;;
   castle[78]) world_slot "${scenario#castle}" castle ;;
 esac
 
@@ -832,22 +829,14 @@ if [ "$continued" = 1 ]; then
     is_stage_1_2 || fail "stage 1-2 did not stay (last shot $last)"
   fi
   if [ "$scenario" = castle ]; then
-    # World 1's walk ends just past its castle's node: right until the limit,
-    # then jump on the node to enter it. A busy machine drops frames, so the
-    # walk goes on until the figure stops moving, not for a set time.
-    map_x=-1
-    for _ in $(seq 15); do
-      hold Right 1
-      shot walking_to_castle
-      x=$(map_player_x)
-      [ "$x" = "$map_x" ] && break
-      map_x=$x
-    done
-    # Under the veil, which lasts under two seconds and is near black only in
-    # its first half, the hall is dark and the player stands out at full
-    # strength: from the jump on, window dumps, read afterwards; a jump the
-    # map missed is made again. Later the glow of the lights slot leaves the
-    # lava's red along the bottom band.
+    # The player stands on the castle's node: walking the map by keys is
+    # stage_1_2's road, and a walk to the castle ended at the limit past its
+    # node or short of it as the frames came. Under the veil, which lasts
+    # under two seconds and is near black only in its first half, the hall
+    # is dark and the player stands out at full strength: from the jump on,
+    # window dumps, read afterwards; a jump the map missed is made again.
+    # Later the glow of the lights slot leaves the lava's red along the
+    # bottom band.
     dark=""
     for _ in 1 2 3; do
       hold x 0.3
@@ -1064,7 +1053,7 @@ fi
 if [ "$scenario" = start ] || [ "$scenario" = death ]; then
   [ -z "$(ls -A "$home/vornhalt/savegames")" ] || fail "a new game wrote a slot before any tally"
 fi
-if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ] || [ "$scenario" = castle ]; then
+if [ "$scenario" = continue ] || [ "$scenario" = stage_1_2 ]; then
   clear=$(tr ',' '\n' <"$home/vornhalt/savegames/game_a.sav" | sed -n 1491p)
   [ "$clear" = 1 ] || [ "$clear" = 2 ] || fail "continuing lost 1-1's clear ($clear)"
 fi
