@@ -118,13 +118,14 @@ void set_defaults() {
         input_bindings[d.action].key = d.key;
 }
 
-// A short file holds only the actions it has whole; the rest keep their
-// defaults.
+// The game only ever writes the whole table, atomically: a file of any other
+// length is not one it wrote, and its bytes, every one of them a usable key
+// code, would bind the actions to stray keys. It is ignored whole, and the
+// next state end writes the table over it.
 void read_file_over_defaults(FILE *f) {
-    uint8_t bytes[INPUT_FILE_BYTES];
-    const size_t got = fread(bytes, 1, sizeof bytes, f);
-    const size_t whole = got - got % sizeof(input_binding);
-    memcpy(input_bindings, bytes, whole);
+    uint8_t bytes[INPUT_FILE_BYTES + 1];
+    if (fread(bytes, 1, sizeof bytes, f) == INPUT_FILE_BYTES)
+        memcpy(input_bindings, bytes, INPUT_FILE_BYTES);
 }
 
 // An action nothing on this machine can reach gets its default key back, so

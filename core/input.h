@@ -66,8 +66,8 @@ constexpr int INPUT_FILE_BYTES = 69; // "controls.dat": the table as it stands
 bool input_init();
 // Unbinds every action, zeroes the hold counters and the raw array.
 void input_clear(game_state *state, int32_t *raw);
-// Reads "controls.dat" over the default table (a short file replaces only
-// the actions it holds whole), gives every action that nothing on this
+// Reads "controls.dat" over the default table (a file that is not exactly
+// one table long is ignored whole), gives every action that nothing on this
 // machine can reach its default key back, and points each action at its raw
 // entry; remembers raw for the capture.
 void input_load_bindings(int32_t *raw, game_state *state);

@@ -213,36 +213,46 @@ TEST_F(InputTest, DamagedFilesLeaveEveryActionThatMattersOnAKey) {
         bool present;
         std::vector<uint8_t> file;
     };
+    // Every byte of "abc" and of the noise is a usable key code: only the
+    // length tells them from a table the game wrote.
     const damage cases[] = {
         {"missing", false, {}},
         {"empty", true, {}},
+        {"abc", true, {'a', 'b', 'c'}},
         {"3 bytes", true, std::vector<uint8_t>(3, 0xff)},
         {"68 bytes", true, std::vector<uint8_t>(68, 0xff)},
         {"70 bytes", true, std::vector<uint8_t>(70, 0xff)},
+        {"70 key codes", true, std::vector<uint8_t>(70, ALLEGRO_KEY_A)},
         {"1000 random bytes", true, noise},
         {"all 0xff", true, std::vector<uint8_t>(INPUT_FILE_BYTES, 0xff)},
         {"all 0x00", true, std::vector<uint8_t>(INPUT_FILE_BYTES, 0x00)},
         {"quit unbound", true, quit_unbound},
     };
-    const int needed[] = {ACTION_QUIT,    ACTION_MENU_CONFIRM, ACTION_PAUSE,
-                          ACTION_JUMP,    ACTION_LEFT,         ACTION_UP,
-                          ACTION_RIGHT,   ACTION_DOWN,         ACTION_MENU_LEFT,
-                          ACTION_MENU_UP, ACTION_MENU_RIGHT,   ACTION_MENU_DOWN};
+    // What a player needs to get anywhere, on the keys the README names.
+    const struct {
+        int action, key;
+    } needed[] = {
+        {ACTION_QUIT, ALLEGRO_KEY_ESCAPE},        {ACTION_JUMP, ALLEGRO_KEY_X},
+        {ACTION_MENU_CONFIRM, ALLEGRO_KEY_ENTER}, {ACTION_PAUSE, ALLEGRO_KEY_ENTER},
+        {ACTION_LEFT, ALLEGRO_KEY_LEFT},          {ACTION_UP, ALLEGRO_KEY_UP},
+        {ACTION_RIGHT, ALLEGRO_KEY_RIGHT},        {ACTION_DOWN, ALLEGRO_KEY_DOWN},
+        {ACTION_MENU_LEFT, ALLEGRO_KEY_LEFT},     {ACTION_MENU_UP, ALLEGRO_KEY_UP},
+        {ACTION_MENU_RIGHT, ALLEGRO_KEY_RIGHT},   {ACTION_MENU_DOWN, ALLEGRO_KEY_DOWN},
+    };
     for (const damage &d : cases) {
         input_reset();
         std::filesystem::remove(controls());
         if (d.present) write_file(controls(), bytes(d.file));
         start_state();
-        for (int a : needed) {
-            const int32_t *entry = bound(a);
-            ASSERT_NE(entry, nullptr) << d.name << ", action " << a;
-            EXPECT_GT(entry, &raw[0]) << d.name << ", action " << a;
-            EXPECT_LT(entry, &raw[RAW_KEY_COUNT]) << d.name << ", action " << a;
-        }
-        // What came of the file is what the next state reads: the same keys.
+        for (const auto &n : needed)
+            EXPECT_EQ(bound(n.action), &raw[n.key]) << d.name << ", action " << n.action;
+        // What came of the file is what the next state reads: the same keys;
+        // a file that is not a table heals into the defaults.
         input_save_bindings();
         const std::string healed = read_file(controls());
         EXPECT_EQ(healed.size(), static_cast<size_t>(INPUT_FILE_BYTES)) << d.name;
+        if (d.file.size() != static_cast<size_t>(INPUT_FILE_BYTES))
+            EXPECT_EQ(healed, bytes(DEFAULT_FILE)) << d.name;
         int32_t *first[ACTION_COUNT];
         std::copy(std::begin(state->binding), std::end(state->binding), first);
         start_state();
@@ -250,27 +260,36 @@ TEST_F(InputTest, DamagedFilesLeaveEveryActionThatMattersOnAKey) {
             EXPECT_EQ(bound(a), first[a]) << d.name << ", action " << a;
         EXPECT_EQ(read_file(controls()), healed) << d.name;
     }
-    // With nothing usable in it the file heals into the defaults.
+    // With nothing usable in it a table heals into the defaults.
     write_file(controls(), bytes(std::vector<uint8_t>(INPUT_FILE_BYTES, 0xff)));
     start_state();
     input_save_bindings();
     EXPECT_EQ(read_file(controls()), bytes(DEFAULT_FILE));
     // One bad action among good ones: only it changes.
-    write_file(controls(), bytes(quit_unbound));
+    std::vector<uint8_t> jump_moved_quit_unbound =
+        write_defaults_but(ACTION_JUMP, ALLEGRO_KEY_SPACE);
+    jump_moved_quit_unbound[3 * ACTION_QUIT] = 0xff;
+    write_file(controls(), bytes(jump_moved_quit_unbound));
     start_state();
     EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
+    EXPECT_EQ(bound(ACTION_JUMP), &raw[ALLEGRO_KEY_SPACE]);
 }
 
-TEST_F(InputTest, ShortFileReplacesOnlyTheActionsItHoldsWhole) {
-    // Left on Z, then one stray byte of the up action.
+TEST_F(InputTest, AFileThatIsNotOneTableLongIsIgnoredWhole) {
+    // Left on Z, then one stray byte of the up action: nothing of it binds.
     write_file(controls(), bytes({ALLEGRO_KEY_Z, 0xff, 0xff, ALLEGRO_KEY_Q}));
     start_state();
-    EXPECT_EQ(bound(ACTION_LEFT), &raw[ALLEGRO_KEY_Z]);
+    EXPECT_EQ(bound(ACTION_LEFT), &raw[ALLEGRO_KEY_LEFT]);
     EXPECT_EQ(bound(ACTION_UP), &raw[ALLEGRO_KEY_UP]);
-    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
     EXPECT_EQ(bound(4), nullptr);
+    // A whole table with one more byte after it is not a table either.
+    std::vector<uint8_t> longer = write_defaults_but(ACTION_LEFT, ALLEGRO_KEY_Z);
+    longer.push_back(0);
+    write_file(controls(), bytes(longer));
+    start_state();
+    EXPECT_EQ(bound(ACTION_LEFT), &raw[ALLEGRO_KEY_LEFT]);
 
-    // The defaults fill the rest, not what an earlier state read.
+    // The defaults stand in, not what an earlier state read.
     write_defaults_but(ACTION_QUIT, ALLEGRO_KEY_Q);
     start_state();
     EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_Q]);

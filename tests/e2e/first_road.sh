@@ -34,8 +34,8 @@
 #   first_road.sh BUILD_DIR death   dies in 1-1 and sees it restart with the
 #                                   death intro, then plays on and quits
 #   first_road.sh BUILD_DIR damaged_controls  starts with a "controls.dat" of
-#                                   69 bytes 0xff, quits from the title by
-#                                   Escape and finds the file healed
+#                                   1,000 random bytes, quits from the title
+#                                   by Escape and finds the file healed
 #   first_road.sh BUILD_DIR photo   takes a photograph in 1-1 and checks its file
 #   first_road.sh BUILD_DIR controls binds move left to A on the controls
 #                                   screen, quits, starts again and walks
@@ -116,7 +116,10 @@ export DISPLAY=":$(cat "$work/display")"
 
 if [ "$scenario" = damaged_controls ]; then
   mkdir -p "$home/vornhalt/config"
-  head -c 69 /dev/zero | tr '\0' '\377' >"$home/vornhalt/config/controls.dat"
+  # Every byte of it a usable key code, so only its length gives it away; a
+  # fixed seed, so every run starts from the same damage.
+  perl -e 'srand(47); binmode STDOUT; print map { chr(int(rand(256))) } 1 .. 1000' \
+    >"$home/vornhalt/config/controls.dat"
 fi
 
 # A slot as the tally leaves it after 1-1: the header's five numbers and the
