@@ -20,6 +20,18 @@ struct chain_run {
 chain_run run_of;
 int source_token;
 
+// A key or hook counts the frames of its state, or of the whole chain.
+template <class entry> bool due(const entry &e, const chain_run &r) {
+    return e.state ? e.state == r.current && e.frame <= r.frame : e.frame <= r.total;
+}
+// A state's own keys and hooks go again in each state its factory makes;
+// those of the whole chain go once.
+template <class entry> void rearm(std::vector<bool> &done, const std::vector<entry> &list) {
+    done.resize(list.size(), false);
+    for (size_t i = 0; i < list.size(); i++)
+        if (list[i].state) done[i] = false;
+}
+
 event_source *chain_open() {
     return reinterpret_cast<event_source *>(&source_token);
 }
@@ -31,7 +43,7 @@ bool chain_wait(event_source *, ALLEGRO_EVENT *out) {
     *out = {};
     const std::vector<chain_key> &keys = r.chain->keys;
     for (size_t i = 0; i < keys.size(); i++)
-        if (!r.sent[i] && keys[i].state == r.current && keys[i].frame <= r.frame) {
+        if (!r.sent[i] && due(keys[i], r)) {
             r.sent[i] = true;
             out->type = keys[i].down ? ALLEGRO_EVENT_KEY_DOWN : ALLEGRO_EVENT_KEY_UP;
             out->keyboard.keycode = keys[i].keycode;
@@ -39,7 +51,7 @@ bool chain_wait(event_source *, ALLEGRO_EVENT *out) {
         }
     const std::vector<chain_hook> &hooks = r.chain->hooks;
     for (size_t i = 0; i < hooks.size(); i++)
-        if (!r.hooked[i] && hooks[i].state == r.current && hooks[i].frame <= r.frame) {
+        if (!r.hooked[i] && due(hooks[i], r)) {
             r.hooked[i] = true;
             hooks[i].call(r.state, r.render);
         }
@@ -72,8 +84,8 @@ void state_chain::run(state_factory first, state_factory stop, profile *prof,
         run_of.current = next;
         run_of.frame = 0;
         run_of.state = s;
-        run_of.sent.assign(keys.size(), false);
-        run_of.hooked.assign(hooks.size(), false);
+        rearm(run_of.sent, keys);
+        rearm(run_of.hooked, hooks);
         app_run_state(s, render, audio, prof);
         ran.push_back(next);
         frames.push_back(run_of.frame);

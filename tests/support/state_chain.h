@@ -14,7 +14,7 @@ struct audio_context;
 struct profile;
 
 struct chain_key {
-    state_factory state; // whose frames count
+    state_factory state; // whose frames count; none: the whole chain's
     int frame;           // sent before the frame-th timer tick of that state; 0 first
     int keycode;
     bool down;
@@ -23,7 +23,7 @@ struct chain_key {
 // A test's own step on a state, before the frame-th timer tick of it: to put
 // the player somewhere, or to look at the state as it runs.
 struct chain_hook {
-    state_factory state;
+    state_factory state; // as for a key: none counts the whole chain's frames
     int frame;
     void (*call)(game_state *state, render_context *render);
 };
