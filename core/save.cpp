@@ -117,9 +117,11 @@ bool write_all(int fd, const char *data, size_t size) {
 }
 
 // Saves into one folder take turns, also between two copies of the game
-// sharing it, so no save can truncate a temporary that another is about to
-// rename. -1 where the folder cannot be locked; the save then goes ahead
-// unguarded.
+// sharing it, so no save can remove or replace a temporary that another is
+// about to rename. The lock is on the folder, not on the temporary, because
+// every save deletes the temporary and makes it anew: a lock on that file
+// would be on a different file for each save. -1 where the folder cannot be
+// locked; the save then goes ahead unguarded.
 int lock_folder(const char *path) {
     char folder[PATH_MAX_CHARS];
     const char *sep = strrchr(path, ALLEGRO_NATIVE_PATH_SEP);
@@ -163,19 +165,31 @@ bool file_holds(const char *path, const void *data, size_t size) {
     return same;
 }
 
-// Every file has one temporary beside it that each save of it reuses, so a
-// save cut short leaves at most that one behind and the next save takes it
-// over. opened tells a folder that refuses new files from a write that failed.
+// Whatever stands at the temporary's name goes and a file of our own is made
+// there: a hard link planted at that name would otherwise have the save
+// written into the file it links to (O_NOFOLLOW only stops symbolic links).
+// Under the folder lock only something outside the game can put a file back
+// in between; after a few tries the save gives up rather than write into it.
+int create_temp(const char *temp) {
+    constexpr int TRIES = 3;
+    for (int i = 0; i < TRIES; i++) {
+        unlink(temp);
+        int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Every file has one temporary name beside it that each save of it reuses,
+// so a save cut short leaves at most that one file behind and the next save
+// takes its place. opened tells a folder that refuses new files from a write
+// that failed.
 bool write_and_rename(const char *temp, const char *path, const void *data, size_t size,
                       bool *opened) {
-    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = create_temp(temp);
     if (fd < 0) return false;
     *opened = true;
-    // A leftover keeps its old mode; a replaced file gets what fopen would give.
-    mode_t mask = umask(0);
-    umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 &&
-              write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
+    bool ok = write_all(fd, static_cast<const char *>(data), size) && fsync(fd) == 0;
     int e = errno;
     if (close(fd) != 0 && ok) {
         ok = false;

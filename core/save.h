@@ -39,9 +39,10 @@ save_summary save_peek_summary(save_summary *out, const char *path);
 int save_completion_percent(const profile *p);
 
 // Replaces path with size bytes through its one temporary file beside it,
-// path + ".tmp", which is renamed over it; a temporary left by a save that
-// was cut short is taken over. False when anything failed, and path is then
-// unchanged and no temporary is left.
+// path + ".tmp", which is renamed over it; whatever stands at that name (a
+// temporary left by a save that was cut short, a link) is removed and a new
+// file made there. False when anything failed, and path is then unchanged
+// and no temporary is left.
 bool save_replace_file(const char *path, const void *data, size_t size);
 // Reads one decimal integer the way "%d" does (leading white space, a sign);
 // values beyond 32 bits saturate. False when no number is there.

@@ -42,9 +42,10 @@ void scan_folder(int folder) {
         while (g.file_counts[folder] < PHOTO_GALLERY_NAMES) {
             ALLEGRO_FS_ENTRY *entry = al_read_directory(dir);
             if (!entry) break;
-            // A cut name would name another file, or none: such a name is left out.
+            // A cut name would name another file, or none: such a name is left
+            // out, and so is a picture still being written or left half done.
             const char *name = al_get_fs_entry_name(entry);
-            if (strlen(name) < PHOTO_GALLERY_NAME_CHARS)
+            if (strlen(name) < PHOTO_GALLERY_NAME_CHARS && !photo_is_temporary(name))
                 memcpy(g.file_names[folder][g.file_counts[folder]++], name, strlen(name) + 1);
             al_destroy_fs_entry(entry);
         }

@@ -3,7 +3,10 @@
 #include <allegro5/allegro.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/platform/clock.h"
 #include "level/photo.h"
@@ -15,8 +18,50 @@ namespace {
 constexpr int WORLDS_WITH_FOLDERS = 8;
 constexpr const char *PHOTO_ROOT = "photographs";
 constexpr const char *STAMP_FORMAT = "%Y%m%d_%H%M%S";
+constexpr const char *PHOTO_TEMP_SUFFIX = ".tmp";
 
 constexpr char SEP = ALLEGRO_NATIVE_PATH_SEP;
+
+// The picture is written under a name of its own beside the photograph and
+// takes the photograph's name only once it is whole on disk, so a full disk
+// or a crash never leaves a broken picture under a photograph's name. The
+// rename replaces a photograph taken earlier in the same second: one second,
+// one name, the last picture. The temporary's name does not end in ".png",
+// so the encoder is named here; a descriptor of our own always reaches the
+// real file system, whatever file interface the game reads its archive with.
+bool write_whole(ALLEGRO_BITMAP *picture, const char *temp, const char *name) {
+    // A file already at the temporary name is another copy of the game saving
+    // in the same second, or a link: it is not written through.
+    int fd = open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    errno = 0;
+    ALLEGRO_FILE *file = al_fopen_fd(fd, "wb");
+    if (!file) {
+        const int e = errno;
+        close(fd);
+        unlink(temp);
+        errno = e;
+        return false;
+    }
+    bool ok = al_save_bitmap_f(file, ".png", picture) && al_fflush(file) && fsync(fd) == 0;
+    int e = errno;
+    // The encoder gives up on a failed write with the picture still locked,
+    // and every later photograph of it would then fail, room or not.
+    if (al_is_bitmap_locked(picture)) al_unlock_bitmap(picture);
+    if (!al_fclose(file) && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (ok && rename(temp, name) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok) {
+        unlink(temp);
+        errno = e;
+    }
+    return ok;
+}
 } // namespace
 
 bool user_path(char *out, int size, const char *relative) {
@@ -98,12 +143,19 @@ bool photo_write_file(const char *folder) {
         errno = ENAMETOOLONG;
         return false;
     }
-    ALLEGRO_STATE saved;
-    photo_use_real_files(&saved);
+    char temp[PHOTO_PATH_MAX + 32];
+    int n = snprintf(temp, sizeof temp, "%s%s%s", folder, stamp, PHOTO_TEMP_SUFFIX);
+    if (n < 0 || n >= static_cast<int>(sizeof temp)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     errno = 0;
-    const bool ok = al_save_bitmap(name, picture);
-    const int why = ok || errno != 0 ? errno : EIO;
-    al_restore_state(&saved);
-    errno = why;
+    const bool ok = write_whole(picture, temp, name);
+    if (!ok && errno == 0) errno = EIO;
     return ok;
+}
+
+bool photo_is_temporary(const char *name) {
+    const size_t len = strlen(name), suffix = strlen(PHOTO_TEMP_SUFFIX);
+    return len >= suffix && strcmp(name + len - suffix, PHOTO_TEMP_SUFFIX) == 0;
 }

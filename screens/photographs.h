@@ -2,7 +2,7 @@
 // writes the picture the player saw as a PNG named after the local time into
 // "<user>/photographs/<world folder>/". Also the per-user folder itself, which
 // every file of the game is found under, and the switch to the real file
-// system that writing and listing photographs needs while the game reads its
+// system that making and listing the folders needs while the game reads its
 // own files from the archive. Keeps no state.
 #pragma once
 
@@ -35,10 +35,14 @@ void photo_save(int world);
 void photo_write_or_report(const char *folder);
 // Writes the kept copy into folder (which ends with a separator) under the
 // local time's stamp; false, with errno saying why, when there is no copy,
-// the name does not fit or the file cannot be written.
+// the name does not fit or the file cannot be written, and then no file of
+// it is left.
 bool photo_write_file(const char *folder);
 // folder + stamp + ".png" into buffer; false when it does not fit.
 bool photo_format_path(char *buffer, int size, const char *folder, const char *stamp);
+// Whether a name in a photograph folder is a picture still being written
+// (or left by a crash while it was): folder + stamp + ".tmp".
+bool photo_is_temporary(const char *name);
 
 // Saves the file and file-system interfaces into saved and switches both to
 // the real file system; al_restore_state(saved) switches back.

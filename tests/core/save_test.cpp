@@ -326,6 +326,52 @@ TEST_F(SaveTest, LeftoverTemporariesAreTakenOverByTheNextSave) {
     EXPECT_EQ(static_cast<unsigned>(std::filesystem::status(slot()).permissions()), 0666u & ~mask);
 }
 
+// A link planted at a temporary's name must not carry the save into the file
+// it points at, outside the game's folders.
+TEST_F(SaveTest, ALinkAtATemporaryNameIsReplacedNotWrittenThrough) {
+    const std::string outside = home + "/outside", kept = "not the game's";
+    struct file {
+        const char *path;
+        void (*save)(profile *);
+        std::string expected;
+    };
+    const file files[] = {
+        {"savegames/game_a.sav", [](profile *q) { ASSERT_TRUE(save_write(q)); }, all_zero_text()},
+        {"config/controls.dat", [](profile *) { input_save_bindings(); },
+         std::string(INPUT_FILE_BYTES, '\0')},
+        {"config/game.dat", [](profile *) { settings_save(); }, "0"},
+    };
+    for (bool hard : {true, false})
+        for (const file &f : files) {
+            const std::string target = user(f.path), temp = target + ".tmp";
+            std::filesystem::remove(target);
+            write_file(outside, kept);
+            ASSERT_EQ(hard ? link(outside.c_str(), temp.c_str())
+                           : symlink(outside.c_str(), temp.c_str()),
+                      0)
+                << temp;
+            testing::internal::CaptureStderr();
+            f.save(p.get());
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.path;
+            const char *how = hard ? "hard link" : "symbolic link";
+            EXPECT_EQ(read_file(outside), kept) << how << " at " << temp;
+            EXPECT_EQ(std::filesystem::hard_link_count(outside), 1u) << how << " at " << temp;
+            EXPECT_EQ(read_file(target), f.expected) << how << " at " << temp;
+            EXPECT_FALSE(std::filesystem::is_symlink(target)) << how << " at " << temp;
+            EXPECT_EQ(strays(home), std::vector<std::string>{}) << how << " at " << temp;
+        }
+
+    // What cannot be removed from the temporary's name fails the save
+    // cleanly: reported, the slot as it was.
+    write_file(slot(), "old");
+    std::filesystem::create_directory(slot() + ".tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_write(p.get()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Could not open " + slot() + "\n!Savegame error!\n: " + strerror(EEXIST) + "\n");
+    EXPECT_EQ(read_file(slot()), "old");
+}
+
 TEST_F(SaveTest, ASaveThatChangesNothingLeavesTheFileAlone) {
     const std::string text(5000, 'x'); // more than one read of the comparison
     struct row {

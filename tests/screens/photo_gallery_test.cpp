@@ -168,3 +168,12 @@ TEST_F(GalleryTest, TheScanKeepsAtMost256NamesAndLeavesOutNamesTooLongToHold) {
     ASSERT_EQ(photo_gallery_statics.file_counts[2], 1);
     EXPECT_EQ(std::string(photo_gallery_statics.file_names[2][0]), world_3 + "short.png");
 }
+
+TEST_F(GalleryTest, APictureLeftHalfWrittenIsNoPhotograph) {
+    const std::string world_4 = user("photographs/world_4/");
+    write_file(world_4 + "20240315_210407.tmp", "\x89PNG\r\n");
+    write_file(world_4 + "notes.txt", "whatever else the player keeps there still counts");
+    photo_scan_folders();
+    ASSERT_EQ(photo_gallery_statics.file_counts[3], 1);
+    EXPECT_EQ(std::string(photo_gallery_statics.file_names[3][0]), world_4 + "notes.txt");
+}
