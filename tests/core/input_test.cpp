@@ -251,8 +251,9 @@ TEST_F(InputTest, DamagedFilesLeaveEveryActionThatMattersOnAKey) {
         input_save_bindings();
         const std::string healed = read_file(controls());
         EXPECT_EQ(healed.size(), static_cast<size_t>(INPUT_FILE_BYTES)) << d.name;
-        if (d.file.size() != static_cast<size_t>(INPUT_FILE_BYTES))
+        if (d.file.size() != static_cast<size_t>(INPUT_FILE_BYTES)) {
             EXPECT_EQ(healed, bytes(DEFAULT_FILE)) << d.name;
+        }
         int32_t *first[ACTION_COUNT];
         std::copy(std::begin(state->binding), std::end(state->binding), first);
         start_state();
