@@ -45,7 +45,7 @@ TEST_F(FarGiants, RiseHaltThrowSinkAndVanishInThreeOneSecondSteps) {
     }
     EXPECT_EQ(halted, 59);
     EXPECT_EQ(thrown, 118);
-    EXPECT_EQ(gone, 177) << "the Part's 3 seconds are three timers of 59 ticks";
+    EXPECT_EQ(gone, 177) << "3 s are three timers of 59 ticks";
     EXPECT_NEAR(top, 226.0f - 59.0f, 1.0f) << "about 60 px up in its first second";
     EXPECT_EQ(sounds_of(SND_GIANT), 1);
     EXPECT_FLOAT_EQ(s->sounds.xs[0], 0.0f);

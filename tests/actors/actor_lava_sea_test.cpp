@@ -346,21 +346,55 @@ TEST_F(LavaSea, DrawsTheSurfaceAndTheGlowOnlyWhenItLoaded) {
 }
 
 TEST_F(LavaSea, ADropJustOutOfItsSpoutDrawsWithoutItsInnerFlame) {
-    // At y -20 the inner flame's x radius is 0.04 y + 1 + 0.02 y = -0.2: the
-    // primitives refuse a negative radius, so that ellipse is left out.
+    // At y -20 the inner flame's x radius is 0.04 y + 1 + 0.02 y = -0.2, and
+    // the three outer ones are 10.1 by 19.5 (twice) and 6.1 by 11.5. The drop
+    // is above the screen there and its inner flame less than a pixel, so the
+    // rows about it are drawn ten times over, its centre at (240, 135): what
+    // an inner flame would cover lands on whole pixels.
     render_context *render = fixture_render_create();
     actor_lava_sea_add_spout(200, 100.0f);
     lava_drop_list &d = sea().spouts.drops[0];
     d.count = 1;
     d.x[0] = 208;
-    d.y[0] = -20;
     d.vx[0] = 0;
-    al_set_target_bitmap(render->screen);
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    actor_lava_sea_draw(s, render);
-    d.y[0] = 100; // in the air the four flames all show
-    actor_lava_sea_draw(s, render);
-    const ALLEGRO_COLOR flame = al_get_pixel(render->screen, 208, 100);
-    EXPECT_GT(flame.r, 0.3f);
+    struct rgb {
+        int r, g, b;
+        bool operator==(const rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+    };
+    auto at = [&](int x, int y) {
+        unsigned char r, g, b;
+        al_unmap_rgb(al_get_pixel(render->screen, x, y), &r, &g, &b);
+        return rgb{r, g, b};
+    };
+    auto draw_at = [&](float y) {
+        d.y[0] = y;
+        al_set_target_bitmap(render->screen);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        ALLEGRO_TRANSFORM zoom;
+        al_identity_transform(&zoom);
+        al_translate_transform(&zoom, -208.0f, -y);
+        al_scale_transform(&zoom, 10.0f, 10.0f);
+        al_translate_transform(&zoom, 240.0f, 135.0f);
+        al_use_transform(&zoom);
+        actor_lava_sea_draw(s, render);
+        al_identity_transform(&zoom);
+        al_use_transform(&zoom);
+    };
+    draw_at(-20.0f);
+    const rgb third = at(280, 135); // 40 px out, inside the third flame (61)
+    EXPECT_EQ(third.r, 255) << "the outer flames cover the drop";
+    EXPECT_GT(third.g, 100) << "the orange third over the two red";
+    for (int dx = -3; dx <= 3; dx++) // an inner flame would cover 2 px each way
+        for (int dy : {-3, 0, 3})
+            EXPECT_EQ(at(240 + dx, 135 + dy), third)
+                << dx << ", " << dy << ": no inner flame over the outer three";
+    const rgb red = at(320, 135);
+    EXPECT_EQ(red.r, 255) << "past the third, the first two flames alone";
+    EXPECT_LT(red.g, 40);
+    EXPECT_EQ(at(360, 135), (rgb{0, 0, 0})) << "past them all";
+    // In the air all four show: here the inner one reaches 70 px each way.
+    draw_at(100.0f);
+    EXPECT_FALSE(at(240, 135) == at(340, 135)) << "the inner flame over the centre";
+    EXPECT_EQ(at(240, 135), at(240, 130));
     fixture_render_destroy(render);
 }

@@ -19,7 +19,7 @@ class RopeStriker : public ActorTest {
 } // namespace
 
 // The ball waits at (3288, 8) for a player left of it and above its top.
-TEST_F(RopeStriker, ItStartsForAPlayerBelowAndLeftOfItOnly) {
+TEST_F(RopeStriker, ItStartsForAPlayerAboveAndLeftOfItOnly) {
     struct row {
         float x, y; // the player's box, 12 by 16
         bool starts;

@@ -72,13 +72,9 @@ TEST(Characters, JumpFrameTableMatchesTheFloatDoubleMix) {
         }
 }
 
-TEST(Characters, FloatProductsWouldMissTheTable) {
-    // What the double products guard against: float arithmetic gives 13, 26 and 88.
-    volatile float run = PLAYER_RUN_JUMP_STRENGTH;
-    EXPECT_EQ(static_cast<int>(10 * run), 13);
-    EXPECT_EQ(static_cast<int>(20 * run), 26);
-    volatile float high = PLAYER_HIGH_BOUNCE, f11 = 1.1f;
-    EXPECT_EQ(static_cast<int>(25 * static_cast<float>(high * f11)), 88);
+TEST(Characters, TheFiguresFloatProductsWouldMissComeOutOfTheDoubleOnes) {
+    // Taken in float, 10 x 1.3, 20 x 1.3 and 25 x 3.2 x 1.1 would give 13, 26
+    // and 88: these three rows are where a float product would show.
     EXPECT_EQ(jump_start(CHAR_BRIMVI, 1).impulse, 12);
     EXPECT_EQ(jump_start(CHAR_BRIMVI, 1).held, 25);
     EXPECT_EQ(jump_start(CHAR_KROBB, 5).held, 87);

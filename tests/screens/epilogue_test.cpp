@@ -4,6 +4,9 @@
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,6 +45,88 @@ class EpilogueTest : public LevelTest {
         return f;
     }
 };
+
+// The cast as the sheet holds it: each picture's rectangle on the sheet, and
+// where its 3 by 3 box stands.
+struct cast_look {
+    const char *name;
+    float x, y; // the box's corner
+    int sx, sy; // the picture on the sheet
+    int w, h;
+    bool flipped; // facing the steward, who stands to their right
+};
+const cast_look CAST[] = {
+    {"the steward", 336, 145, 876, 505, 22, 27, false},
+    {"Pimbor", 181, 179, 840, 586, 17, 22, true},
+    {"Orlavi", 198, 173, 390, 200, 20, 38, true},
+    {"Dalvet", 215, 177, 582, 537, 16, 26, true},
+    {"Brimvi", 232, 177, 71, 519, 22, 26, true},
+    {"Krobb", 249, 173, 168, 270, 30, 34, true},
+    {"Skavvit", 266, 175, 616, 454, 19, 30, true},
+    {"Grenzel", 158, 175, 912, 446, 25, 30, true},
+};
+constexpr int BRIMVI = 4, BRIMVI_SECOND_X = 93; // its second picture, beside the first
+constexpr int CAST_SIZE = sizeof CAST / sizeof CAST[0];
+
+struct rgb {
+    int r, g, b;
+    bool operator==(const rgb &o) const { return r == o.r && g == o.g && b == o.b; }
+};
+rgb pixel(ALLEGRO_BITMAP *b, int x, int y) {
+    unsigned char r, g, bl;
+    al_unmap_rgb(al_get_pixel(b, x, y), &r, &g, &bl);
+    return {r, g, bl};
+}
+// Picture k's own colour; the second of Brimvi's is number CAST_SIZE.
+rgb look_colour(int k) {
+    return {200, 20 * k + 10, 0};
+}
+const rgb MARK{255, 255, 255}; // the first column of every picture
+
+// A sheet with only the cast's pictures on it, each in its colour.
+ALLEGRO_BITMAP *cast_sheet() {
+    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP *sheet = al_create_bitmap(1024, 1024);
+    al_set_target_bitmap(sheet);
+    al_clear_to_color(al_map_rgba(0, 0, 0, 0));
+    auto paint = [](int sx, int sy, int w, int h, rgb c) {
+        al_draw_filled_rectangle(sx, sy, sx + w, sy + h, al_map_rgb(c.r, c.g, c.b));
+        al_draw_filled_rectangle(sx, sy, sx + 1, sy + h, al_map_rgb(MARK.r, MARK.g, MARK.b));
+    };
+    for (int k = 0; k < CAST_SIZE; k++)
+        paint(CAST[k].sx, CAST[k].sy, CAST[k].w, CAST[k].h, look_colour(k));
+    const cast_look &b = CAST[BRIMVI];
+    paint(BRIMVI_SECOND_X, b.sy, b.w, b.h, look_colour(CAST_SIZE));
+    return sheet;
+}
+
+// Where the pixels of colour c and the marks lie above the band, together;
+// how many of each there are.
+struct found {
+    int x1 = 9999, y1 = 9999, x2 = -1, y2 = -1;
+    int count = 0, marks = 0, mark_x1 = 9999, mark_x2 = -1;
+};
+found find(ALLEGRO_BITMAP *screen, rgb c) {
+    found f;
+    for (int y = 0; y < 209; y++)
+        for (int x = 0; x < 480; x++) {
+            const rgb p = pixel(screen, x, y);
+            if (p == MARK) {
+                f.mark_x1 = std::min(f.mark_x1, x);
+                f.mark_x2 = std::max(f.mark_x2, x);
+                f.marks++;
+            } else if (p == c) {
+                f.count++;
+            } else {
+                continue;
+            }
+            f.x1 = std::min(f.x1, x);
+            f.y1 = std::min(f.y1, y);
+            f.x2 = std::max(f.x2, x);
+            f.y2 = std::max(f.y2, y);
+        }
+    return f;
+}
 } // namespace
 
 TEST_F(EpilogueTest, TheCastStandsInARowFacingTheSteward) {
@@ -49,22 +134,51 @@ TEST_F(EpilogueTest, TheCastStandsInARowFacingTheSteward) {
     EXPECT_EQ(s->draw[PHASE_FADE_OUT], nullptr);
     ASSERT_EQ(streams.asked.size(), 1u);
     EXPECT_EQ(streams.asked[0], "ending.ogg");
-    ASSERT_EQ(s->fx_sprites.count, 8);
-    const struct {
-        frame_fn look;
-        float x, y;
-        int flags, loop;
-    } cast[] = {{frame_hollibar, 336, 145, 0, 1},      {frame_pimbor_stand, 181, 179, 1, 1},
-                {frame_orlavi_stand, 198, 173, 1, 1},  {frame_dalvet_stand, 215, 177, 1, 1},
-                {frame_brimvi_stand, 232, 177, 1, 0},  {frame_krobb_stand, 249, 173, 1, 1},
-                {frame_skavvit_stand, 266, 175, 1, 1}, {frame_grenzel_stand, 158, 175, 1, 1}};
-    for (int k = 0; k < 8; k++) {
-        EXPECT_EQ(s->fx_sprites.sprite[k].anim.getter, cast[k].look) << k;
-        EXPECT_EQ(s->fx_sprites.box[k].x, cast[k].x) << k;
-        EXPECT_EQ(s->fx_sprites.box[k].y, cast[k].y) << k;
-        EXPECT_EQ(s->fx_sprites.sprite[k].flags, cast[k].flags) << k;
-        EXPECT_EQ(s->fx_sprites.sprite[k].anim.loop, cast[k].loop) << k;
+    ASSERT_EQ(s->fx_sprites.count, CAST_SIZE);
+    ALLEGRO_BITMAP *sheet = cast_sheet();
+    render->bitmaps[BMP_MASTER] = sheet;
+    frame_fn looks[CAST_SIZE];
+    for (int k = 0; k < CAST_SIZE; k++)
+        looks[k] = s->fx_sprites.sprite[k].anim.getter;
+    // One at a time, the others hidden, on a still frame: each picture centred
+    // on its box, whole, and turned the way the row faces.
+    render->anim_step = 0;
+    for (int k = 0; k < CAST_SIZE; k++) {
+        const cast_look &c = CAST[k];
+        SCOPED_TRACE(c.name);
+        for (int j = 0; j < CAST_SIZE; j++)
+            s->fx_sprites.sprite[j].anim.getter = j == k ? looks[j] : nullptr;
+        al_set_target_bitmap(render->screen);
+        s->draw[PHASE_MAIN](s, render);
+        const found f = find(render->screen, look_colour(k));
+        const int left = static_cast<int>(std::ceil(c.x + 1.5f - c.w / 2.0f));
+        const int top = static_cast<int>(std::ceil(c.y + 1.5f - c.h / 2.0f));
+        EXPECT_EQ(f.x1, left);
+        EXPECT_EQ(f.y1, top);
+        EXPECT_EQ(f.x2, left + c.w - 1);
+        EXPECT_EQ(f.y2, top + c.h - 1);
+        EXPECT_EQ(f.count, (c.w - 1) * c.h) << "whole, nothing else drawn over it";
+        EXPECT_EQ(f.marks, c.h);
+        const int mark = c.flipped ? left + c.w - 1 : left;
+        EXPECT_EQ(f.mark_x1, mark) << "the picture's first column";
+        EXPECT_EQ(f.mark_x2, mark);
     }
+    // Brimvi's two pictures play once and it keeps the second; each of the
+    // others has one picture.
+    for (int j = 0; j < CAST_SIZE; j++)
+        s->fx_sprites.sprite[j].anim.getter = j == BRIMVI ? looks[j] : nullptr;
+    std::vector<int> shown;
+    for (int d = 0; d < 12; d++) {
+        render_begin(render);
+        s->draw[PHASE_MAIN](s, render);
+        const found first = find(render->screen, look_colour(BRIMVI));
+        const found second = find(render->screen, look_colour(CAST_SIZE));
+        EXPECT_EQ(first.count + second.count, 21 * 26) << "one of them, whole: draw " << d;
+        shown.push_back(second.count > 0 ? 1 : 0);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    render->bitmaps[BMP_MASTER] = nullptr;
+    al_destroy_bitmap(sheet);
 }
 
 TEST_F(EpilogueTest, LinesAreTypedACharacterEveryFourFramesAndStayBeforeTheNext) {

@@ -51,12 +51,14 @@ struct FileselTest : UserFolderTest {
         title_input(s);
         title_tick(s);
     }
-    // Writes a slot file holding the given world, stage and one cleared stage.
-    void write_slot(const char *file, int world, int stage) {
+    // Writes a slot file holding the given world and stage, and whatever
+    // fill adds to the profile before it is saved.
+    void write_slot(const char *file, int world, int stage, void (*fill)(profile *) = nullptr) {
         profile *p = new profile{};
         ASSERT_TRUE(profile_set_slot_file(p, file));
         p->world = world;
         p->stage = stage;
+        if (fill) fill(p);
         ASSERT_TRUE(save_write(p));
         delete p;
     }
@@ -96,13 +98,23 @@ TEST_F(FileselTest, FoldersAndSlotNames) {
 }
 
 TEST_F(FileselTest, SummariesListWorldStageAndPercent) {
-    write_slot("game_b.sav", 1, 2);
+    // 12 stages cleared, two dragon coins and 13 stage coins: 12 + 2 x 0.5 +
+    // 13 x 0.12954 = 14.68, cut down to 14, not rounded up to 15.
+    write_slot("game_b.sav", 1, 2, [](profile *p) {
+        for (int k = 0; k < 12; k++)
+            p->stage_clear[k / 4][k % 4] = 1;
+        p->flags[PFLAG_DRAGON_COIN] = p->flags[PFLAG_DRAGON_COIN + 4] = 1;
+        for (int k = 0; k < 13; k++)
+            p->coins[2][k % 3][k] = 1;
+        p->coins_spent = 3;
+    });
     filesel_read_summaries();
     EXPECT_EQ(filesel.summaries[0].empty, 1);
     EXPECT_EQ(filesel.summaries[1].empty, 0);
     EXPECT_EQ(filesel.summaries[1].world, 1);
     EXPECT_EQ(filesel.summaries[1].stage, 2);
-    filesel.summaries[1].percent = 14;
+    EXPECT_EQ(filesel.summaries[1].percent, 14);
+    EXPECT_EQ(filesel.summaries[1].coins, 10) << "13 collected, 3 spent";
     char line[128];
     filesel_summary_text(line, sizeof line, 1);
     EXPECT_STREQ(line, "File b ... world 2-3 (14%)");

@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/render.h"
+#include "frames/frames.h"
 #include "screens/pause.h"
 #include "screens/services.h"
 #include "tests/screens/screen_input.h"
@@ -104,13 +105,45 @@ TEST_F(PauseTest, CoinRowShowsEveryNumberedCoinAndDimsTheUncollected) {
     }
 }
 
+// Through the pause's own frames: the icons drop from y 0 to 30 over a
+// second on the exponential ease-out, all together, from double size and a
+// turn of 1 radian back to their own.
 TEST_F(PauseTest, CoinIconsDropShrinkAndTurnBack) {
-    pause_coin_tween_apply(nullptr, 4, 0.25f);
-    EXPECT_FLOAT_EQ(pause_s.coin_sprites[4].scale_x, 1.75f);
-    EXPECT_FLOAT_EQ(pause_s.coin_sprites[4].scale_y, 1.75f);
-    EXPECT_FLOAT_EQ(pause_s.coin_sprites[4].angle, 0.75f);
-    EXPECT_FLOAT_EQ(pause_s.coin_boxes[4].y, 7.5f);
-    EXPECT_FLOAT_EQ(pause_s.coin_boxes[4].y2, 7.5f + pause_s.coin_boxes[4].h);
+    s->coin_index = 3;
+    open(); // the frame the pause opens is the icons' first
+    ASSERT_EQ(pause_s.coin_count, 3);
+    for (int i = 0; i < 3; i++) {
+        SCOPED_TRACE(i);
+        const sprite &sp = pause_s.coin_sprites[i];
+        EXPECT_EQ(sp.anim.getter, frame_coin);
+        EXPECT_EQ(sp.anim.period, 5);
+        EXPECT_EQ(sp.anim.loop, 1);
+        EXPECT_EQ(sp.anchor, ANCHOR_BOTTOM);
+        EXPECT_FLOAT_EQ(pause_s.coin_boxes[i].x, 20.0f * (i + 1));
+        EXPECT_FLOAT_EQ(pause_s.coin_boxes[i].w, 16.0f);
+    }
+    // 1 - 2^(-10 t) with t growing 0.0166 a frame: the frame's value, then the step.
+    const struct {
+        int frame;      // of the pause, the opening one first
+        float y, scale; // the turn back is scale - 1 radians
+    } cases[] = {
+        {1, 0.0f, 2.0f},       {7, 14.96f, 1.5013f}, // half way in a tenth of a second
+        {31, 29.05f, 1.0317f}, {61, 29.97f, 1.001f}, {120, 30.0f, 1.0f},
+    };
+    int at = 1;
+    for (const auto &c : cases) {
+        for (; at < c.frame; at++)
+            frame();
+        SCOPED_TRACE(c.frame);
+        for (int i = 0; i < 3; i++) {
+            const sprite &sp = pause_s.coin_sprites[i];
+            EXPECT_NEAR(pause_s.coin_boxes[i].y, c.y, 0.01f) << i;
+            EXPECT_FLOAT_EQ(pause_s.coin_boxes[i].y2, pause_s.coin_boxes[i].y + 16.0f) << i;
+            EXPECT_NEAR(sp.scale_x, c.scale, 0.0005f) << i;
+            EXPECT_FLOAT_EQ(sp.scale_y, sp.scale_x) << i;
+            EXPECT_NEAR(sp.angle, c.scale - 1.0f, 0.0005f) << i;
+        }
+    }
 }
 
 TEST_F(PauseTest, VolumeRowsAnswerOnlyTheGameDirections) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/boss_wall_smasher.h"
 #include "actors/item_blocks.h"
 #include "actors/launchers.h"
@@ -117,11 +119,36 @@ TEST_F(Castle8RoomBTest, TheGiantWakesPast366AndKillsOnlyInItsColumn) {
     EXPECT_EQ(t->player.dying, 1) << "in the column, at any height";
 }
 
-// Six blades and six knife sounds in the frame the player passes 2608; the
-// chaser at 352 on the first tick, the two at 1648 together.
+// The chaser at 352 on the first tick; the two at 1648 together, in the
+// first frame that starts with the view's right edge past 1640 (the queue
+// is read before the view follows the player); six blades and six knife
+// sounds in the frame the player passes 2608.
 TEST_F(Castle8RoomBTest, BladesAndChasersComeInTheirFrames) {
     castle_8_room_b_tick(t);
     EXPECT_EQ(t->chasers.count, 1);
+    // The player walked right above the room, the view following it, until
+    // the queue reaches the pair.
+    int fired = 0;
+    float edge = 0.0f;
+    for (float x2 = t->player.box.x2; x2 < 2200.0f && fired < 2; x2 += 2.0f) {
+        right_edge_at(x2);
+        edge = t->camera.view[0].x2;
+        const int queued = t->view_triggers.count, had = t->chasers.count;
+        castle_8_room_b_tick(t);
+        fired = queued - t->view_triggers.count;
+        if (edge > 1640.0f) {
+            ASSERT_EQ(fired, 2) << "both at once";
+            ASSERT_EQ(t->chasers.count, had + 2);
+        }
+    }
+    ASSERT_EQ(fired, 2);
+    EXPECT_GT(edge, 1640.0f) << "not before";
+    const chaser_pool &c = t->chasers;
+    const int a = c.count - 2, b = c.count - 1;
+    EXPECT_NEAR(c.box[a].x, 1648.0f, 2.0f);
+    EXPECT_NEAR(c.box[b].x, 1648.0f, 2.0f);
+    EXPECT_NEAR(std::min(c.box[a].y, c.box[b].y), 48.0f, 2.0f);
+    EXPECT_NEAR(std::max(c.box[a].y, c.box[b].y), 128.0f, 2.0f);
     right_edge_at(2240.5f);
     castle_8_room_b_tick(t);
     EXPECT_EQ(t->trap_blades.count, 1);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/assets.h"
 #include "core/render.h"
@@ -173,5 +175,62 @@ TEST_F(Stage51Test, TheLowPipeDropsThePlayerOntoTheRideAndTheCannonShootsItRight
             EXPECT_LT(t->player.motion_y.speed, 0.0f) << "the stomp bounce";
             EXPECT_GE(t->player.dust_frames, 54) << "55 frames of dust";
         }
+    }
+}
+
+// The cannon's shot through the level update: the launch sets the speeds,
+// and the player's own limit holds from the same frame's motion on, so the
+// shot is a jump to (2408, 32) and a high bounce at walking speed (1.4 px a
+// frame) or, with run held, running speed (3.6). Walking, it comes down
+// between the first two circlers, touching neither; running, it first meets
+// the row at the fourth and bounces on from circler to circler.
+TEST_F(Stage51Test, TheCannonShotMeetsTheRowOfCirclersAsItsSpeedGives) {
+    struct stomp {
+        int frame; // after the player shows again
+        float centre_x;
+        bool operator==(const stomp &o) const { return frame == o.frame && centre_x == o.centre_x; }
+    };
+    const struct {
+        bool run;
+        float out_x, vx;
+        std::vector<stomp> stomps;
+        int landed;
+        float land_x;
+    } cases[] = {
+        {false, 2409.4f, 1.4f, {}, 93, 2539.59f},
+        {true, 2411.6f, 3.6f, {{51, 2592.0f}, {84, 2720.0f}, {116, 2832.0f}}, 192, 3102.82f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run ? "run held" : "walking");
+        build(stage_5_1_new);
+        ASSERT_EQ(t->player.character, CHAR_PIMBOR);
+        const box &pipe = t->warp_pipes.box[1];
+        put(pipe.x + 8.0f, pipe.y);
+        in.hold(ACTION_DOWN);
+        in.hold(ACTION_RUN, c.run);
+        step();
+        in.hold(ACTION_DOWN, false);
+        ASSERT_EQ(steps_until([&] { return t->player.visible != 0; }, 120), 59);
+        EXPECT_NEAR(t->player.box.x, c.out_x, 0.01f) << "at 2408, then one step of its own";
+        EXPECT_NEAR(t->player.box.y, 29.5f, 0.01f);
+        EXPECT_FLOAT_EQ(t->player.motion_x.speed, c.vx) << "its own limit, not the launch's 10";
+        std::vector<stomp> stomps;
+        int landed = 0;
+        for (int f = 1; f <= 300 && !landed; f++) {
+            std::vector<float> before(t->winged_circlers.centre_x,
+                                      t->winged_circlers.centre_x + t->winged_circlers.count);
+            step();
+            ASSERT_EQ(t->player.dying, 0) << "frame " << f;
+            for (float x : before)
+                if (std::find(t->winged_circlers.centre_x,
+                              t->winged_circlers.centre_x + t->winged_circlers.count,
+                              x) == t->winged_circlers.centre_x + t->winged_circlers.count)
+                    stomps.push_back({f, x});
+            if (t->player.contact.ground) landed = f;
+        }
+        EXPECT_EQ(stomps, c.stomps);
+        EXPECT_EQ(landed, c.landed);
+        EXPECT_NEAR(t->player.box.x, c.land_x, 0.01f);
+        EXPECT_FLOAT_EQ(t->player.box.y2, 208.0f) << "on the floor";
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,7 +72,14 @@ TEST_F(Stage53Test, TwentySevenPoppersJumpTogetherHalfASecondInThenEveryTwoSecon
         EXPECT_EQ(kicks[i], kicks[0]) << "popper " << i << " with the first";
 }
 
-TEST_F(Stage53Test, TheCannonPipeThrowsThePlayerOverTheLastStretchFromAbove) {
+// The cannon on the pillar at 2864 shoots the player to (3192, 0), above the
+// last pillar (3200 to 3232). The launch sets the speeds and the player's own
+// limit holds from the same frame's motion on: a jump there and a high
+// bounce at walking speed (1.4 px a frame) or, with run held, running speed
+// (3.6). Walking, it lands on the floor past the last pillar, short of the
+// step at 3360 below the goal; running, it crosses the goal line at 3408 in
+// the air.
+TEST_F(Stage53Test, TheCannonPipeThrowsThePlayerPastTheLastPillar) {
     const warp_pipe_pool &w = t->warp_pipes;
     EXPECT_FLOAT_EQ(w.box[0].x, 2863.0f);
     EXPECT_FLOAT_EQ(w.box[0].y, 192.0f);
@@ -80,6 +88,49 @@ TEST_F(Stage53Test, TheCannonPipeThrowsThePlayerOverTheLastStretchFromAbove) {
     EXPECT_FLOAT_EQ(w.launch_vx[0], 10.0f);
     EXPECT_FLOAT_EQ(w.launch_vy[0], -2.0f);
     EXPECT_EQ(w.target[0], nullptr);
+    const struct {
+        bool run;
+        float out_x, vx;
+        int frames; // after the player shows again, to the landing or the goal line
+        float x;
+        bool goal;
+    } cases[] = {{false, 3193.4f, 1.4f, 111, 3348.79f, false},
+                 {true, 3195.6f, 3.6f, 56, 3397.21f, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run ? "run held" : "walking");
+        build(stage_5_3_new);
+        ASSERT_EQ(t->player.character, CHAR_PIMBOR);
+        const box &pipe = t->warp_pipes.box[0];
+        put(pipe.x + 8.0f, pipe.y);
+        in.hold(ACTION_DOWN);
+        in.hold(ACTION_RUN, c.run);
+        step();
+        in.hold(ACTION_DOWN, false);
+        ASSERT_EQ(steps_until([&] { return t->player.visible != 0; }, 120), 59);
+        EXPECT_NEAR(t->player.box.x, c.out_x, 0.01f) << "at 3192, then one step of its own";
+        EXPECT_NEAR(t->player.box.y, -2.5f, 0.01f);
+        EXPECT_FLOAT_EQ(t->player.motion_x.speed, c.vx) << "its own limit, not the launch's 10";
+        float top = t->player.box.y;
+        const int n = steps_until(
+            [&] {
+                top = std::min(top, t->player.box.y);
+                return t->phase != PHASE_MAIN || t->player.contact.ground != 0;
+            },
+            300);
+        EXPECT_EQ(n, c.frames);
+        EXPECT_EQ(t->player.dying, 0);
+        EXPECT_NEAR(top, -56.25f, 0.01f) << "the bounce's height";
+        EXPECT_NEAR(t->player.box.x, c.x, 0.01f);
+        EXPECT_GT(t->player.box.x, 3232.0f) << "past the last pillar";
+        EXPECT_EQ(t->phase == PHASE_SCRIPTED, c.goal) << "over the goal line";
+        if (c.goal) {
+            EXPECT_GT(t->player.box.x2, 3408.0f);
+        } else {
+            EXPECT_FLOAT_EQ(t->player.box.y2, 242.0f) << "on the floor's sunk top below the step";
+            step();
+            EXPECT_FLOAT_EQ(t->player.box.x2, 3359.0f) << "and against the step";
+        }
+    }
 }
 
 TEST_F(Stage53Test, TheDragonCoinIsPlacedOutsideTheRunEvenWhenFoundAndInTheRunOnlyWhileNot) {

@@ -120,7 +120,8 @@ TEST_F(TowerTest, AfterTheBossFallsOutTheGateSlidesInAndTheGoalFollowsOnce) {
         }
         if (t->goal.enabled && !goal_frame) goal_frame = f;
     }
-    EXPECT_EQ(goal_frame, 32);
+    EXPECT_EQ(goal_frame, 32) << "1 px a frame from 480 brings the gate to 448 in frame 32, "
+                                 "and its rule places the goal in that same frame, not the next";
     EXPECT_FLOAT_EQ(t->goal.x, 400.0f);
     EXPECT_FLOAT_EQ(t->goal.y, 1552.0f);
 }

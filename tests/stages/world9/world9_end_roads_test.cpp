@@ -54,7 +54,9 @@ class World9EndRoadTest : public StageRoadTest {
         bridge_collapse(st, 4);
         put(420.0f, 1568.0f);
         boss_thrower_kill(st);
-        EXPECT_NEAR(frames_in_main(200), 34, 2);
+        EXPECT_EQ(frames_in_main(200), 33)
+            << "the gate's rule places the goal in frame 32, the frame it arrives, after that "
+               "frame's goal test; the next frame's finds the player over the line";
         ASSERT_EQ(st->phase, PHASE_SCRIPTED);
         EXPECT_EQ(state_shown_world(st), 9) << "the tally is 9-5's";
         EXPECT_EQ(state_shown_stage(st), 5);
