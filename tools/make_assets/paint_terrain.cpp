@@ -195,6 +195,14 @@ void speck(float x, float y, float w, float h, ALLEGRO_COLOR c) {
     al_draw_filled_ellipse(x + w * 0.45f, y + h * 0.45f, w * 0.3f, h * 0.3f, paint_scale(c, 1.3f));
 }
 
+// A sparkle: a pale cross with a white heart, no outline, as it is no pickup.
+void glint(float x, float y, float w, float h, ALLEGRO_COLOR c) {
+    const float cx = x + w * 0.5f, cy = y + h * 0.5f;
+    rect(cx - 0.5f, y, cx + 0.5f, y + h, c);
+    rect(x, cy - 0.5f, x + w, cy + 0.5f, c);
+    rect(cx - 0.5f, cy - 0.5f, cx + 0.5f, cy + 0.5f, al_map_rgb(255, 255, 255));
+}
+
 void glow(float x, float y, float w, float h) {
     const float cx = x + w * 0.5f, cy = y + h * 0.5f;
     for (int i = 0; i < 4; i++) {
@@ -321,6 +329,9 @@ void paint_decor(float x, float y, float w, float h, sheet_shape shape, ALLEGRO_
         break;
     case SHAPE_DROP:
         drop(x, y, w, h, base);
+        break;
+    case SHAPE_GLINT:
+        glint(x, y, w, h, base);
         break;
     case SHAPE_GLOW:
         glow(x, y, w, h);

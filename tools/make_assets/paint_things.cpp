@@ -57,7 +57,9 @@ void medal(float x, float y, float w, float h, int frame) {
     al_draw_filled_triangle(cx + w * 0.12f, y + 1.0f, cx + w * 0.3f, y + 1.0f, cx, knot - 1.0f,
                             RIBBON);
     paint_rimmed_ellipse(cx, cy, r, r, 1.0f, GOLD, edge);
-    paint_star(cx, cy, r * 0.62f, r * 0.28f, 5, -ALLEGRO_PI * 0.5f, GOLD_DEEP);
+    // A raised ring with a boss in the middle, so it is no stage coin.
+    paint_rimmed_ellipse(cx, cy, r * 0.62f, r * 0.62f, std::fmax(1.0f, r * 0.16f), GOLD, GOLD_DEEP);
+    paint_rimmed_ellipse(cx, cy, r * 0.24f, r * 0.24f, 1.0f, GOLD_DEEP, edge);
     const float sx = cx - r * 0.6f + r * 0.35f * static_cast<float>(frame % 4);
     rect(sx, cy - r * 0.6f, sx + std::fmax(1.0f, r * 0.2f), cy - r * 0.1f, SHINE);
 }
@@ -78,14 +80,6 @@ void gem(float x, float y, float w, float h) {
                             x + w * 0.78f - 1.0f, girdle, GEM);
     al_draw_filled_triangle(cx - w * 0.15f, girdle, cx + w * 0.15f, girdle, cx, bottom - 3.0f, GEM);
     rect(x + w * 0.3f, top + 1.5f, x + w * 0.3f + std::fmax(1.0f, w * 0.12f), girdle - 1.0f, SHINE);
-}
-
-void glint(float x, float y, float w, float h) {
-    const float cx = x + w * 0.5f, cy = y + h * 0.5f, arm = std::fmin(w, h) * 0.5f;
-    rect(x, y, x + w, y + h, paint_rgb(SHEET_PICKUP_OUTLINE));
-    rect(cx - 0.5f, y, cx + 0.5f, y + h, H_YELLOW);
-    rect(x, cy - 0.5f, x + w, cy + 0.5f, H_YELLOW);
-    rect(cx - arm * 0.3f, cy - arm * 0.3f, cx + arm * 0.3f, cy + arm * 0.3f, SHINE);
 }
 
 // Fire: a dark-edged ball whose tongues lick upward and flicker by frame.
@@ -274,9 +268,6 @@ void paint_pickup(float x, float y, float w, float h, sheet_shape shape, int fra
         break;
     case SHAPE_GEM:
         gem(x, y, w, h);
-        break;
-    case SHAPE_GLINT:
-        glint(x, y, w, h);
         break;
     default:
         coin(x, y, w, h, frame);

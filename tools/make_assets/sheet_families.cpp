@@ -112,7 +112,6 @@ constexpr sheet_family_rule RULES[] = {
     {"world_coin", SHEET_FAMILY_PICKUP, SHAPE_MEDAL, false, -1},
     {"coin", SHEET_FAMILY_PICKUP, SHAPE_COIN, false, -1},
     {"unlock_pickup", SHEET_FAMILY_PICKUP, SHAPE_GEM, false, -1},
-    {"sparkle", SHEET_FAMILY_PICKUP, SHAPE_GLINT, false, -1}, // the shine about a coin
 
     // Hazards.
     {"flame_jumper_glow", SHEET_FAMILY_DECOR, SHAPE_GLOW, false, -1}, // a light, drawn faint
@@ -164,6 +163,7 @@ constexpr sheet_family_rule RULES[] = {
     {"window", SHEET_FAMILY_DECOR, SHAPE_WINDOW, false, 200},
     {"map_flag_pole", SHEET_FAMILY_DECOR, SHAPE_POLE, false, -1},
     {"map_flag", SHEET_FAMILY_DECOR, SHAPE_FLAG, false, 130},
+    {"sparkle", SHEET_FAMILY_DECOR, SHAPE_GLINT, false, 50}, // about coins; never taken
     {"glow", SHEET_FAMILY_DECOR, SHAPE_GLOW, false, -1},
     {"leaf", SHEET_FAMILY_DECOR, SHAPE_SPECK, false, 100},
     {"snowflake", SHEET_FAMILY_DECOR, SHAPE_SPECK, false, 200},

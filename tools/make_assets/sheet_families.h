@@ -30,7 +30,6 @@ enum sheet_shape : uint8_t {
     SHAPE_COIN, // pickups
     SHAPE_MEDAL,
     SHAPE_GEM,
-    SHAPE_GLINT,
     SHAPE_FLAME, // hazards
     SHAPE_BLADE,
     SHAPE_SAW,
@@ -57,6 +56,7 @@ enum sheet_shape : uint8_t {
     SHAPE_CANNON,
     SHAPE_SOFT, // decor
     SHAPE_SPECK,
+    SHAPE_GLINT,
     SHAPE_DROP,
     SHAPE_GLOW,
     SHAPE_FLAG,
