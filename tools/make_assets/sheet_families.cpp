@@ -181,8 +181,8 @@ bool names_kind(const char *anim, const char *kind) {
 sheet_look sheet_look_of(const char *anim) {
     if (strncmp(anim, "frame_", 6) == 0) anim += 6;
     for (const sheet_family_rule &r : RULES)
-        if (names_kind(anim, r.kind)) return {r.family, r.shape, r.spiked, r.hue, r.kind};
-    return {SHEET_FAMILY_NONE, SHAPE_WALKER, false, -1, anim};
+        if (names_kind(anim, r.kind)) return {r.family, r.shape, r.spiked, r.hue};
+    return {SHEET_FAMILY_NONE, SHAPE_WALKER, false, -1};
 }
 
 sheet_family sheet_family_of(const char *anim) {

@@ -69,9 +69,8 @@ enum sheet_shape : uint8_t {
 struct sheet_look {
     sheet_family family;
     sheet_shape shape;
-    bool spiked;      // a foe or boss that must not be stomped: spikes on top
-    int16_t hue;      // 0..359, or -1 for one taken from the kind's name
-    const char *kind; // the rule's kind, which the hue is taken from
+    bool spiked; // a foe or boss that must not be stomped: spikes on top
+    int16_t hue; // 0..359, or -1 for one taken from the animation's name
 };
 
 // The look of an animation, named with or without its "frame_" prefix; a

@@ -72,7 +72,7 @@ void paint_frame(const frame_rect &f, int frames) {
         break;
     case SHEET_FAMILY_FOE:
     case SHEET_FAMILY_BOSS:
-    case SHEET_FAMILY_NONE: {
+    case SHEET_FAMILY_NONE: { // a kind no rule names still paints, and a test fails on it
         const bool boss = look.family == SHEET_FAMILY_BOSS;
         const foe_style style = {.shape = look.shape,
                                  .body = boss ? paint_hue(hue, 0.72f, 0.7f)
