@@ -2,6 +2,9 @@
 
 #include <allegro5/allegro_primitives.h>
 #include <cmath>
+#include <initializer_list>
+
+#include "tools/make_assets/paint_sprites.h"
 
 namespace {
 const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
@@ -64,46 +67,57 @@ static void eyes(float cx, float cy, float spread, float r) {
 }
 
 void paint_figure(float x, float y, float w, float h, ALLEGRO_COLOR body) {
+    paint_figure_posed(x, y, w, h, body, POSE_STAND);
+}
+
+void paint_figure_posed(float x, float y, float w, float h, ALLEGRO_COLOR body, figure_pose pose) {
     const float cx = x + w * 0.5f;
     const float head_r = fmin2(w * 0.32f, h * 0.2f);
     const float head_cy = y + head_r + 0.5f;
     const float body_top = head_cy + head_r * 0.6f;
     const float leg_top = y + h * 0.78f;
-    // Legs first, so the body overlaps them; both legs reach the bottom row.
-    al_draw_filled_rectangle(x + w * 0.25f, leg_top, x + w * 0.45f, y + h, paint_scale(body, 0.5f));
-    al_draw_filled_rectangle(x + w * 0.55f, leg_top, x + w * 0.75f, y + h, paint_scale(body, 0.5f));
+    const ALLEGRO_COLOR edge = paint_scale(body, 0.45f), legs = paint_scale(body, 0.5f);
+    // Legs first, so the body overlaps them; the right leg always reaches the
+    // bottom row, and a step lifts the left one.
+    const float spread = pose == POSE_AIR ? w * 0.1f : 0.0f;
+    const float lift = pose == POSE_STEP ? 1.0f : 0.0f;
+    al_draw_filled_rectangle(x + w * 0.25f - spread, leg_top, x + w * 0.45f - spread, y + h - lift,
+                             legs);
+    al_draw_filled_rectangle(x + w * 0.55f + spread, leg_top, x + w * 0.75f + spread, y + h, legs);
+    if (pose == POSE_AIR) { // arms up
+        al_draw_filled_rectangle(x + w * 0.06f, body_top - head_r * 0.6f, x + w * 0.18f,
+                                 body_top + 2.0f, edge);
+        al_draw_filled_rectangle(x + w * 0.82f, body_top - head_r * 0.6f, x + w * 0.94f,
+                                 body_top + 2.0f, edge);
+    }
     al_draw_filled_rounded_rectangle(x + w * 0.15f, body_top, x + w * 0.85f, leg_top + 1.0f, 2, 2,
-                                     body);
-    al_draw_filled_circle(cx, head_cy, head_r, al_map_rgb(250, 205, 160));
+                                     edge);
+    al_draw_filled_rounded_rectangle(x + w * 0.15f + 1.0f, body_top + 1.0f, x + w * 0.85f - 1.0f,
+                                     leg_top, 2, 2, body);
+    al_draw_filled_circle(cx, head_cy, head_r, al_map_rgb(180, 126, 96));
+    al_draw_filled_circle(cx, head_cy, head_r - 1.0f > 0.5f ? head_r - 1.0f : 0.5f,
+                          al_map_rgb(250, 205, 160));
     al_draw_filled_rectangle(cx - head_r, head_cy - head_r, cx + head_r, head_cy - head_r * 0.3f,
-                             body); // cap
+                             edge); // cap
+    al_draw_filled_rectangle(cx - head_r + 1.0f, head_cy - head_r + 1.0f, cx + head_r - 1.0f,
+                             head_cy - head_r * 0.3f - 1.0f, body);
+    if (pose == POSE_DOWN) { // crossed-out eyes
+        const float ey = head_cy + head_r * 0.15f, s = head_r * 0.45f, d = head_r * 0.22f + 0.5f;
+        for (float ex : {cx - s, cx + s}) {
+            al_draw_line(ex - d, ey - d, ex + d, ey + d, BLACK, 1.0f);
+            al_draw_line(ex - d, ey + d, ex + d, ey - d, BLACK, 1.0f);
+        }
+        return;
+    }
     eyes(cx, head_cy + head_r * 0.15f, head_r * 0.45f, head_r * 0.3f);
 }
 
 void paint_enemy(float x, float y, float w, float h, ALLEGRO_COLOR body) {
-    const float cx = x + w * 0.5f;
-    const float foot_h = h * 0.15f;
-    al_draw_filled_rectangle(x + w * 0.1f, y + h - foot_h, x + w * 0.4f, y + h,
-                             paint_scale(body, 0.4f));
-    al_draw_filled_rectangle(x + w * 0.6f, y + h - foot_h, x + w * 0.9f, y + h,
-                             paint_scale(body, 0.4f));
-    al_draw_filled_ellipse(cx, y + (h - foot_h) * 0.55f, w * 0.5f, (h - foot_h) * 0.55f, body);
-    const float r = fmin2(w, h) * 0.12f;
-    eyes(cx, y + h * 0.38f, w * 0.18f, r);
-    if (r >= 1.0f) // angry brows tell enemies from friends
-        al_draw_line(cx - w * 0.3f, y + h * 0.38f - r * 2.0f, cx - w * 0.06f, y + h * 0.38f - r,
-                     BLACK, 1.0f);
-    if (r >= 1.0f)
-        al_draw_line(cx + w * 0.3f, y + h * 0.38f - r * 2.0f, cx + w * 0.06f, y + h * 0.38f - r,
-                     BLACK, 1.0f);
+    paint_foe(x, y, w, h, {SHAPE_WALKER, body, false, false, false, false}, 0);
 }
 
 void paint_coin(float x, float y, float w, float h) {
-    const float cx = x + w * 0.5f, cy = y + h * 0.5f;
-    al_draw_filled_ellipse(cx, cy, w * 0.5f, h * 0.5f, al_map_rgb(170, 110, 0));
-    al_draw_filled_ellipse(cx, cy, w * 0.5f - 1.0f, h * 0.5f - 1.0f, al_map_rgb(255, 200, 20));
-    al_draw_filled_rectangle(cx - 0.5f, y + h * 0.25f, cx + 0.5f, y + h * 0.75f,
-                             al_map_rgb(255, 245, 170));
+    paint_pickup(x, y, w, h, SHAPE_COIN, 0);
 }
 
 void paint_hazard(float x, float y, float w, float h) {
@@ -155,12 +169,21 @@ void paint_platform(float x, float y, float w, float h, ALLEGRO_COLOR base) {
 }
 
 void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base) {
+    // A cylinder: dark edges, a light stripe down it, and a wider rim at the
+    // open end with a dark mouth.
+    const ALLEGRO_COLOR edge = paint_scale(base, 0.4f), light = paint_scale(base, 1.55f);
     const float rim = h * 0.25f > 10.0f ? 10.0f : h * 0.25f;
-    al_draw_filled_rectangle(x + w * 0.1f, y + rim, x + w * 0.9f, y + h, base);
-    al_draw_filled_rectangle(x + w * 0.2f, y + rim, x + w * 0.3f, y + h, paint_scale(base, 1.5f));
-    al_draw_filled_rectangle(x, y, x + w, y + rim, paint_scale(base, 0.8f));
-    al_draw_filled_rectangle(x + w * 0.1f, y + 1, x + w * 0.2f, y + rim - 1,
-                             paint_scale(base, 1.5f));
+    al_draw_filled_rectangle(x + w * 0.08f, y + rim, x + w * 0.92f, y + h, edge);
+    al_draw_filled_rectangle(x + w * 0.08f + 1.0f, y + rim, x + w * 0.92f - 1.0f, y + h, base);
+    al_draw_filled_rectangle(x + w * 0.62f, y + rim, x + w * 0.92f - 1.0f, y + h,
+                             paint_scale(base, 0.75f));
+    al_draw_filled_rectangle(x + w * 0.2f, y + rim, x + w * 0.3f, y + h, light);
+    al_draw_filled_rectangle(x, y, x + w, y + rim, edge);
+    al_draw_filled_rectangle(x + 1.0f, y + 1.0f, x + w - 1.0f, y + rim - 1.0f, base);
+    al_draw_filled_rectangle(x + w * 0.66f, y + 1.0f, x + w - 1.0f, y + rim - 1.0f,
+                             paint_scale(base, 0.75f));
+    al_draw_filled_rectangle(x + w * 0.12f, y + 1.0f, x + w * 0.22f, y + rim - 1.0f, light);
+    al_draw_filled_rectangle(x + 2.0f, y, x + w - 2.0f, y + 1.0f, paint_scale(base, 0.2f));
 }
 
 void paint_pipe_sideways(float x, float y, float w, float h, ALLEGRO_COLOR base) {
@@ -184,10 +207,25 @@ void paint_decoration(float x, float y, float w, float h, ALLEGRO_COLOR base) {
                                paint_scale(base, 1.7f));
 }
 
-void paint_frame_marker(float x, float y, float w, float h, int frame, int frames) {
-    if (frames < 2 || w < 4 || h < 4) return;
-    const float span = w - 3.0f;
-    const float mx = x + 1.0f + span * static_cast<float>(frame) / static_cast<float>(frames - 1);
-    al_draw_filled_rectangle(mx, y + 1.0f, mx + 2.0f, y + 3.0f, al_map_rgb(255, 255, 255));
-    al_draw_filled_rectangle(mx + 0.5f, y + 1.5f, mx + 1.5f, y + 2.5f, al_map_rgb(0, 0, 0));
+void paint_rimmed_ellipse(float cx, float cy, float rx, float ry, float rim, ALLEGRO_COLOR fill,
+                          ALLEGRO_COLOR edge) {
+    al_draw_filled_ellipse(cx, cy, rx, ry, edge);
+    al_draw_filled_ellipse(cx, cy, std::fmax(rx - rim, 0.5f), std::fmax(ry - rim, 0.5f), fill);
+}
+
+void paint_quad(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy,
+                ALLEGRO_COLOR c) {
+    al_draw_filled_triangle(ax, ay, bx, by, cx, cy, c);
+    al_draw_filled_triangle(ax, ay, cx, cy, dx, dy, c);
+}
+
+void paint_star(float cx, float cy, float outer, float inner, int points, float turn,
+                ALLEGRO_COLOR c) {
+    for (int i = 0; i < points * 2; i++) {
+        const float a0 = turn + ALLEGRO_PI * static_cast<float>(i) / static_cast<float>(points);
+        const float a1 = turn + ALLEGRO_PI * static_cast<float>(i + 1) / static_cast<float>(points);
+        const float r0 = i % 2 ? inner : outer, r1 = i % 2 ? outer : inner;
+        al_draw_filled_triangle(cx, cy, cx + std::cos(a0) * r0, cy + std::sin(a0) * r0,
+                                cx + std::cos(a1) * r1, cy + std::sin(a1) * r1, c);
+    }
 }

@@ -2,85 +2,14 @@
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
-#include <cmath>
 #include <cstring>
-#include <string>
 
 #include "frames/frame_table.h"
 #include "tools/make_assets/paint.h"
+#include "tools/make_assets/paint_sprites.h"
+#include "tools/make_assets/sheet_families.h"
 
 namespace {
-enum family_kind {
-    FAM_ENEMY,
-    FAM_CHARACTER,
-    FAM_COIN,
-    FAM_HAZARD,
-    FAM_BLOCK,
-    FAM_PLATFORM,
-    FAM_PIPE,
-    FAM_DECOR
-};
-
-struct family_rule {
-    const char *prefix; // of the animation name after "frame_"
-    family_kind kind;
-};
-
-// First match wins; anything unmatched is an enemy in its own hue.
-constexpr family_rule FAMILY_RULES[] = {
-    {"skavvit_prop", FAM_DECOR},
-    {"world_coin", FAM_COIN},
-    {"coin", FAM_COIN},
-    {"sparkle", FAM_COIN},
-    {"unlock_pickup", FAM_COIN},
-    {"fire_bar", FAM_HAZARD},
-    {"flame", FAM_HAZARD},
-    {"bullet", FAM_HAZARD},
-    {"homing_shot", FAM_HAZARD},
-    {"lit_bomb", FAM_HAZARD},
-    {"blast", FAM_HAZARD},
-    {"lightning", FAM_HAZARD},
-    {"storm_drop", FAM_HAZARD},
-    {"spinner", FAM_HAZARD},
-    {"trap_blade", FAM_HAZARD},
-    {"crusher", FAM_HAZARD},
-    {"far_shot", FAM_HAZARD},
-    {"boss_hopper_shot", FAM_HAZARD},
-    {"boss_lobber_shot", FAM_HAZARD},
-    {"rear_swooper_shot", FAM_HAZARD},
-    {"thrown_object", FAM_HAZARD},
-    {"brick", FAM_BLOCK},
-    {"item_block", FAM_BLOCK},
-    {"used_block", FAM_BLOCK},
-    {"perch_block", FAM_BLOCK},
-    {"props_block", FAM_BLOCK},
-    {"eraser_button", FAM_BLOCK},
-    {"bridge_switch", FAM_BLOCK},
-    {"castle_3_pillar", FAM_BLOCK},
-    {"lift", FAM_PLATFORM},
-    {"swing_platform", FAM_PLATFORM},
-    {"bridge", FAM_PLATFORM},
-    {"castle_8_room_c_platform", FAM_PLATFORM},
-    {"stage_5_2_platform", FAM_PLATFORM},
-    {"stage_9_3_platform", FAM_PLATFORM},
-    {"springboard", FAM_PLATFORM},
-    {"warp_entry", FAM_PIPE},
-    {"leaf", FAM_DECOR},
-    {"snowflake", FAM_DECOR},
-    {"dust", FAM_DECOR},
-    {"dot", FAM_DECOR},
-    {"glow", FAM_DECOR},
-    {"bounce_sprite", FAM_DECOR},
-    {"map_flag", FAM_DECOR},
-    {"kidnap_sign", FAM_DECOR},
-    {"window", FAM_DECOR},
-    {"props_curtain", FAM_DECOR},
-    {"props_scene_c_object", FAM_DECOR},
-    {"npc_", FAM_CHARACTER},
-    {"bird_guide", FAM_CHARACTER},
-    {"stage_1_1_ledge_npc", FAM_CHARACTER},
-};
-
 struct character_colour {
     const char *name;
     float hue;
@@ -93,71 +22,86 @@ constexpr character_colour CHARACTERS[] = {
     {"krobb", 270.0f},  {"skavvit", 185.0f}, {"grenzel", 85.0f},
 };
 
-bool starts_with(const char *s, const char *prefix) {
-    return strncmp(s, prefix, strlen(prefix)) == 0;
+bool has(const char *s, const char *part) {
+    return strstr(s, part) != nullptr;
 }
 
-// The family an animation's hue comes from: its name up to the first "_"
-// (two words for bosses and stage actors), so a kind's states share a hue.
-std::string family_of(const char *anim) {
-    std::string s = anim;
-    size_t cut = s.find('_');
-    if (starts_with(anim, "boss_") || starts_with(anim, "stage_") || starts_with(anim, "castle_"))
-        cut = s.find('_', cut + 1);
-    return cut == std::string::npos ? s : s.substr(0, cut);
+ALLEGRO_COLOR player_colour(const char *anim) {
+    for (const character_colour &c : CHARACTERS)
+        if (strncmp(anim, c.name, strlen(c.name)) == 0) {
+            const bool old = has(anim, "_old_");
+            return paint_hue(c.hue, old ? 0.45f : 0.85f, old ? 0.6f : 0.9f);
+        }
+    return paint_hue(0.0f, 0.0f, 0.8f);
+}
+
+figure_pose player_pose(const char *anim, int frame) {
+    if (has(anim, "_die")) return POSE_DOWN;
+    if (has(anim, "jump") || has(anim, "_fall") || has(anim, "_climb")) return POSE_AIR;
+    if (has(anim, "_walk")) return frame % 2 ? POSE_STEP : POSE_STAND;
+    return POSE_STAND;
+}
+
+// A flying weight's chevrons point the way its name says it flies.
+int weight_direction(const char *anim) {
+    if (has(anim, "smasher_left")) return 1;
+    if (has(anim, "smasher_right")) return 2;
+    if (has(anim, "smasher_up")) return 3;
+    if (has(anim, "smasher_down") || has(anim, "smasher_drop")) return 4;
+    return 0;
+}
+
+float look_hue(const sheet_look &look, const char *anim) {
+    return look.hue >= 0 ? static_cast<float>(look.hue) : static_cast<float>(name_hash(anim) % 360);
 }
 
 void paint_frame(const frame_rect &f, int frames) {
-    const char *anim = starts_with(f.anim, "frame_") ? f.anim + 6 : f.anim;
+    const char *anim = strncmp(f.anim, "frame_", 6) == 0 ? f.anim + 6 : f.anim;
     const float x = f.x, y = f.y, w = f.w, h = f.h;
-    for (const character_colour &c : CHARACTERS) {
-        if (!starts_with(anim, c.name) || starts_with(anim, "skavvit_prop")) continue;
-        const bool old = strstr(anim, "_old_") != nullptr;
-        ALLEGRO_COLOR body = paint_hue(c.hue, old ? 0.45f : 0.85f, old ? 0.6f : 0.9f);
-        if (strstr(anim, "_effect"))
-            paint_decoration(x, y, w, h, body);
+    const sheet_look look = sheet_look_of(anim);
+    const float hue = look_hue(look, anim);
+    switch (look.family) {
+    case SHEET_FAMILY_PLAYER:
+        if (look.shape == SHAPE_EFFECT)
+            paint_decoration(x, y, w, h, player_colour(anim));
         else
-            paint_figure(x, y, w, h, body);
-        paint_frame_marker(x, y, w, h, f.frame, frames);
-        return;
-    }
-    family_kind kind = FAM_ENEMY;
-    for (const family_rule &r : FAMILY_RULES)
-        if (starts_with(anim, r.prefix)) {
-            kind = r.kind;
-            break;
-        }
-    const float hue = static_cast<float>(name_hash(family_of(anim).c_str()) % 360);
-    switch (kind) {
-    case FAM_CHARACTER:
-        paint_figure(x, y, w, h, paint_hue(hue, 0.3f, 0.85f));
+            paint_figure_posed(x, y, w, h, player_colour(anim), player_pose(anim, f.frame));
         break;
-    case FAM_COIN:
-        paint_coin(x, y, w, h);
+    case SHEET_FAMILY_FRIEND:
+        paint_friend(x, y, w, h, paint_hue(hue, 0.3f, 0.95f), f.frame);
         break;
-    case FAM_HAZARD:
-        paint_hazard(x, y, w, h);
-        break;
-    case FAM_BLOCK:
-        paint_block(x, y, w, h,
-                    starts_with(anim, "item_block") ? al_map_rgb(235, 160, 30)
-                                                    : al_map_rgb(160, 90, 45));
-        break;
-    case FAM_PLATFORM:
-        paint_platform(x, y, w, h, al_map_rgb(210, 180, 120));
-        break;
-    case FAM_PIPE:
-        paint_pipe(x, y, w, h, al_map_rgb(40, 170, 60));
-        break;
-    case FAM_DECOR:
-        paint_decoration(x, y, w, h, paint_hue(hue, 0.35f, 0.75f));
-        break;
-    case FAM_ENEMY:
-        // Reds belong to hazards, so enemies keep clear of them.
-        paint_enemy(x, y, w, h, paint_hue(30.0f + std::fmod(hue, 300.0f), 0.7f, 0.8f));
+    case SHEET_FAMILY_FOE:
+    case SHEET_FAMILY_BOSS:
+    case SHEET_FAMILY_NONE: { // a kind no rule names still paints, and a test fails on it
+        const bool boss = look.family == SHEET_FAMILY_BOSS;
+        const foe_style style = {.shape = look.shape,
+                                 .body = boss ? paint_hue(hue, 0.72f, 0.7f)
+                                              : paint_hue(hue, 0.62f, 0.78f),
+                                 .spiked = look.spiked,
+                                 .boss = boss,
+                                 .mouth = !has(anim, "segment_body"),
+                                 .eyes_closed = has(anim, "asleep")};
+        paint_foe(x, y, w, h, style, f.frame);
         break;
     }
-    paint_frame_marker(x, y, w, h, f.frame, frames);
+    case SHEET_FAMILY_PICKUP:
+        paint_pickup(x, y, w, h, look.shape, f.frame);
+        break;
+    case SHEET_FAMILY_HAZARD:
+        paint_hazard_shape(x, y, w, h, look.shape, f.frame, weight_direction(anim));
+        break;
+    case SHEET_FAMILY_TERRAIN:
+        // Every pipe is the one pipe green, the same as the pipe pictures'.
+        paint_terrain(x, y, w, h, look.shape,
+                      look.shape == SHAPE_PIPE ? al_map_rgb(40, 170, 60)
+                                               : paint_hue(hue, 0.6f, 0.68f),
+                      f.frame, frames);
+        break;
+    case SHEET_FAMILY_DECOR:
+    case SHEET_FAMILY_COUNT:
+        paint_decor(x, y, w, h, look.shape, paint_hue(hue, 0.3f, 0.88f), f.frame);
+        break;
+    }
 }
 
 int frames_of(const char *anim) {
