@@ -345,7 +345,7 @@ count_of() {
     -format "%[fx:int(mean*w*h/4+.5)]" info:
 }
 
-BOX="65 75 88" # the menu box over the title picture
+BOX="60 71 57" # the menu box over the title picture
 is_title() { near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
 not_title() { ! is_title; }
 # The row of the selector in the title menu and the file select, empty when
@@ -358,16 +358,16 @@ title_row() {
 }
 # The selected row of a sliding panel menu once it stands at its place,
 # empty while it slides or is gone: the selected item is drawn whole from
-# x 128, 32 px a row, the others shrunk and dim; the probe at Y on row 0
-# misses the volume bars and the corners.
+# x 128, 32 px a row, the others shrunk and dim; the probe is on the left
+# edge of its frame, halfway down, where no volume bar shows over it.
 panel_row() {
   local r
   for r in 0 1 2 3; do
-    if near "$(px 140 $(($1 + 32 * r)))" "70 100 180" 12; then echo $r; return; fi
+    if near "$(px 129 $(($1 + 16 + 32 * r)))" "150 190 255" 12; then echo $r; return; fi
   done
 }
-# Settings and a slot's menu, from y 90.
-menu_row() { panel_row 98; }
+# Settings and a slot's menu, their first item's picture from y 91.
+menu_row() { panel_row 91; }
 menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
 is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
@@ -419,7 +419,7 @@ not_tally() { ! is_tally; }
 # blue of its kind near the door.
 GUARD_YELLOW="165 135 6"
 PIPE_GREEN="0 119 34"
-BLOCK_GREEN="35 106 85"
+BLOCK_GREEN="0 124 87"
 PLAYER_BLUE="0 50 200"
 is_guard() { [ "$(count_of "$GUARD_YELLOW" 0 220 480 20)" -gt 20 ]; }
 # The pipe in the left part of the view, where a player that stands against
@@ -686,8 +686,8 @@ leave_room() {
   held_until leaving_map x 0.3 not_map
   wait_for stage_1_1_again 30 is_start_view
 }
-# The pause menu, from y 71.
-pause_row() { panel_row 86; }
+# The pause menu, its first item's picture from y 71.
+pause_row() { panel_row 71; }
 pause_up() { [ -n "$(pause_row)" ]; }
 pause_gone() { [ -z "$(pause_row)" ]; }
 # road_to_goal: plays 1-1 until its tally shows, whatever befell the player

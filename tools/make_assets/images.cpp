@@ -25,10 +25,6 @@ constexpr int HORIZON_GLOW_SIZE = 52;
 // screen's bottom at its highest (y -81.8), the near one reaching the bottom
 // from y -266, with open sky between its towers for the far one to show.
 constexpr int DREKNAR_W = 640, DREKNAR_FAR_H = 352, DREKNAR_NEAR_H = 536;
-constexpr float SAND_HUE = 40.0f; // the desert's ground
-// Tiles of 16 on a 17-pixel pitch: 57 columns (the stage data reaches source
-// x 953) by 49 rows.
-constexpr int TILESET_COLS = 57, TILESET_ROWS = 49, TILESET_W = 970, TILESET_H = 850;
 // 3-1 and 3-4 hang sixteen brush pictures 64 px apart from y -48 and -32 in
 // front of everything: a band of leaves with tips hanging down and nothing
 // below them, so that only the top of the play field is covered.
@@ -40,7 +36,10 @@ constexpr int RIVER_FOREST_W = 256;
 constexpr float BRUSH_BAND = 52.0f;    // rows of dense leaves from the top
 constexpr int BRUSH_TIPS = 8;          // across the width
 constexpr float BRUSH_TIP_MIN = 62.0f; // the shortest tip ends on this row
-constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for every other tip of three
+constexpr float BRUSH_TIP_STEP = 8.0f; // longer by this for each next tip of four
+// Four tips to 64 px: the jungle lays the brush 64 px apart, so it repeats
+// with that period and the copies join.
+constexpr int BRUSH_TIP_CYCLE = 4;
 // 2-4 draws its hills once at half the scroll, so they reach the screen's
 // right edge up to the level's end (3040 / 2 + 480).
 constexpr int HILLS2_W = 2000;
@@ -48,12 +47,11 @@ constexpr int HILLS2_W = 2000;
 // opening over the middle of the screen.
 constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
 constexpr float CAVE3_OPENING_RX = 190.0f, CAVE3_OPENING_RY = 125.0f;
-constexpr int MAP_GLASS_TILE_X = 69, MAP_GLASS_TILE_Y = 137; // sheet pixels
 constexpr int MAP_TITLE_W = 200, MAP_TITLE_H = 40;
 constexpr int TRICK_PIPE_W = 80, TRICK_PIPE_H = 32; // the gate's box
-constexpr int MENU_W = 224, MENU_H = 32;
-constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30; // the lava sea's band along the bottom
-constexpr int DOOR_W = 26, DOOR_H = 33;            // the castle exit door and its doorway
+constexpr int PANEL_H = 20;                         // a sign's board, a message's panel
+constexpr int FIRE_GLOW_W = 480, FIRE_GLOW_H = 30;  // the lava sea's band along the bottom
+constexpr int DOOR_W = 26, DOOR_H = 33;             // the castle exit door and its doorway
 constexpr int STORM_CLOUD_W = 90, STORM_CLOUD_H = 60;
 constexpr int CLOUD_FACE_W = 9, CLOUD_FACE_H = 7;
 constexpr int SQUID_W = 200, SQUID_H = 260;
@@ -63,6 +61,7 @@ constexpr int FIRE_GLOW_LIGHT_W = 480, FIRE_GLOW_LIGHT_H = 30;
 // bushes are drawn from a 957 by 60 strip of their picture.
 constexpr int ICE_CAVE_TILE = 64;
 constexpr int BUSHES_W = 960, BUSHES_H = 60;
+constexpr float BUSHES_STRIP = 957.0f;
 // The ice world's decoys take the sheet's ice cell (851, 341).
 constexpr int ICE_TILE_COL = 50, ICE_TILE_ROW = 20;
 constexpr int GARLIC_SIZE = 16; // drawn whole at its pickup's box
@@ -92,6 +91,9 @@ const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
 
 ALLEGRO_FONT *g_font;
+// The picture being painted, and every picture that words were painted into.
+const char *g_painting = "";
+std::vector<std::string> g_worded;
 
 bool has(const char *file, const char *word) {
     return strcasestr(file, word) != nullptr;
@@ -155,17 +157,22 @@ constexpr backdrop_look LOOKS[] = {
     {"thunder", 240.0f, 0.25f, 0.15f, 4},
 };
 
-// Icy blue rock that meets itself on every edge: the cracks stay inside.
+// Icy blue rock that meets itself on every edge: every fleck and crack is
+// drawn again a tile over wherever it crosses one, so the grid shows no seam.
 void paint_ice_cave_tile() {
     const float n = ICE_CAVE_TILE;
     al_clear_to_color(al_map_rgb(70, 120, 165));
     for (int k = 0; k < 4; k++) {
         const float x = 6.0f + 14.0f * static_cast<float>(k),
                     y = 8.0f + 13.0f * static_cast<float>(k);
-        al_draw_filled_ellipse(x + 4.0f, y, 9.0f, 5.0f, al_map_rgb(105, 160, 205));
-        al_draw_line(x, y + 6.0f, x + 10.0f, y + 12.0f, al_map_rgb(35, 70, 110), 1.0f);
+        for (float ox : {-n, 0.0f, n})
+            for (float oy : {-n, 0.0f, n}) {
+                al_draw_filled_ellipse(x + 4.0f + ox, y + oy, 9.0f, 5.0f,
+                                       al_map_rgb(105, 160, 205));
+                al_draw_line(x + ox, y + 6.0f + oy, x + 10.0f + ox, y + 12.0f + oy,
+                             al_map_rgb(35, 70, 110), 1.0f);
+            }
     }
-    al_draw_filled_rectangle(0, n - 4.0f, n, n, al_map_rgb(55, 100, 145));
 }
 
 // Dark firs of three heights standing on a band of ground along the bottom.
@@ -181,13 +188,17 @@ void paint_tree_line() {
     al_draw_filled_rectangle(0, h - 10.0f, TREES_W, h, al_map_rgb(40, 60, 70));
 }
 
-// A row of dark round bushes along the bottom, clear sky above them.
+// A row of dark round bushes along the bottom, clear sky above them. 7-5
+// scales the strip's first 957 px into each copy, so the bushes repeat
+// every 957 px and the copies join.
 void paint_bush_band() {
     const ALLEGRO_COLOR bush = al_map_rgb(30, 70, 35);
-    for (int k = 0; k * 40 < BUSHES_W + 40; k++) {
-        const float cx = 20.0f + 40.0f * static_cast<float>(k);
+    const int count = 24;
+    for (int k = 0; k < count; k++) {
+        const float x0 = (20.0f + static_cast<float>(k) * BUSHES_STRIP / count);
         const float r = 16.0f + static_cast<float>((k * 7) % 3) * 4.0f;
-        al_draw_filled_circle(cx, BUSHES_H - r * 0.6f, r, bush);
+        for (float cx : {x0 - BUSHES_STRIP, x0, x0 + BUSHES_STRIP})
+            al_draw_filled_circle(cx, BUSHES_H - r * 0.6f, r, bush);
     }
     al_draw_filled_rectangle(0, BUSHES_H - 12.0f, BUSHES_W, BUSHES_H, bush);
 }
@@ -249,70 +260,162 @@ void paint_eggplant() {
     al_draw_filled_rectangle(6, 1, 10, 5, al_map_rgb(40, 150, 50));
 }
 
-void paint_backdrop(const char *file, int w, int h) {
+// The backdrops the stages lay side by side, and the step between copies:
+// bgCave every 480 px (1-1's room, 1-4, 4-2, and 5-2 mirrored), 4-5's
+// pyramids every 424, the desert's pyramids and their silhouettes every 512,
+// 3-3's forest every 256, the jungle's brush every 64 (pairs 128 apart, the
+// second 64 along), 7-5's bushes from a 957-px strip every copy. Painted to
+// repeat with that period, each copy's left edge meets the last one's right
+// edge without a seam. 6-3's and 6-5's ice cave is a 64-px tile laid in a
+// grid and meets itself on all four edges.
+struct repeat_step {
+    const char *file;
+    int period; // px
+};
+constexpr repeat_step REPEATED[] = {
+    {"bgCave.png", 480},
+    {"bgPyramid.png", 424},
+    {"bgDesertPyramids.png", 512},
+    {"bgRiverForest.png", 256},
+    {"bgDesertPyramidsSilouette.png", 512},
+};
+
+int repeat_period(const char *file) {
+    for (const repeat_step &r : REPEATED)
+        if (strcmp(file, r.file) == 0) return r.period;
+    return 0;
+}
+
+// 2-1 and 2-3 clear to this sky and draw the beach from y 16: the beach's
+// sky starts in the same blue, so the rows above it do not show as a band.
+const ALLEGRO_COLOR SEASIDE_SKY = al_map_rgb(120, 140, 255);
+
+// A backdrop of sky and shapes; with a period the shapes repeat every
+// `period` px so copies laid that far apart join.
+void paint_backdrop(const char *file, int w, int h, int period = 0) {
     backdrop_look look = {"", static_cast<float>(name_hash(file) % 60) + 180.0f, 0.9f, 0.7f, 0};
     for (const backdrop_look &l : LOOKS)
         if (has(file, l.word)) {
             look = l;
             break;
         }
-    vertical_gradient(w, h, paint_hue(look.hue, 0.45f, look.val_top),
-                      paint_hue(look.hue, 0.35f, look.val_bottom));
+    if (strcmp(file, "bgBeach.png") == 0)
+        vertical_gradient(w, h, SEASIDE_SKY, al_map_rgb(210, 225, 255));
+    else
+        vertical_gradient(w, h, paint_hue(look.hue, 0.45f, look.val_top),
+                          paint_hue(look.hue, 0.35f, look.val_bottom));
     const uint32_t seed = name_hash(file);
     // Rolling hills are green whatever the sky; other shapes follow the sky's hue.
     const float ground_hue = look.shape == 0 ? 110.0f : look.hue + 40.0f;
     const ALLEGRO_COLOR far = paint_hue(ground_hue, 0.35f, look.val_bottom * 0.8f);
     const ALLEGRO_COLOR near = paint_hue(ground_hue + 20.0f, 0.45f, look.val_bottom * 0.6f);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    for (int i = 0; i < 6; i++) {
-        const float cx =
-            fw * (static_cast<float>(i) + 0.5f) / 6.0f + static_cast<float>((seed >> i) % 40);
+    const float span = period > 0 ? static_cast<float>(period) : fw;
+    int n = static_cast<int>(span * 6.0f / fw + 0.5f);
+    if (n < 3) n = 3;
+    for (int i = 0; i < n; i++) {
+        const float x0 = span * (static_cast<float>(i) + 0.5f) / static_cast<float>(n) +
+                         static_cast<float>((seed >> i) % 40);
         const ALLEGRO_COLOR c = (i % 2) ? far : near;
-        switch (look.shape) {
-        case 1:
-            al_draw_filled_triangle(cx - 70, fh * 0.85f, cx + 70, fh * 0.85f, cx, fh * 0.45f, c);
-            break;
-        case 2:
-            al_draw_filled_rectangle(cx - 18, fh * 0.45f, cx + 18, fh, c);
-            for (int k = 0; k < 3; k++)
-                al_draw_filled_rectangle(cx - 18 + k * 14, fh * 0.45f - 8, cx - 10 + k * 14,
-                                         fh * 0.45f, c);
-            break;
-        case 3:
-            al_draw_filled_triangle(cx - 20, 0, cx + 20, 0, cx, fh * 0.3f, c);
-            break;
-        case 4:
-            al_draw_filled_ellipse(cx, fh * (0.2f + 0.1f * static_cast<float>(i % 3)), 50, 16,
-                                   paint_scale(c, 1.6f));
-            break;
-        case 5:
-            al_draw_filled_ellipse(cx, fh * 0.9f, 60, 12, paint_scale(c, 1.3f));
-            break;
-        default:
-            al_draw_filled_ellipse(cx, fh * 0.9f, 90, fh * 0.3f, c);
-            break;
+        for (float cx = period > 0 ? x0 - span : x0; cx < fw + 100.0f; cx += span) {
+            switch (look.shape) {
+            case 1:
+                al_draw_filled_triangle(cx - 70, fh * 0.85f, cx + 70, fh * 0.85f, cx, fh * 0.45f,
+                                        c);
+                break;
+            case 2:
+                al_draw_filled_rectangle(cx - 18, fh * 0.45f, cx + 18, fh, c);
+                for (int k = 0; k < 3; k++)
+                    al_draw_filled_rectangle(cx - 18 + k * 14, fh * 0.45f - 8, cx - 10 + k * 14,
+                                             fh * 0.45f, c);
+                break;
+            case 3:
+                al_draw_filled_triangle(cx - 20, 0, cx + 20, 0, cx, fh * 0.3f, c);
+                break;
+            case 4:
+                al_draw_filled_ellipse(cx, fh * (0.2f + 0.1f * static_cast<float>(i % 3)), 50, 16,
+                                       paint_scale(c, 1.6f));
+                break;
+            case 5:
+                al_draw_filled_ellipse(cx, fh * 0.9f, 60, 12, paint_scale(c, 1.3f));
+                break;
+            default:
+                al_draw_filled_ellipse(cx, fh * 0.9f, 90, fh * 0.3f, c);
+                break;
+            }
+            if (period <= 0) break;
         }
     }
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
 }
 
+// 1-1's castle far behind the level: dark towers in a warm glow that fades
+// to nothing before the picture's edges, on transparency, so the night sky
+// shows round it and the picture ends nowhere in a straight line when the
+// stage's scroll carries its edge onto the screen.
+void paint_glowing_castle(int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float cx = fw * 0.5f, cy = fh * 0.62f, rx = fw * 0.42f, ry = fh * 0.55f;
+    ALLEGRO_BITMAP *target = al_get_target_bitmap();
+    al_lock_bitmap(target, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_WRITEONLY);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const float dx = (static_cast<float>(x) - cx) / rx,
+                        dy = (static_cast<float>(y) - cy) / ry;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = d >= 1.0f ? 0.0f : 0.55f * (1.0f - d) * (1.0f - d);
+            al_put_pixel(x, y, al_map_rgba_f(0.75f * a, 0.35f * a, 0.55f * a, a));
+        }
+    al_unlock_bitmap(target);
+    const ALLEGRO_COLOR dark = al_map_rgb(28, 20, 40);
+    const float base = fh * 0.95f;
+    struct tower {
+        float x, w, top;
+    };
+    const tower towers[] = {{cx - 150, 36, 0.5f},
+                            {cx - 70, 30, 0.38f},
+                            {cx - 18, 36, 0.25f},
+                            {cx + 40, 30, 0.4f},
+                            {cx + 110, 36, 0.52f}};
+    al_draw_filled_rectangle(cx - 160, fh * 0.62f, cx + 160, base, dark);
+    for (const tower &t : towers) {
+        const float top = fh * t.top;
+        al_draw_filled_rectangle(t.x, top, t.x + t.w, base, dark);
+        for (float bx = t.x; bx + 5 <= t.x + t.w; bx += 10)
+            al_draw_filled_rectangle(bx, top - 6, bx + 5, top, dark);
+        al_draw_filled_rectangle(t.x + t.w * 0.5f - 2, top + 14, t.x + t.w * 0.5f + 2, top + 24,
+                                 al_map_rgb(230, 170, 70));
+    }
+}
+
 // Layers laid over a stage's own sky colour: shapes on a clear ground, the
-// top rows left clear so the sky shows above the highest cloud.
+// top rows left clear so the sky shows above the highest cloud. Clouds and
+// bushes wrap round, so the picture's right edge joins its left; the hills
+// stand clear of both edges, so where 1-1's scroll brings the end of the
+// picture onto the screen the last hill slopes down instead of stopping in
+// a straight cut.
 void paint_layer(const char *file, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const uint32_t seed = name_hash(file);
-    for (int i = 0; i < 7; i++) {
-        const float cx =
-            fw * (static_cast<float>(i) + 0.5f) / 7.0f + static_cast<float>((seed >> i) % 30);
-        if (has(file, "Clouds")) {
-            const float cy = 40.0f + static_cast<float>((seed >> (i + 3)) % 40);
-            al_draw_filled_ellipse(cx, cy, 34, 12, al_map_rgb(250, 250, 255));
-            al_draw_filled_circle(cx - 10, cy - 6, 10, al_map_rgb(250, 250, 255));
-        } else if (has(file, "Hills")) {
-            al_draw_filled_ellipse(cx, fh, 70, fh * 0.62f,
+    if (has(file, "Hills")) {
+        for (int i = 0; i < 6; i++) {
+            const float cx = 80.0f + (fw - 160.0f) * static_cast<float>(i) / 5.0f;
+            al_draw_filled_ellipse(cx, fh, 70, fh * (0.5f + 0.12f * static_cast<float>(i % 2)),
                                    (i % 2) ? al_map_rgb(90, 170, 80) : al_map_rgb(60, 140, 60));
-        } else {
-            al_draw_filled_circle(cx, 30, 22, al_map_rgb(30, 110, 40));
+        }
+        return;
+    }
+    for (int i = 0; i < 7; i++) {
+        const float x0 =
+            fw * (static_cast<float>(i) + 0.5f) / 7.0f + static_cast<float>((seed >> i) % 30);
+        for (float cx : {x0 - fw, x0}) {
+            if (has(file, "Clouds")) {
+                const float cy = 40.0f + static_cast<float>((seed >> (i + 3)) % 40);
+                al_draw_filled_ellipse(cx, cy, 34, 12, al_map_rgb(250, 250, 255));
+                al_draw_filled_circle(cx - 10, cy - 6, 10, al_map_rgb(250, 250, 255));
+            } else {
+                al_draw_filled_circle(cx, 30, 22, al_map_rgb(30, 110, 40));
+            }
         }
     }
     if (has(file, "Bushes")) al_draw_filled_rectangle(0, 30, fw, fh, al_map_rgb(30, 110, 40));
@@ -348,14 +451,14 @@ void paint_glow_band(int w, int h, float r, float g, float b, float bottom_alpha
 }
 
 void text_centred(const std::string &text, float cx, float cy, ALLEGRO_COLOR c) {
-    al_draw_text(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
-                 ALLEGRO_ALIGN_CENTRE, text.c_str());
+    text_draw(g_font, c, cx, cy - static_cast<float>(al_get_font_line_height(g_font)) * 0.5f,
+              ALLEGRO_ALIGN_CENTRE, text.c_str());
 }
 
 ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
     const std::string text = words_of(file, sign);
     const int w = al_get_text_width(g_font, text.c_str()) + 12;
-    const int h = 20;
+    const int h = PANEL_H;
     ALLEGRO_BITMAP *bmp = canvas_new(w, sign ? h + 8 : h);
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR board = sign ? al_map_rgb(150, 95, 45) : al_map_rgb(30, 30, 60);
@@ -364,17 +467,6 @@ ALLEGRO_BITMAP *paint_panel(const char *file, bool sign) {
     al_draw_filled_rectangle(0, 0, w, h, paint_scale(board, 0.6f));
     al_draw_filled_rectangle(1, 1, w - 1, h - 1, board);
     text_centred(text, w * 0.5f, h * 0.5f, WHITE);
-    return bmp;
-}
-
-ALLEGRO_BITMAP *paint_menu_item(const char *file) {
-    ALLEGRO_BITMAP *bmp = canvas_new(MENU_W, MENU_H);
-    if (!bmp) return nullptr;
-    std::string text = words_of(file, false);
-    if (!text.empty()) text[0] = static_cast<char>(toupper(static_cast<unsigned char>(text[0])));
-    al_draw_filled_rounded_rectangle(0, 4, MENU_W, MENU_H - 4, 6, 6, al_map_rgb(40, 60, 120));
-    al_draw_filled_rounded_rectangle(2, 6, MENU_W - 2, MENU_H - 6, 5, 5, al_map_rgb(70, 100, 180));
-    text_centred(text, MENU_W * 0.5f, MENU_H * 0.5f, WHITE);
     return bmp;
 }
 
@@ -395,34 +487,6 @@ ALLEGRO_BITMAP *paint_map_icon(const char *file) {
         text_centred(label, cx, 16, WHITE);
     }
     return bmp;
-}
-
-// One cell of the tile sheet at (x, y). Regions of the sheet get their own
-// ground colours; a dot pattern tells neighbouring tiles apart.
-void paint_tile_cell(float x, float y, int col, int row) {
-    const float hue = static_cast<float>((row / 7) * 47 + (col / 7) * 23 % 360);
-    paint_block(x, y, 16, 16, paint_hue(hue, 0.45f, 0.65f));
-    if (row % 2 == 0)
-        al_draw_filled_rectangle(x, y, x + 16, y + 3, paint_hue(hue + 90.0f, 0.6f, 0.8f));
-    const float dx = x + 3.0f + static_cast<float>(col % 5) * 2.0f,
-                dy = y + 6.0f + static_cast<float>(row % 4) * 2.0f;
-    al_draw_filled_rectangle(dx, dy, dx + 1, dy + 1, BLACK);
-}
-
-void paint_tileset() {
-    for (int row = 0; row < TILESET_ROWS; row++)
-        for (int col = 0; col < TILESET_COLS; col++)
-            paint_tile_cell(1.0f + 17.0f * col, 1.0f + 17.0f * row, col, row);
-    // The world map's frame is a window onto the stage information behind it:
-    // its tile is a faint pane of glass with a light rim, replacing the block.
-    int op, src, dst;
-    al_get_blender(&op, &src, &dst);
-    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
-    const float gx = MAP_GLASS_TILE_X, gy = MAP_GLASS_TILE_Y;
-    al_draw_filled_rectangle(gx, gy, gx + 16, gy + 16, al_map_rgba_f(0.03f, 0.05f, 0.1f, 0.2f));
-    al_draw_filled_rectangle(gx, gy, gx + 16, gy + 1, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
-    al_draw_filled_rectangle(gx, gy, gx + 1, gy + 16, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
-    al_set_blender(op, src, dst);
 }
 
 // The storm clouds' leader sits in the middle of this dark cloud, drawn
@@ -475,7 +539,11 @@ ALLEGRO_BITMAP *paint_giant_squid() {
 // A level backdrop w wide, with the margin below.
 ALLEGRO_BITMAP *backdrop_new(const char *file, int w) {
     ALLEGRO_BITMAP *bmp = canvas_new(w, BACKDROP_H);
-    if (bmp) paint_backdrop(file, w, BACKDROP_H);
+    if (!bmp) return nullptr;
+    if (strcmp(file, "bgOrlaviCastle.png") == 0)
+        paint_glowing_castle(w, BACKDROP_H);
+    else
+        paint_backdrop(file, w, BACKDROP_H, repeat_period(file));
     return bmp;
 }
 
@@ -487,7 +555,7 @@ ALLEGRO_BITMAP *paint_brush() {
     const float tip_w = static_cast<float>(BRUSH_W) / BRUSH_TIPS;
     for (int k = 0; k < BRUSH_TIPS; k++) {
         const float x = tip_w * (k + 0.5f);
-        const float tip = BRUSH_TIP_MIN + BRUSH_TIP_STEP * (k % 3);
+        const float tip = BRUSH_TIP_MIN + BRUSH_TIP_STEP * (k % BRUSH_TIP_CYCLE);
         al_draw_filled_triangle(x - tip_w * 0.5f, BRUSH_BAND - 2.0f, x + tip_w * 0.5f,
                                 BRUSH_BAND - 2.0f, x, tip, dark);
         al_draw_filled_ellipse(x, BRUSH_BAND - 12.0f, tip_w * 0.4f, 4.0f, light);
@@ -534,49 +602,45 @@ ALLEGRO_BITMAP *paint_desert_silhouette() {
     if (!bmp) return nullptr;
     const ALLEGRO_COLOR dark = al_map_rgb(45, 30, 40);
     const float fh = static_cast<float>(BACKDROP_H);
-    for (int i = 0; i < 5; i++) {
-        const float cx = static_cast<float>(BACKDROP_W) * (static_cast<float>(i) + 0.25f) / 5.0f;
-        al_draw_filled_triangle(cx - 50, fh * 0.9f, cx + 50, fh * 0.9f, cx, fh * 0.6f, dark);
+    const float period = static_cast<float>(repeat_period("bgDesertPyramidsSilouette.png"));
+    for (int i = 0; i < 4; i++) {
+        const float x0 = period * (static_cast<float>(i) + 0.25f) / 4.0f;
+        for (float cx = x0; cx < BACKDROP_W + 50.0f; cx += period)
+            al_draw_filled_triangle(cx - 50, fh * 0.9f, cx + 50, fh * 0.9f, cx, fh * 0.6f, dark);
     }
     al_draw_filled_rectangle(0, fh * 0.9f, static_cast<float>(BACKDROP_W), fh, dark);
     return bmp;
 }
 
-// A decoy wall is drawn whole over its box: each covers exactly the alcove
-// or pocket it hides, the ice ones in the colours of the ice tiles around
-// them, the sand ones in the desert's hue (4-3's reaches its pit down to the
-// level's bottom), the rest 64 x 128.
+// A decoy wall is drawn whole over its box and must pass for the terrain
+// around the alcove or pocket it hides: each repeats the tile-sheet cell its
+// stage lays beside it (read off the layouts around each decoy's box; the
+// ice ones take the ice cell (851, 341), 4-3's reaches its pit down to the
+// level's bottom). Any other is 64 x 128.
 ALLEGRO_BITMAP *paint_decoy(const char *file) {
-    enum look { HASHED, ICE, SAND };
     struct decoy {
         const char *file;
         int w, h;
-        look kind;
+        int col, row; // the tile-sheet cell it repeats
     };
-    static const decoy DECOYS[] = {{"decoyBrickWall.png", 64, 64, HASHED},
-                                   {"decoyBlueRockWall.png", 64, 64, HASHED},
-                                   {"decoySandWall.png", 64, 48, SAND},
-                                   {"decoySandWall2.png", 64, 64, SAND},
-                                   {"decoyIceWall.png", 64, 64, ICE},
-                                   {"decoyIcePocket.png", 32, 48, ICE},
-                                   {"decoySmallIceWall.png", 48, 48, ICE},
+    static const decoy DECOYS[] = {{"decoyBrickWall.png", 64, 64, 41, 25},
+                                   {"decoyBlueRockWall.png", 64, 64, 46, 22},
+                                   {"decoySandWall.png", 64, 48, 37, 15},
+                                   {"decoySandWall2.png", 64, 64, 37, 15},
+                                   {"decoyIceWall.png", 64, 64, ICE_TILE_COL, ICE_TILE_ROW},
+                                   {"decoyIcePocket.png", 32, 48, ICE_TILE_COL, ICE_TILE_ROW},
+                                   {"decoySmallIceWall.png", 48, 48, ICE_TILE_COL, ICE_TILE_ROW},
                                    // 9-3's pocket is four tiles square.
-                                   {"decoyBeachBlueWall.png", 64, 64, HASHED}};
-    decoy d = {file, 64, 128, HASHED};
+                                   {"decoyBeachBlueWall.png", 64, 64, 31, 15},
+                                   {"decoyPrincessCastleWall.png", 64, 128, 6, 41}};
+    decoy d = {file, 64, 128, 1, 33};
     for (const decoy &k : DECOYS)
         if (strcmp(file, k.file) == 0) d = k;
     ALLEGRO_BITMAP *bmp = canvas_new(d.w, d.h);
     if (!bmp) return nullptr;
-    const float h = d.kind == SAND ? SAND_HUE : static_cast<float>(name_hash(file) % 360);
-    const ALLEGRO_COLOR hue = paint_hue(h, 0.4f, 0.6f);
     for (int y = 0; y < d.h; y += 16)
-        for (int x = 0; x < d.w; x += 16) {
-            if (d.kind == ICE)
-                paint_tile_cell(static_cast<float>(x), static_cast<float>(y), ICE_TILE_COL,
-                                ICE_TILE_ROW);
-            else
-                paint_block(x, y, 16, 16, hue);
-        }
+        for (int x = 0; x < d.w; x += 16)
+            tile_cell_paint(static_cast<float>(x), static_cast<float>(y), d.col, d.row);
     return bmp;
 }
 
@@ -594,11 +658,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (ALLEGRO_BITMAP *w5 = world5_picture_paint(file)) return w5;
     if (ALLEGRO_BITMAP *w9 = world9_picture_paint(file)) return w9;
     if (ALLEGRO_BITMAP *c8 = castle_8_picture_paint(file)) return c8;
-    if (strcmp(file, "tileset.png") == 0) {
-        ALLEGRO_BITMAP *bmp = canvas_new(TILESET_W, TILESET_H);
-        if (bmp) paint_tileset();
-        return bmp;
-    }
+    if (strcmp(file, "tileset.png") == 0) return tileset_paint();
     for (const skyline_size &k : SKYLINES)
         if (strcmp(file, k.file) == 0) {
             ALLEGRO_BITMAP *bmp = canvas_new(k.w, k.h);
@@ -620,7 +680,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_eggplant();
         return bmp;
     }
-    if (starts(file, "m_")) return paint_menu_item(file);
+    if (starts(file, "m_")) return menu_item_paint(file, g_font);
     if (starts(file, "map_")) return paint_map_icon(file);
     struct light {
         const char *file;
@@ -677,6 +737,8 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         al_draw_rounded_rectangle(20.5f, 1.5f, 51.5f, 20.5f, 5, 5, BLACK, 1);
         return bmp;
     }
+    if (strcmp(file, "logo.png") == 0) return logo_paint();
+    if (strcmp(file, "bgSettings.png") == 0) return paper_paint();
     const bool screen = starts(file, "title") || starts(file, "world_screen") ||
                         starts(file, "credits") || starts(file, "win_screen") ||
                         starts(file, "scene_") || starts(file, "bgSettings") ||
@@ -685,7 +747,6 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         ALLEGRO_BITMAP *bmp = canvas_new(SCREEN_W, SCREEN_H);
         if (!bmp) return nullptr;
         paint_backdrop(file, SCREEN_W, SCREEN_H);
-        text_centred(words_of(file, true), SCREEN_W * 0.5f, SCREEN_H * 0.3f, WHITE);
         return bmp;
     }
     if (strcmp(file, "bgIceCave.png") == 0) {
@@ -722,6 +783,11 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
     if (starts(file, "back") || starts(file, "bg") || starts(file, "sunset") ||
         starts(file, "snowHills") || starts(file, "thunderstorm"))
         return backdrop_new(file, BACKDROP_W);
+    // The blackboard shows the kidnapping as a chalk drawing, at the size
+    // of the board it stands for.
+    if (strcmp(file, "kidnappingBlackBoard.png") == 0)
+        return prop_picture_paint(
+            file, al_get_text_width(g_font, words_of(file, false).c_str()) + 12, PANEL_H);
     if (has(file, "sign") || has(file, "Msg") || has(file, "Dialogue") || has(file, "Text") ||
         starts(file, "letter") || has(file, "Wanted") || has(file, "Board") ||
         has(file, "Plaque") || has(file, "Bubble") || starts(file, "ach"))
@@ -737,12 +803,21 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         if (bmp) paint_garlic();
         return bmp;
     }
+    // Loose blocks tell apart by their marks: courses of bricks, a prize's
+    // diamond, the hollow of a spent block, the rivets of a stone block.
     if (has(file, "brick") || has(file, "Block") || starts(file, "marble")) {
         ALLEGRO_BITMAP *bmp = canvas_new(16, 16);
-        if (bmp)
-            paint_block(0, 0, 16, 16,
-                        has(file, "gray") || has(file, "dark") ? al_map_rgb(120, 120, 130)
-                                                               : al_map_rgb(170, 90, 40));
+        if (!bmp) return nullptr;
+        if (strcmp(file, "snelkBlockSolid.png") == 0 || strcmp(file, "snelkBlockCracked.png") == 0)
+            prize_block_paint(0, 0, 16, file[10] == 'C');
+        else if (strcmp(file, "grayBlock.png") == 0) {
+            paint_block(0, 0, 16, 16, al_map_rgb(130, 130, 140));
+            for (float rx : {2.0f, 12.0f})
+                for (float ry : {2.0f, 12.0f})
+                    al_draw_filled_rectangle(rx, ry, rx + 2, ry + 2, al_map_rgb(70, 70, 80));
+        } else
+            brick_cell_paint(0, 0, 16,
+                             has(file, "dark") ? al_map_rgb(95, 70, 75) : al_map_rgb(175, 85, 45));
         return bmp;
     }
     // The castle exit: a dark doorway, and the wooden leaf that swings over it.
@@ -828,18 +903,30 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         }
         return bmp;
     }
-    // Anything else: a framed decoration labelled with its own name.
-    const std::string text = words_of(file, false);
-    const int w = al_get_text_width(g_font, text.c_str()) + 8;
+    // Anything else is a prop drawn as what it is, as wide as its name once
+    // measured, so every picture keeps the size it has always had.
+    const int w = al_get_text_width(g_font, words_of(file, false).c_str()) + 8;
+    if (ALLEGRO_BITMAP *prop = prop_picture_paint(file, w < 32 ? 32 : w, 32)) return prop;
     ALLEGRO_BITMAP *bmp = canvas_new(w < 32 ? 32 : w, 32);
-    if (!bmp) return nullptr;
-    const int bw = al_get_bitmap_width(bmp);
-    paint_decoration(0, 0, static_cast<float>(bw), 32,
-                     paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.55f));
-    text_centred(text, bw * 0.5f, 16, BLACK);
+    if (bmp)
+        paint_decoration(0, 0, static_cast<float>(al_get_bitmap_width(bmp)), 32,
+                         paint_hue(static_cast<float>(name_hash(file) % 360), 0.4f, 0.55f));
     return bmp;
 }
 } // namespace
+
+std::string words_of_picture(const char *file) {
+    return words_of(file, false);
+}
+
+void text_draw(ALLEGRO_FONT *font, ALLEGRO_COLOR c, float x, float y, int flags, const char *text) {
+    if (g_worded.empty() || g_worded.back() != g_painting) g_worded.push_back(g_painting);
+    al_draw_text(font, c, x, y, flags, text);
+}
+
+const std::vector<std::string> &images_worded() {
+    return g_worded;
+}
 
 float character_hue(const char *file) {
     static const struct {
@@ -876,7 +963,9 @@ std::vector<uint8_t> png_encode(ALLEGRO_BITMAP *bmp) {
 bool images_write(std::vector<archive_entry> &out, ALLEGRO_FONT *font) {
     g_font = font;
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    g_worded.clear();
     for (int id = 0; id < BMP_COUNT; id++) {
+        g_painting = BMP_FILES[id];
         ALLEGRO_BITMAP *bmp = paint_picture(BMP_FILES[id]);
         if (!bmp) {
             fprintf(stderr, "make_assets: could not paint %s\n", BMP_FILES[id]);

@@ -7,6 +7,7 @@
 
 struct ALLEGRO_BITMAP;
 struct ALLEGRO_FONT;
+struct ALLEGRO_COLOR;
 
 struct archive_entry {
     std::string name;
@@ -58,5 +59,29 @@ ALLEGRO_BITMAP *world9_picture_paint(const char *file);
 // Castle 8-5's pillars, windows, curtains, cage and princess; null for any
 // other file.
 ALLEGRO_BITMAP *castle_8_picture_paint(const char *file);
+// Draws text into the picture being painted and notes that picture: every
+// word the generator paints goes through here.
+void text_draw(ALLEGRO_FONT *font, ALLEGRO_COLOR c, float x, float y, int flags, const char *text);
+// The pictures the last images_write painted words into, in painting order.
+const std::vector<std::string> &images_worded();
+// "m_exitToMap.png" -> "exit to map": the words a picture's name carries.
+std::string words_of_picture(const char *file);
+// A menu item: a frame round a plate with its words, clear elsewhere.
+ALLEGRO_BITMAP *menu_item_paint(const char *file, ALLEGRO_FONT *font);
+// The game's name in block letters on transparency, 244 x 48.
+ALLEGRO_BITMAP *logo_paint();
+// The ruled paper behind the controls screen, repeating every 144 rows.
+ALLEGRO_BITMAP *paper_paint();
+// The props painted as what they are (stars, chandeliers, drapes, prize
+// icons, masks...) at w x h; null for a file that is none of them.
+ALLEGRO_BITMAP *prop_picture_paint(const char *file, int w, int h);
+// A square of brick courses, s px, at (x, y).
+void brick_cell_paint(float x, float y, float s, ALLEGRO_COLOR c);
+// A block holding a prize (a diamond mark) or spent (a dark hollow).
+void prize_block_paint(float x, float y, float s, bool spent);
+// The tile sheet, every cell painted as what the stages build with it.
+ALLEGRO_BITMAP *tileset_paint();
+// One cell (col, row) of the tile sheet, painted at (x, y) of the target.
+void tile_cell_paint(float x, float y, int col, int row);
 // The hue of the character a file name names, -1 when it names none.
 float character_hue(const char *file);

@@ -33,8 +33,8 @@ ALLEGRO_BITMAP *paint_letter(const char *file, ALLEGRO_FONT *font) {
     al_draw_filled_rectangle(2, 2, LETTER_W - 2, LETTER_H - 2, al_map_rgb(242, 228, 190));
     std::string heading = "LETTER ";
     heading += file[6];
-    al_draw_text(font, al_map_rgb(90, 40, 20), LETTER_W / 2.0f, 12, ALLEGRO_ALIGN_CENTRE,
-                 heading.c_str());
+    text_draw(font, al_map_rgb(90, 40, 20), LETTER_W / 2.0f, 12, ALLEGRO_ALIGN_CENTRE,
+              heading.c_str());
     for (int line = 0; line < 9; line++) {
         const float y = 40.0f + 16.0f * static_cast<float>(line);
         const float end = LETTER_W - 24.0f - static_cast<float>((name_hash(file) >> line) % 60);
@@ -95,7 +95,7 @@ ALLEGRO_BITMAP *paint_parade(int w, int h, bool bosses, bool second, ALLEGRO_FON
             paint_figure(x - 30.0f, h - 30.0f - 90.0f - lift, 60.0f, 90.0f,
                          paint_hue(hue >= 0.0f ? hue : 50.0f, 0.85f, 0.85f));
         }
-        al_draw_text(font, WHITE, x, h - 20.0f, ALLEGRO_ALIGN_CENTRE, name.c_str());
+        text_draw(font, WHITE, x, h - 20.0f, ALLEGRO_ALIGN_CENTRE, name.c_str());
     }
     return bmp;
 }

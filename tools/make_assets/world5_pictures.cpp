@@ -17,6 +17,7 @@ constexpr int CASTLE_W = 1240, CASTLE_H = 100;
 constexpr int CLOUDS2_W = 512, CLOUDS2_H = 120;
 constexpr int PLODDS_W = 640, PLODDS_H = 144;
 constexpr int PIPE_SECTION = 32;
+constexpr int PIPE_SHAFT_COL = 0, PIPE_SHAFT_ROW = 21; // the first pipe kit's shaft
 
 ALLEGRO_BITMAP *paint_shadow_castle() {
     ALLEGRO_BITMAP *bmp = canvas_new(CASTLE_W, CASTLE_H);
@@ -68,15 +69,15 @@ ALLEGRO_BITMAP *paint_far_hills() {
     return bmp;
 }
 
-// A green pipe body seen from the side: dark rims, a light stripe.
+// A length of the green pipe that 5-4's pipes are built of: the tile
+// sheet's shaft cells, left and right, twice over.
 ALLEGRO_BITMAP *paint_pipe_section() {
     ALLEGRO_BITMAP *bmp = canvas_new(PIPE_SECTION, PIPE_SECTION);
     if (!bmp) return nullptr;
-    const float s = PIPE_SECTION;
-    al_draw_filled_rectangle(0, 0, s, s, al_map_rgb(30, 150, 50));
-    al_draw_filled_rectangle(6, 0, 12, s, al_map_rgb(140, 230, 140));
-    al_draw_filled_rectangle(0, 0, 3, s, al_map_rgb(10, 70, 20));
-    al_draw_filled_rectangle(s - 3, 0, s, s, al_map_rgb(10, 70, 20));
+    for (int y = 0; y < PIPE_SECTION; y += 16)
+        for (int x = 0; x < PIPE_SECTION; x += 16)
+            tile_cell_paint(static_cast<float>(x), static_cast<float>(y), PIPE_SHAFT_COL + x / 16,
+                            PIPE_SHAFT_ROW);
     return bmp;
 }
 } // namespace
