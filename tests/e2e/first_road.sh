@@ -345,8 +345,11 @@ count_of() {
     -format "%[fx:int(mean*w*h/4+.5)]" info:
 }
 
-BOX="60 71 57" # the menu box over the title picture
-is_title() { near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
+BOX="79 93 98" # the menu box over the title picture's sky
+# The box shows on row Y: the title's hopping figure can hide one of the two
+# places, never both.
+boxed() { near "$(px 250 "$1")" "$BOX" 12 || near "$(px 340 "$1")" "$BOX" 12; }
+is_title() { boxed 205 && ! boxed 217; }
 not_title() { ! is_title; }
 # The row of the selector in the title menu and the file select, empty when
 # none shows: the yellow triangle's middle at (133, 177) on row 0, 10 px a row.
@@ -370,8 +373,8 @@ panel_row() {
 menu_row() { panel_row 91; }
 menu_up() { [ -n "$(menu_row)" ]; }
 menu_gone() { [ -z "$(menu_row)" ]; }
-is_file_select() { near "$(px 300 217)" "$BOX" 12 && near "$(px 300 205)" "$BOX" 12; }
-is_slot_menu() { ! near "$(px 300 205)" "$BOX" 12 && ! near "$(px 300 217)" "$BOX" 12; }
+is_file_select() { boxed 205 && boxed 217; }
+is_slot_menu() { ! boxed 205 && ! boxed 217; }
 is_intro_one() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 269)" -eq 0 ]; }
 is_intro_two() { [ "$(rows_max 30 60)" -gt 0 ] && [ "$(rows_max 100 130)" -gt 0 ]; }
 # Stage 1-1 after its fade-in: the night sky, darkened by the lights pass to
@@ -578,22 +581,23 @@ left_edge() {
   [ "${out[0]:-0}" -gt 1 ] && echo $((out[1] / 2))
   return 0
 }
-# 1-1's bricks, lit: its ground, and the roof over its door pipe (x 2976
-# to 3040, y 160 to 176), the only brick of that band near it; the player's
-# body is the only blue of its kind.
-BRICK="40 46 139"
+# 1-1 under its darkness: the soil of its ground, and the beam of the roof
+# over its door pipe (x 2976 to 3040, y 160 to 176), the only beam of that
+# band near it; the player's body is the only blue of its kind.
+SOIL="62 41 31"
+ROOF="107 64 53"
 # How far the player's left edge stands short of the roof's left edge on the
 # last shot, in logical pixels, from the shot alone (the camera moves both
 # alike); nothing while either is out of view. Against the pipe it reads -3.
 roof_gap() {
   local roof me
-  roof=$(left_edge "$BRICK" 161 174 3%)
+  roof=$(left_edge "$ROOF" 161 174 3%)
   me=$(left_edge "$PLAYER_BLUE" 0 239 6%)
   [ -n "$roof" ] && [ -n "$me" ] && echo $((roof - me))
   return 0
 }
 # 1-1's ground across the bottom of the screen, not faded.
-is_ground() { [ "$(count_of "$BRICK" 0 244 480 25)" -gt 1500 ]; }
+is_ground() { [ "$(count_of "$SOIL" 0 244 480 25)" -gt 1500 ]; }
 # The secret room behind the door pipe: the pink tops of its one-way
 # platforms, which 1-1 has none of.
 PLATFORM_PINK="204 81 110"

@@ -161,10 +161,21 @@ TEST_F(pictures, TheLogoIsCentredAboveTheTitleMenu) {
         for (int x = 0; x < logo.w(); x++)
             lit += logo.at(x, y).a > 0.99f;
     EXPECT_GT(lit, logo.w() * logo.h() / 8) << "the name in large letters";
+
+    // The title slides its picture in from source x 118: it reaches that far
+    // past the screen, and every row the menu box covers (y 158 to 222 with
+    // the file select open) is one colour across, so the box reads the same
+    // wherever the slide stands.
+    picture title("title.png");
+    ASSERT_NE(title.b, nullptr);
+    EXPECT_GE(title.w(), 118 + 480);
+    for (int y = 158; y < 223; y++)
+        for (int x = 0; x < title.w(); x++)
+            ASSERT_LT(gap(title.at(x, y), title.at(0, y)), 0.01f) << x << " " << y;
 }
 
 // Pipe cells are round: a light stripe and dark outer edges, opaque across
-// the shaft; a post (2-1's pier legs) is a beam with clear sides; a ground
+// the shaft; a post (2-1's pier legs) is a beam filling its block; a ground
 // top differs from the fill under it.
 TEST_F(pictures, TerrainCellsShowWhatTheyAre) {
     picture sheet("tileset.png");
@@ -181,8 +192,9 @@ TEST_F(pictures, TerrainCellsShowWhatTheyAre) {
         EXPECT_GT(cell(left, 21, 8, 8).a, 0.99f);
         EXPECT_GT(cell(left, 20, 0, 5).a, 0.99f) << "the rim spans the whole cell";
         EXPECT_EQ(cell(left, 21, 0, 8).a, 0.0f) << "the shaft is narrower than its rim";
-        EXPECT_EQ(cell(left + 2, 21, 1, 8).a, 0.0f) << "a post has clear sides";
-        EXPECT_GT(cell(left + 2, 21, 8, 8).a, 0.99f);
+        EXPECT_GT(cell(left + 2, 21, 1, 8).a, 0.99f) << "a post fills the block it stands for";
+        EXPECT_GT(lum(cell(left + 2, 21, 3, 8)), lum(cell(left + 2, 21, 1, 8)) + 0.1f)
+            << "a beam's lit side within its dark outline";
     }
     const ALLEGRO_COLOR top = cell(1, 32, 8, 1), fill = cell(1, 33, 8, 12);
     EXPECT_GT(gap(top, fill), 0.1f);

@@ -43,6 +43,11 @@ constexpr int BRUSH_TIP_CYCLE = 4;
 // 2-4 draws its hills once at half the scroll, so they reach the screen's
 // right edge up to the level's end (3040 / 2 + 480).
 constexpr int HILLS2_W = 2000;
+// The title slides its picture in from source x 118 to 0, so the picture is
+// that much wider than the screen. Its menu box (y 158 to 222 with the file
+// select open) lies over open sky, the hills below it.
+constexpr int TITLE_W = 600;
+constexpr float TITLE_HILLS_TOP = 228.0f, TITLE_GROUND_Y = 250.0f;
 // 2-2 draws its giant squid behind the cave, which shows it through an
 // opening over the middle of the screen.
 constexpr float CAVE3_OPENING_X = 240.0f, CAVE3_OPENING_Y = 130.0f; // its centre
@@ -347,6 +352,22 @@ void paint_backdrop(const char *file, int w, int h, int period = 0) {
         }
     }
     al_draw_filled_rectangle(0, fh * 0.92f, fw, fh, near);
+}
+
+// Open sky over every row the menu box can cover, then rolling hills and a
+// meadow across the whole width the slide shows.
+ALLEGRO_BITMAP *paint_title() {
+    ALLEGRO_BITMAP *bmp = canvas_new(TITLE_W, SCREEN_H);
+    if (!bmp) return nullptr;
+    vertical_gradient(TITLE_W, SCREEN_H, al_map_rgb(110, 200, 235), al_map_rgb(190, 230, 245));
+    const ALLEGRO_COLOR far = al_map_rgb(95, 150, 90), near = al_map_rgb(60, 115, 60);
+    for (int i = -1; i * 100 < TITLE_W + 100; i++) {
+        const float cx = 100.0f * static_cast<float>(i) + 50.0f;
+        const float top = TITLE_HILLS_TOP + (i % 2 ? 0.0f : 8.0f);
+        al_draw_filled_ellipse(cx, TITLE_GROUND_Y, 70.0f, TITLE_GROUND_Y - top, i % 2 ? far : near);
+    }
+    al_draw_filled_rectangle(0, TITLE_GROUND_Y, TITLE_W, SCREEN_H, near);
+    return bmp;
 }
 
 // 1-1's castle far behind the level: dark towers in a warm glow that fades
@@ -738,6 +759,7 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     if (strcmp(file, "logo.png") == 0) return logo_paint();
+    if (strcmp(file, "title.png") == 0) return paint_title();
     if (strcmp(file, "bgSettings.png") == 0) return paper_paint();
     const bool screen = starts(file, "title") || starts(file, "world_screen") ||
                         starts(file, "credits") || starts(file, "win_screen") ||

@@ -235,32 +235,36 @@ ALLEGRO_COLOR beam_colour(char surface, float hue) {
     return surface == 'r' ? paint_hue(hue, 0.12f, 0.62f) : paint_hue(28.0f, 0.5f, 0.62f);
 }
 
-// A post: an upright beam down the middle, a cap at its top, a foot at its end.
+// A post: an upright beam as wide as the cell, which is what the player
+// bumps into, with a cap at its top and a foot at its end.
 void paint_post(float x, float y, ALLEGRO_COLOR c, bool top, bool foot) {
-    rect(x + 4, y, x + 12, y + CELL, paint_scale(c, 0.45f));
-    rect(x + 5, y, x + 11, y + CELL, c);
-    rect(x + 5, y, x + 7, y + CELL, paint_scale(c, 1.35f));
-    rect(x + 8, y + 3, x + 9, y + 5, paint_scale(c, 0.5f));
-    rect(x + 8, y + 11, x + 9, y + 13, paint_scale(c, 0.5f));
+    rect(x + 1, y, x + CELL - 1, y + CELL, paint_scale(c, 0.45f));
+    rect(x + 2, y, x + CELL - 2, y + CELL, c);
+    rect(x + 2, y, x + 5, y + CELL, paint_scale(c, 1.35f));
+    rect(x + 8, y, x + 9, y + CELL, paint_scale(c, 0.7f));
+    rect(x + 10, y + 3, x + 12, y + 5, paint_scale(c, 0.45f));
+    rect(x + 10, y + 11, x + 12, y + 13, paint_scale(c, 0.45f));
     if (top) {
-        rect(x + 2, y, x + 14, y + 4, paint_scale(c, 0.45f));
-        rect(x + 3, y, x + 13, y + 3, paint_scale(c, 1.2f));
+        rect(x, y, x + CELL, y + 4, paint_scale(c, 0.45f));
+        rect(x + 1, y, x + CELL - 1, y + 3, paint_scale(c, 1.2f));
     }
     if (foot) {
-        rect(x + 2, y + 12, x + 14, y + CELL, paint_scale(c, 0.45f));
-        rect(x + 3, y + 13, x + 13, y + CELL, c);
+        rect(x, y + 12, x + CELL, y + CELL, paint_scale(c, 0.45f));
+        rect(x + 1, y + 13, x + CELL - 1, y + CELL, c);
     }
 }
 
-// A ledge: a beam along the top of the cell, clear below it, bolted where
-// it rests, its ends rounded off.
+// A ledge: a beam as tall as the cell, which is what the player stands on
+// and bumps into, its two planks bolted, its ends rounded off.
 void paint_ledge(float x, float y, ALLEGRO_COLOR c, bool left_end, bool right_end) {
     const float x1 = x + (left_end ? 1.0f : 0.0f), x2 = x + CELL - (right_end ? 1.0f : 0.0f);
-    rect(x1, y, x2, y + 10, paint_scale(c, 0.45f));
-    rect(x1 + (left_end ? 1 : 0), y + 1, x2 - (right_end ? 1 : 0), y + 9, c);
+    rect(x1, y, x2, y + CELL, paint_scale(c, 0.45f));
+    rect(x1 + (left_end ? 1 : 0), y + 1, x2 - (right_end ? 1 : 0), y + CELL - 1, c);
     rect(x1, y, x2, y + 2, paint_scale(c, 1.45f));
+    rect(x1, y + 8, x2, y + 9, paint_scale(c, 0.6f));
     for (float bx : {x + 3.0f, x + 11.0f})
-        rect(bx, y + 4, bx + 2, y + 6, paint_scale(c, 0.4f));
+        for (float by : {y + 4.0f, y + 11.0f})
+            rect(bx, by, bx + 2, by + 2, paint_scale(c, 0.4f));
 }
 
 // Ground under its surface: soil with stones, or masonry for stone.
