@@ -5,13 +5,16 @@
 // median and worst cost of each and the C++ allocations the timed frames
 // made; a run that ends restarts the stage and the timing goes on. Memory bitmaps are drawn by
 // Allegro's software path, so the draw figures are far above what a display costs
-// (vornhalt_bench_display). Run from the build folder, where res.big is.
+// (vornhalt_bench_display). Run from the build folder, where res.big is; the
+// first stage of each world leaves a look at its screen there, after the
+// warm-up ("shot_stage_1_1.png" to "shot_stage_9_1.png").
 #include <allegro5/allegro.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -33,6 +36,32 @@ double ms_since(steady::time_point t0) {
 struct costs {
     std::vector<double> tick, draw;
 };
+
+// A world's first stage, as a player first sees its world, saved where the
+// bench runs.
+void save_first_look(const bench_state &stage, render_context *render) {
+    if (stage.stage != 0 || strncmp(stage.name, "stage ", 6) != 0) return;
+    char file[32];
+    snprintf(file, sizeof file, "shot_stage_%d_1.png", static_cast<int>(stage.world) + 1);
+    ALLEGRO_STATE saved;
+    al_store_state(&saved, ALLEGRO_STATE_NEW_FILE_INTERFACE | ALLEGRO_STATE_TARGET_BITMAP |
+                               ALLEGRO_STATE_BLENDER);
+    al_set_standard_file_interface();
+    // The display shows the screen's colours whatever its alpha, which the
+    // lights pass takes down with the colours: the look is made opaque.
+    ALLEGRO_BITMAP *look =
+        al_create_bitmap(al_get_bitmap_width(render->screen), al_get_bitmap_height(render->screen));
+    if (look) {
+        al_set_target_bitmap(look);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        al_set_separate_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO, ALLEGRO_ADD, ALLEGRO_ZERO,
+                                ALLEGRO_ONE);
+        al_draw_bitmap(render->screen, 0, 0, 0);
+    }
+    if (!look || !al_save_bitmap(file, look)) std::printf("could not write %s\n", file);
+    if (look) al_destroy_bitmap(look);
+    al_restore_state(&saved);
+}
 
 void report(const char *name, costs &c, long allocs) {
     auto median = [](std::vector<double> &v) {
@@ -79,6 +108,7 @@ bool run_stage(const bench_state &stage, render_context *render, audio_context *
         render->anim_step = 0;
         const double draw_ms = ms_since(t0);
         s->sounds.count = 0;
+        if (f == WARM_FRAMES - 1) save_first_look(stage, render);
         if (f >= WARM_FRAMES) {
             c.tick.push_back(tick_ms);
             c.draw.push_back(draw_ms);
