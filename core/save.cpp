@@ -195,15 +195,7 @@ bool write_and_rename(const char *temp, const char *path, const void *data, size
         ok = false;
         e = errno;
     }
-    if (ok && rename(temp, path) != 0) {
-        ok = false;
-        e = errno;
-    }
-    if (!ok) {
-        unlink(temp);
-        errno = e;
-    }
-    return ok;
+    return save_commit_temp(temp, path, ok, e);
 }
 
 // Most saves change nothing (the bindings at every state end, the settings
@@ -307,6 +299,18 @@ int save_completion_percent(const profile *p) {
 bool save_replace_file(const char *path, const void *data, size_t size) {
     bool opened = false;
     return replace_file(path, data, size, &opened);
+}
+
+bool save_commit_temp(const char *temp, const char *path, bool written, int error) {
+    if (written && rename(temp, path) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        unlink(temp);
+        errno = error;
+    }
+    return written;
 }
 
 bool save_scan_int(FILE *f, int32_t *out) {

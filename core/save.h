@@ -44,6 +44,10 @@ int save_completion_percent(const profile *p);
 // file made there. False when anything failed, and path is then unchanged
 // and no temporary is left.
 bool save_replace_file(const char *path, const void *data, size_t size);
+// The end of a write through a temporary: a whole one (written) is renamed
+// over path; one that failed, or a rename that fails, leaves no temporary.
+// False with errno saying why (error, where the write failed).
+bool save_commit_temp(const char *temp, const char *path, bool written, int error);
 // Reads one decimal integer the way "%d" does (leading white space, a sign);
 // values beyond 32 bits saturate. False when no number is there.
 bool save_scan_int(FILE *f, int32_t *out);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/platform/clock.h"
+#include "core/save.h"
 #include "level/photo.h"
 
 const char *const PHOTO_FOLDERS[PHOTO_FOLDER_COUNT] = {
@@ -52,15 +53,7 @@ bool write_whole(ALLEGRO_BITMAP *picture, const char *temp, const char *name) {
         ok = false;
         e = errno;
     }
-    if (ok && rename(temp, name) != 0) {
-        ok = false;
-        e = errno;
-    }
-    if (!ok) {
-        unlink(temp);
-        errno = e;
-    }
-    return ok;
+    return save_commit_temp(temp, name, ok, e);
 }
 } // namespace
 

@@ -3,10 +3,7 @@
 // them side by side, a logo that leaves the title's menu free, terrain that
 // tells a pipe from a post, and decoy walls that are the terrain they stand in.
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_image.h>
-#include <allegro5/allegro_physfs.h>
 #include <gtest/gtest.h>
-#include <physfs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,32 +12,15 @@
 #include <set>
 #include <string>
 
+#include "tests/tools/archive.h"
+
 namespace {
 struct pictures : ::testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
-        ASSERT_TRUE(al_init_image_addon());
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        ASSERT_TRUE(PHYSFS_init(nullptr));
-        ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
-        al_set_physfs_file_interface();
-    }
-    void TearDown() override {
-        al_set_standard_file_interface();
-        PHYSFS_deinit();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(archive_mount()); }
+    void TearDown() override { archive_unmount(); }
 };
 
-struct picture {
-    ALLEGRO_BITMAP *b;
-    explicit picture(const char *file) : b(al_load_bitmap(file)) {}
-    ~picture() {
-        if (b) al_destroy_bitmap(b);
-    }
-    int w() const { return al_get_bitmap_width(b); }
-    int h() const { return al_get_bitmap_height(b); }
-    ALLEGRO_COLOR at(int x, int y) const { return al_get_pixel(b, x, y); }
-};
+using picture = archive_picture;
 
 float gap(ALLEGRO_COLOR p, ALLEGRO_COLOR q) {
     return std::max(

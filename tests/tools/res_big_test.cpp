@@ -20,35 +20,19 @@
 #include "core/assets.h"
 #include "frames/frame_table.h"
 #include "screens/music.h"
+#include "tests/tools/archive.h"
 
 namespace {
 struct archive_fixture : ::testing::Test {
     void SetUp() override {
-        ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
-        ASSERT_TRUE(al_init_image_addon());
+        ASSERT_NO_FATAL_FAILURE(archive_mount());
         ASSERT_TRUE(al_install_audio()) << "set ALSOFT_DRIVERS=null";
         ASSERT_TRUE(al_init_acodec_addon());
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        ASSERT_TRUE(PHYSFS_init(nullptr));
-        ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
-        al_set_physfs_file_interface();
     }
-    void TearDown() override {
-        al_set_standard_file_interface();
-        PHYSFS_deinit();
-    }
+    void TearDown() override { archive_unmount(); }
 };
 
-struct bitmap_ptr {
-    ALLEGRO_BITMAP *b;
-    explicit bitmap_ptr(const char *file) : b(al_load_bitmap(file)) {}
-    ~bitmap_ptr() {
-        if (b) al_destroy_bitmap(b);
-    }
-    int w() const { return al_get_bitmap_width(b); }
-    int h() const { return al_get_bitmap_height(b); }
-    float alpha(int x, int y) const { return al_get_pixel(b, x, y).a; }
-};
+using bitmap_ptr = archive_picture;
 
 TEST_F(archive_fixture, EveryFrameRectangleLiesInsideItsPaintedSheet) {
     const char *files[FRAME_SHEET_COUNT] = {"master.png", "bosses.png", "props_sheet.png"};

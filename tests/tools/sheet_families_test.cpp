@@ -3,15 +3,13 @@
 // keep each family's promise (friends never frown, foes always do, pickups
 // carry the pickup outline, hazards stay red, orange and yellow).
 #include <allegro5/allegro.h>
-#include <allegro5/allegro_image.h>
-#include <allegro5/allegro_physfs.h>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <physfs.h>
 #include <set>
 #include <string>
 
 #include "frames/frame_table.h"
+#include "tests/tools/archive.h"
 #include "tools/make_assets/sheet_families.h"
 
 namespace {
@@ -75,12 +73,7 @@ struct painted_sheets : ::testing::Test {
     ALLEGRO_BITMAP *sheets[FRAME_SHEET_COUNT] = {};
 
     void SetUp() override {
-        ASSERT_TRUE(al_install_system(ALLEGRO_VERSION_INT, nullptr));
-        ASSERT_TRUE(al_init_image_addon());
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        ASSERT_TRUE(PHYSFS_init(nullptr));
-        ASSERT_TRUE(PHYSFS_mount("res.big", nullptr, 0)) << "res.big missing from the build folder";
-        al_set_physfs_file_interface();
+        ASSERT_NO_FATAL_FAILURE(archive_mount());
         const char *files[FRAME_SHEET_COUNT] = {"master.png", "bosses.png", "props_sheet.png"};
         for (int s = 0; s < FRAME_SHEET_COUNT; s++) {
             sheets[s] = al_load_bitmap(files[s]);
@@ -90,8 +83,7 @@ struct painted_sheets : ::testing::Test {
     void TearDown() override {
         for (ALLEGRO_BITMAP *b : sheets)
             if (b) al_destroy_bitmap(b);
-        al_set_standard_file_interface();
-        PHYSFS_deinit();
+        archive_unmount();
     }
 
     // What one frame holds: opaque pixels in all, of the two meaning

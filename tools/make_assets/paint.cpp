@@ -52,6 +52,10 @@ ALLEGRO_COLOR paint_scale(ALLEGRO_COLOR c, float k) {
                         clamp01(c.b + (1 - c.b) * t));
 }
 
+void paint_rect(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c) {
+    al_draw_filled_rectangle(x1, y1, x2, y2, c);
+}
+
 static void eyes(float cx, float cy, float spread, float r) {
     if (r < 0.75f) {
         al_draw_filled_rectangle(cx - spread - 0.5f, cy - 0.5f, cx - spread + 0.5f, cy + 0.5f,

@@ -6,6 +6,8 @@
 
 ALLEGRO_COLOR paint_hue(float hue, float sat, float val); // hue 0..360
 ALLEGRO_COLOR paint_scale(ALLEGRO_COLOR c, float k);      // darker below 1, lighter above
+// A filled rectangle from corner to corner.
+void paint_rect(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c);
 
 // A standing figure: body, head, eyes, touching the rectangle's bottom.
 void paint_figure(float x, float y, float w, float h, ALLEGRO_COLOR body);

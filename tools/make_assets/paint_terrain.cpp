@@ -21,32 +21,29 @@ const ALLEGRO_COLOR STEEL = al_map_rgb(150, 162, 182);
 const ALLEGRO_COLOR STEEL_DARK = al_map_rgb(56, 62, 80);
 const ALLEGRO_COLOR STEEL_LIGHT = al_map_rgb(214, 222, 236);
 
-void rect(float x0, float y0, float x1, float y1, ALLEGRO_COLOR c) {
-    al_draw_filled_rectangle(x0, y0, x1, y1, c);
-}
 // A plain bevelled block: light top and left, shaded bottom and right.
 void bevel(float x, float y, float w, float h, ALLEGRO_COLOR face, ALLEGRO_COLOR light,
            ALLEGRO_COLOR shade, ALLEGRO_COLOR line) {
-    rect(x, y, x + w, y + h, line);
-    rect(x, y, x + w - 1.0f, y + h - 1.0f, light);
-    rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, shade);
-    rect(x + 1.0f, y + 1.0f, x + w - 2.0f, y + h - 2.0f, face);
+    paint_rect(x, y, x + w, y + h, line);
+    paint_rect(x, y, x + w - 1.0f, y + h - 1.0f, light);
+    paint_rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, shade);
+    paint_rect(x + 1.0f, y + 1.0f, x + w - 2.0f, y + h - 2.0f, face);
 }
 void rivets(float x, float y, float w, float h, float inset, ALLEGRO_COLOR c) {
     const float r = w >= 12.0f ? 1.0f : 0.5f;
     for (float px : {x + inset, x + w - inset - 1.0f})
         for (float py : {y + inset, y + h - inset - 1.0f})
-            rect(px - r + 0.5f, py - r + 0.5f, px + r + 0.5f, py + r + 0.5f, c);
+            paint_rect(px - r + 0.5f, py - r + 0.5f, px + r + 0.5f, py + r + 0.5f, c);
 }
 
 void brick(float x, float y, float w, float h) {
     bevel(x, y, w, h, B_FACE, B_LIGHT, B_SHADE, B_LINE);
     // Two courses, the joints offset: a brick is the only block with them.
     const float mid = y + h * 0.5f;
-    rect(x + 1.0f, mid - 0.5f, x + w - 1.0f, mid + 0.5f, B_LINE);
-    rect(x + w * 0.5f - 0.5f, y + 1.0f, x + w * 0.5f + 0.5f, mid, B_LINE);
-    rect(x + w * 0.25f - 0.5f, mid, x + w * 0.25f + 0.5f, y + h - 1.0f, B_LINE);
-    rect(x + w * 0.75f - 0.5f, mid, x + w * 0.75f + 0.5f, y + h - 1.0f, B_LINE);
+    paint_rect(x + 1.0f, mid - 0.5f, x + w - 1.0f, mid + 0.5f, B_LINE);
+    paint_rect(x + w * 0.5f - 0.5f, y + 1.0f, x + w * 0.5f + 0.5f, mid, B_LINE);
+    paint_rect(x + w * 0.25f - 0.5f, mid, x + w * 0.25f + 0.5f, y + h - 1.0f, B_LINE);
+    paint_rect(x + w * 0.75f - 0.5f, mid, x + w * 0.75f + 0.5f, y + h - 1.0f, B_LINE);
 }
 
 // The item block's mark, drawn over it untinted: a diamond that pulses.
@@ -60,7 +57,7 @@ void item_mark(float x, float y, float w, float h, int frame, int frames) {
     al_draw_filled_triangle(cx - r - 1.0f, cy, cx + r + 1.0f, cy, cx, cy + r + 1.0f, MARK_EDGE);
     al_draw_filled_triangle(cx - r + 0.5f, cy, cx + r - 0.5f, cy, cx, cy - r + 0.5f, MARK);
     al_draw_filled_triangle(cx - r + 0.5f, cy, cx + r - 0.5f, cy, cx, cy + r - 0.5f, MARK);
-    rect(cx - 0.5f, cy - r * 0.5f, cx + 0.5f, cy, B_LIGHT);
+    paint_rect(cx - 0.5f, cy - r * 0.5f, cx + 0.5f, cy, B_LIGHT);
 }
 
 // The spent block's mark: a dull sunken dot where the diamond was.
@@ -72,7 +69,7 @@ void spent_mark(float x, float y, float w, float h) {
 void perch(float x, float y, float w, float h) {
     bevel(x, y, w, h, STEEL, STEEL_LIGHT, paint_scale(STEEL, 0.7f), STEEL_DARK);
     // The slot the blade springs out of, and bolts.
-    rect(x + w * 0.3f, y + 1.0f, x + w * 0.7f, y + h * 0.22f, STEEL_DARK);
+    paint_rect(x + w * 0.3f, y + 1.0f, x + w * 0.7f, y + h * 0.22f, STEEL_DARK);
     rivets(x, y, w, h, 2.5f, STEEL_DARK);
 }
 
@@ -88,11 +85,11 @@ void debris(float x, float y, float w, float h) {
 void beam(float x, float y, float w, float h, ALLEGRO_COLOR base) {
     const ALLEGRO_COLOR dark = paint_scale(base, 0.45f);
     const float plank = h <= 10.0f ? h : std::fmin(std::fmax(h * 0.35f, 6.0f), 10.0f);
-    rect(x, y, x + w, y + plank, dark);
-    rect(x, y, x + w, y + plank - 1.0f, base);
-    rect(x, y, x + w, y + 1.0f, paint_scale(base, 1.6f));
+    paint_rect(x, y, x + w, y + plank, dark);
+    paint_rect(x, y, x + w, y + plank - 1.0f, base);
+    paint_rect(x, y, x + w, y + 1.0f, paint_scale(base, 1.6f));
     for (float px = x + 4.0f; px < x + w - 1.0f; px += 8.0f) // nails
-        rect(px, y + plank * 0.5f - 0.5f, px + 1.0f, y + plank * 0.5f + 0.5f, dark);
+        paint_rect(px, y + plank * 0.5f - 0.5f, px + 1.0f, y + plank * 0.5f + 0.5f, dark);
     if (h - plank < 3.0f) return;
     // Struts from the plank's ends and middle: open below, nothing solid there.
     const float top = y + plank, bottom = y + h;
@@ -103,16 +100,16 @@ void beam(float x, float y, float w, float h, ALLEGRO_COLOR base) {
         const float l = x + bay * static_cast<float>(i), r = l + bay;
         al_draw_line(l + t, top, r - t, bottom - t, dark, t);
         al_draw_line(r - t, top, l + t, bottom - t, dark, t);
-        rect(l, top, l + t, bottom, dark);
+        paint_rect(l, top, l + t, bottom, dark);
     }
-    rect(x + w - t, top, x + w, bottom, dark);
-    rect(x, bottom - t, x + w, bottom, dark);
+    paint_rect(x + w - t, top, x + w, bottom, dark);
+    paint_rect(x, bottom - t, x + w, bottom, dark);
 }
 
 void lift(float x, float y, float w, float h) {
-    rect(x, y, x + w, y + h, STEEL_DARK);
-    rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, STEEL);
-    rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + 2.0f, STEEL_LIGHT);
+    paint_rect(x, y, x + w, y + h, STEEL_DARK);
+    paint_rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, STEEL);
+    paint_rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + 2.0f, STEEL_LIGHT);
     // Chevrons on the side say it moves.
     for (float px = x + 4.0f; px + 4.0f < x + w - 2.0f; px += 7.0f)
         al_draw_filled_triangle(px, y + h * 0.35f, px, y + h * 0.75f, px + 3.0f, y + h * 0.55f,
@@ -123,11 +120,11 @@ void lift(float x, float y, float w, float h) {
 void pillar(float x, float y, float w, float h) {
     const ALLEGRO_COLOR stone = al_map_rgb(178, 172, 190), dark = al_map_rgb(74, 70, 88);
     const float cap = std::fmin(10.0f, h * 0.1f);
-    rect(x + w * 0.12f, y + cap, x + w * 0.88f, y + h, dark);
-    rect(x + w * 0.12f + 1.0f, y + cap, x + w * 0.88f - 1.0f, y + h - 1.0f, stone);
-    rect(x + w * 0.22f, y + cap, x + w * 0.3f, y + h - 1.0f, al_map_rgb(226, 222, 236));
+    paint_rect(x + w * 0.12f, y + cap, x + w * 0.88f, y + h, dark);
+    paint_rect(x + w * 0.12f + 1.0f, y + cap, x + w * 0.88f - 1.0f, y + h - 1.0f, stone);
+    paint_rect(x + w * 0.22f, y + cap, x + w * 0.3f, y + h - 1.0f, al_map_rgb(226, 222, 236));
     for (float fx = x + w * 0.42f; fx < x + w * 0.8f; fx += w * 0.14f)
-        rect(fx, y + cap + 2.0f, fx + 1.0f, y + h - 3.0f, paint_scale(stone, 0.8f));
+        paint_rect(fx, y + cap + 2.0f, fx + 1.0f, y + h - 3.0f, paint_scale(stone, 0.8f));
     beam(x, y, w, cap, al_map_rgb(196, 190, 210));
 }
 
@@ -144,9 +141,9 @@ void spring(float x, float y, float w, float h, int frame, int frames) {
         const float l = x + w * 0.25f, r = x + w * 0.75f;
         al_draw_line(i % 2 ? r : l, y0, i % 2 ? l : r, y1, STEEL_LIGHT, 1.5f);
     }
-    rect(x + 1.0f, top, x + w - 1.0f, top + plate, STEEL_DARK);
-    rect(x + 2.0f, top, x + w - 2.0f, top + plate - 1.0f, al_map_rgb(70, 190, 200));
-    rect(x, y + h - plate, x + w, y + h, STEEL_DARK);
+    paint_rect(x + 1.0f, top, x + w - 1.0f, top + plate, STEEL_DARK);
+    paint_rect(x + 2.0f, top, x + w - 2.0f, top + plate - 1.0f, al_map_rgb(70, 190, 200));
+    paint_rect(x, y + h - plate, x + w, y + h, STEEL_DARK);
 }
 
 void lever(float x, float y, float w, float h) {
@@ -173,11 +170,11 @@ void button(float x, float y, float w, float h) {
 // A launcher: a squat dark tower with a muzzle on each side it can fire from.
 void cannon(float x, float y, float w, float h, int frame) {
     const ALLEGRO_COLOR body = al_map_rgb(84, 92, 116), dark = al_map_rgb(30, 32, 44);
-    rect(x, y + h * 0.25f, x + w, y + h, dark);
-    rect(x + 1.0f, y + h * 0.25f + 1.0f, x + w - 1.0f, y + h - 1.0f, body);
+    paint_rect(x, y + h * 0.25f, x + w, y + h, dark);
+    paint_rect(x + 1.0f, y + h * 0.25f + 1.0f, x + w - 1.0f, y + h - 1.0f, body);
     paint_rimmed_ellipse(x + w * 0.5f, y + h * 0.3f, w * 0.42f, h * 0.24f, 1.0f, body, dark);
-    rect(x + 2.0f, y + h * 0.55f, x + w - 2.0f, y + h * 0.6f, dark);
-    rect(x + w * 0.2f, y + h * 0.3f, x + w * 0.3f, y + h * 0.9f, paint_scale(body, 1.5f));
+    paint_rect(x + 2.0f, y + h * 0.55f, x + w - 2.0f, y + h * 0.6f, dark);
+    paint_rect(x + w * 0.2f, y + h * 0.3f, x + w * 0.3f, y + h * 0.9f, paint_scale(body, 1.5f));
     const float mr = std::fmin(w, h) * 0.18f;
     al_draw_filled_circle(x + w * 0.5f, y + h * 0.33f, mr + 1.0f, al_map_rgb(150, 160, 180));
     al_draw_filled_circle(x + w * 0.5f, y + h * 0.33f, mr, al_map_rgb(0, 0, 0));
@@ -188,7 +185,7 @@ void cannon(float x, float y, float w, float h, int frame) {
 
 void speck(float x, float y, float w, float h, ALLEGRO_COLOR c) {
     if (w <= 3.0f || h <= 3.0f) {
-        rect(x, y, x + w, y + h, c);
+        paint_rect(x, y, x + w, y + h, c);
         return;
     }
     al_draw_filled_ellipse(x + w * 0.5f, y + h * 0.5f, w * 0.5f, h * 0.5f, paint_scale(c, 0.8f));
@@ -198,9 +195,9 @@ void speck(float x, float y, float w, float h, ALLEGRO_COLOR c) {
 // A sparkle: a pale cross with a white heart, no outline, as it is no pickup.
 void glint(float x, float y, float w, float h, ALLEGRO_COLOR c) {
     const float cx = x + w * 0.5f, cy = y + h * 0.5f;
-    rect(cx - 0.5f, y, cx + 0.5f, y + h, c);
-    rect(x, cy - 0.5f, x + w, cy + 0.5f, c);
-    rect(cx - 0.5f, cy - 0.5f, cx + 0.5f, cy + 0.5f, al_map_rgb(255, 255, 255));
+    paint_rect(cx - 0.5f, y, cx + 0.5f, y + h, c);
+    paint_rect(x, cy - 0.5f, x + w, cy + 0.5f, c);
+    paint_rect(cx - 0.5f, cy - 0.5f, cx + 0.5f, cy + 0.5f, al_map_rgb(255, 255, 255));
 }
 
 void glow(float x, float y, float w, float h) {
@@ -213,7 +210,7 @@ void glow(float x, float y, float w, float h) {
 }
 
 void flag(float x, float y, float w, float h, ALLEGRO_COLOR c, int frame) {
-    rect(x, y, x + 1.0f, y + h, al_map_rgb(90, 80, 70));
+    paint_rect(x, y, x + 1.0f, y + h, al_map_rgb(90, 80, 70));
     const float wave = (frame % 3) * 1.0f;
     al_draw_filled_triangle(x + 1.0f, y, x + 1.0f, y + h * 0.5f, x + w, y + h * 0.2f + wave,
                             paint_scale(c, 0.6f));
@@ -222,30 +219,30 @@ void flag(float x, float y, float w, float h, ALLEGRO_COLOR c, int frame) {
 }
 
 void pole(float x, float y, float w, float h) {
-    rect(x, y + 2.0f, x + w, y + h, al_map_rgb(90, 80, 70));
-    rect(x, y, x + w, y + 2.0f, al_map_rgb(230, 220, 170));
+    paint_rect(x, y + 2.0f, x + w, y + h, al_map_rgb(90, 80, 70));
+    paint_rect(x, y, x + w, y + 2.0f, al_map_rgb(230, 220, 170));
 }
 
 void curtain(float x, float y, float w, float h, ALLEGRO_COLOR c) {
-    rect(x, y, x + w, y + h, paint_scale(c, 0.7f));
+    paint_rect(x, y, x + w, y + h, paint_scale(c, 0.7f));
     const float fold = std::fmax(6.0f, w / 8.0f);
     for (float fx = x; fx < x + w; fx += fold) {
-        rect(fx + fold * 0.2f, y, fx + fold * 0.6f, y + h, c);
-        rect(fx + fold * 0.3f, y, fx + fold * 0.4f, y + h, paint_scale(c, 1.3f));
+        paint_rect(fx + fold * 0.2f, y, fx + fold * 0.6f, y + h, c);
+        paint_rect(fx + fold * 0.3f, y, fx + fold * 0.4f, y + h, paint_scale(c, 1.3f));
     }
-    rect(x, y + h - std::fmin(4.0f, h * 0.1f), x + w, y + h, paint_scale(c, 0.5f));
+    paint_rect(x, y + h - std::fmin(4.0f, h * 0.1f), x + w, y + h, paint_scale(c, 0.5f));
 }
 
 void window(float x, float y, float w, float h, bool broken) {
     const ALLEGRO_COLOR frame_c = al_map_rgb(96, 84, 110), pane = al_map_rgb(190, 214, 236);
-    rect(x, y, x + w, y + h, frame_c);
+    paint_rect(x, y, x + w, y + h, frame_c);
     const float bar = std::fmax(2.0f, w * 0.06f);
     for (int i = 0; i < 2; i++)
         for (int j = 0; j < 2; j++) {
             const float px = x + bar + (w - bar) * 0.5f * static_cast<float>(i);
             const float py = y + bar + (h - bar) * 0.5f * static_cast<float>(j);
             const float pw = (w - bar) * 0.5f - bar, ph = (h - bar) * 0.5f - bar;
-            rect(px, py, px + pw, py + ph, broken ? al_map_rgb(36, 32, 48) : pane);
+            paint_rect(px, py, px + pw, py + ph, broken ? al_map_rgb(36, 32, 48) : pane);
             if (broken) {
                 al_draw_filled_triangle(px, py, px + pw * 0.5f, py, px, py + ph * 0.6f, pane);
                 al_draw_filled_triangle(px + pw, py + ph, px + pw * 0.6f, py + ph, px + pw,
@@ -281,8 +278,8 @@ void paint_terrain(float x, float y, float w, float h, sheet_shape shape, ALLEGR
         break;
     case SHAPE_SPENT_BLOCK:
         // Flat: no bevel, just the outline and the rivets of an item block.
-        rect(x, y, x + w, y + h, B_LINE);
-        rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, B_SHADE);
+        paint_rect(x, y, x + w, y + h, B_LINE);
+        paint_rect(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, B_SHADE);
         rivets(x, y, w, h, 2.0f, B_LINE);
         break;
     case SHAPE_SPENT_MARK:

@@ -23,10 +23,6 @@ const ALLEGRO_COLOR H_ORANGE = al_map_rgb(250, 132, 20);
 const ALLEGRO_COLOR H_YELLOW = al_map_rgb(255, 220, 60);
 const ALLEGRO_COLOR H_PALE = al_map_rgb(255, 242, 150);
 
-void rect(float x0, float y0, float x1, float y1, ALLEGRO_COLOR c) {
-    al_draw_filled_rectangle(x0, y0, x1, y1, c);
-}
-
 void coin(float x, float y, float w, float h, int frame) {
     const float cx = x + w * 0.5f, cy = y + h * 0.5f;
     const ALLEGRO_COLOR edge = paint_rgb(SHEET_PICKUP_OUTLINE);
@@ -34,14 +30,14 @@ void coin(float x, float y, float w, float h, int frame) {
         al_draw_filled_rounded_rectangle(x, y, x + w, y + h, w * 0.5f, w * 0.5f, edge);
         al_draw_filled_rounded_rectangle(x + 1.0f, y + 1.0f, x + w - 1.0f, y + h - 1.0f, w * 0.4f,
                                          w * 0.4f, GOLD);
-        rect(cx - 0.5f, y + h * 0.2f, cx + 0.5f, y + h * 0.45f, SHINE);
+        paint_rect(cx - 0.5f, y + h * 0.2f, cx + 0.5f, y + h * 0.45f, SHINE);
         return;
     }
     paint_rimmed_ellipse(cx, cy, w * 0.5f, h * 0.5f, 1.0f, GOLD, edge);
     al_draw_filled_ellipse(cx, cy, w * 0.3f, h * 0.32f, GOLD_DEEP);
     al_draw_filled_ellipse(cx, cy, w * 0.3f - 1.0f, h * 0.32f - 1.0f, GOLD);
     const float sx = x + w * (frame % 2 ? 0.3f : 0.36f);
-    rect(sx, y + h * 0.2f, sx + std::fmax(1.0f, w * 0.1f), y + h * 0.5f, SHINE);
+    paint_rect(sx, y + h * 0.2f, sx + std::fmax(1.0f, w * 0.1f), y + h * 0.5f, SHINE);
 }
 
 // A world coin: a broad medal hanging from a ribbon, its shine sweeping
@@ -61,7 +57,7 @@ void medal(float x, float y, float w, float h, int frame) {
     paint_rimmed_ellipse(cx, cy, r * 0.62f, r * 0.62f, std::fmax(1.0f, r * 0.16f), GOLD, GOLD_DEEP);
     paint_rimmed_ellipse(cx, cy, r * 0.24f, r * 0.24f, 1.0f, GOLD_DEEP, edge);
     const float sx = cx - r * 0.6f + r * 0.35f * static_cast<float>(frame % 4);
-    rect(sx, cy - r * 0.6f, sx + std::fmax(1.0f, r * 0.2f), cy - r * 0.1f, SHINE);
+    paint_rect(sx, cy - r * 0.6f, sx + std::fmax(1.0f, r * 0.2f), cy - r * 0.1f, SHINE);
 }
 
 // A world's secret: a cut gem, bright, outlined, shining.
@@ -69,17 +65,18 @@ void gem(float x, float y, float w, float h) {
     const ALLEGRO_COLOR edge = paint_rgb(SHEET_PICKUP_OUTLINE);
     const float cx = x + w * 0.5f, top = y + 0.5f, bottom = y + h - 0.5f, girdle = y + h * 0.38f;
     al_draw_filled_triangle(x, girdle, x + w, girdle, cx, bottom, edge);
-    rect(x + w * 0.22f, top, x + w * 0.78f, girdle, edge);
+    paint_rect(x + w * 0.22f, top, x + w * 0.78f, girdle, edge);
     al_draw_filled_triangle(x, girdle, x + w * 0.22f, top, x + w * 0.22f, girdle, edge);
     al_draw_filled_triangle(x + w, girdle, x + w * 0.78f, top, x + w * 0.78f, girdle, edge);
     al_draw_filled_triangle(x + 1.5f, girdle, x + w - 1.5f, girdle, cx, bottom - 1.5f, GEM_DEEP);
-    rect(x + w * 0.22f + 1.0f, top + 1.0f, x + w * 0.78f - 1.0f, girdle, GEM);
+    paint_rect(x + w * 0.22f + 1.0f, top + 1.0f, x + w * 0.78f - 1.0f, girdle, GEM);
     al_draw_filled_triangle(x + 1.5f, girdle, x + w * 0.22f + 1.0f, top + 1.0f,
                             x + w * 0.22f + 1.0f, girdle, GEM);
     al_draw_filled_triangle(x + w - 1.5f, girdle, x + w * 0.78f - 1.0f, top + 1.0f,
                             x + w * 0.78f - 1.0f, girdle, GEM);
     al_draw_filled_triangle(cx - w * 0.15f, girdle, cx + w * 0.15f, girdle, cx, bottom - 3.0f, GEM);
-    rect(x + w * 0.3f, top + 1.5f, x + w * 0.3f + std::fmax(1.0f, w * 0.12f), girdle - 1.0f, SHINE);
+    paint_rect(x + w * 0.3f, top + 1.5f, x + w * 0.3f + std::fmax(1.0f, w * 0.12f), girdle - 1.0f,
+               SHINE);
 }
 
 // Fire: a dark-edged ball whose tongues lick upward and flicker by frame.
@@ -87,8 +84,8 @@ void flame(float x, float y, float w, float h, int frame) {
     const float cx = x + w * 0.5f, r = std::fmin(w, h) * 0.5f, cy = y + h - r;
     if (r < 3.0f) {
         al_draw_filled_triangle(cx, y, x + w, cy + r * 0.3f, x, cy + r * 0.3f, H_RED);
-        rect(x + w * 0.2f, cy - r * 0.3f, x + w * 0.8f, y + h, H_ORANGE);
-        rect(cx - 0.5f, cy - 0.5f, cx + 0.5f, cy + 0.5f, H_YELLOW);
+        paint_rect(x + w * 0.2f, cy - r * 0.3f, x + w * 0.8f, y + h, H_ORANGE);
+        paint_rect(cx - 0.5f, cy - 0.5f, cx + 0.5f, cy + 0.5f, H_YELLOW);
         return;
     }
     const float sway = (frame % 3 - 1) * r * 0.2f;
@@ -110,8 +107,8 @@ void blade(float x, float y, float w, float h) {
     al_draw_filled_triangle(x + 1.5f, hilt - 0.5f, x + w - 1.5f, hilt - 0.5f, cx, y + 2.5f,
                             H_YELLOW);
     al_draw_filled_triangle(cx, hilt - 0.5f, x + w - 1.5f, hilt - 0.5f, cx, y + 2.5f, H_ORANGE);
-    rect(x, hilt, x + w, y + h, H_EDGE);
-    rect(x + 1.0f, hilt + 1.0f, x + w - 1.0f, y + h - 1.0f, H_RED);
+    paint_rect(x, hilt, x + w, y + h, H_EDGE);
+    paint_rect(x + 1.0f, hilt + 1.0f, x + w - 1.0f, y + h - 1.0f, H_RED);
 }
 
 void saw(float x, float y, float w, float h) {
@@ -126,14 +123,14 @@ void saw(float x, float y, float w, float h) {
 void press(float x, float y, float w, float h, int frame) {
     const float teeth_h = std::fmin(w * 0.3f, h * 0.2f);
     const float body_bottom = y + h - teeth_h;
-    rect(x, y, x + w, body_bottom, H_EDGE);
+    paint_rect(x, y, x + w, body_bottom, H_EDGE);
     const float band = std::fmax(4.0f, w * 0.3f);
     const float shift = band * 0.5f * static_cast<float>(frame % 2);
     for (float by = y - band * 2.0f + shift; by < body_bottom; by += band * 2.0f) {
-        rect(x + 2.0f, std::fmax(by, y), x + w - 2.0f, std::fmin(by + band, body_bottom - 1.0f),
-             H_RED);
-        rect(x + 2.0f, std::fmax(by + band, y), x + w - 2.0f,
-             std::fmin(by + band * 2.0f, body_bottom - 1.0f), H_ORANGE);
+        paint_rect(x + 2.0f, std::fmax(by, y), x + w - 2.0f,
+                   std::fmin(by + band, body_bottom - 1.0f), H_RED);
+        paint_rect(x + 2.0f, std::fmax(by + band, y), x + w - 2.0f,
+                   std::fmin(by + band * 2.0f, body_bottom - 1.0f), H_ORANGE);
     }
     const int n = static_cast<int>(std::fmax(2.0f, w / 8.0f));
     const float tw = w / static_cast<float>(n);
@@ -157,15 +154,17 @@ void shot(float x, float y, float w, float h, int frame) {
         al_draw_filled_triangle(x0 + dy * t * 0.5f, y0 + dx * t * 0.5f, x0 + dx * l * 0.2f,
                                 y0 + dy * l * 0.2f, x0 + dx * l * 0.2f + dy * t,
                                 y0 + dy * l * 0.2f + dx * t, H_EDGE);
-        rect(x0 + dx * l * 0.2f, y0 + dy * l * 0.2f, x0 + dx * l * 0.8f + dy * t,
-             y0 + dy * l * 0.8f + dx * t, H_EDGE);
+        paint_rect(x0 + dx * l * 0.2f, y0 + dy * l * 0.2f, x0 + dx * l * 0.8f + dy * t,
+                   y0 + dy * l * 0.8f + dx * t, H_EDGE);
         al_draw_filled_triangle(x0 + dx * l * 0.8f, y0 + dy * l * 0.8f, x0 + dx * l * 0.8f + dy * t,
                                 y0 + dy * l * 0.8f + dx * t, x0 + dx * l + dy * t * 0.5f,
                                 y0 + dy * l + dx * t * 0.5f, H_EDGE);
-        rect(x0 + dx * l * 0.2f + dy, y0 + dy * l * 0.2f + dx, x0 + dx * l * 0.8f + dy * (t - 1.0f),
-             y0 + dy * l * 0.8f + dx * (t - 1.0f), H_ORANGE);
-        rect(x0 + dx * l * 0.35f + dy * t * 0.3f, y0 + dy * l * 0.35f + dx * t * 0.3f,
-             x0 + dx * l * 0.65f + dy * t * 0.7f, y0 + dy * l * 0.65f + dx * t * 0.7f, H_YELLOW);
+        paint_rect(x0 + dx * l * 0.2f + dy, y0 + dy * l * 0.2f + dx,
+                   x0 + dx * l * 0.8f + dy * (t - 1.0f), y0 + dy * l * 0.8f + dx * (t - 1.0f),
+                   H_ORANGE);
+        paint_rect(x0 + dx * l * 0.35f + dy * t * 0.3f, y0 + dy * l * 0.35f + dx * t * 0.3f,
+                   x0 + dx * l * 0.65f + dy * t * 0.7f, y0 + dy * l * 0.65f + dx * t * 0.7f,
+                   H_YELLOW);
         return;
     }
     const float rx = w * 0.5f, ry = h * 0.5f;
@@ -208,16 +207,16 @@ void weight(float x, float y, float w, float h, int frame, int dir) {
     al_draw_filled_triangle(x + w, y + c, x + w - c, y, x + w - c, y + c, H_EDGE);
     al_draw_filled_triangle(x, y + h - c, x + c, y + h, x + c, y + h - c, H_EDGE);
     al_draw_filled_triangle(x + w, y + h - c, x + w - c, y + h, x + w - c, y + h - c, H_EDGE);
-    rect(x + c, y + 1.5f, x + w - c, y + h - 1.5f, H_RED);
-    rect(x + 1.5f, y + c, x + w - 1.5f, y + h - c, H_RED);
+    paint_rect(x + c, y + 1.5f, x + w - c, y + h - 1.5f, H_RED);
+    paint_rect(x + 1.5f, y + c, x + w - 1.5f, y + h - c, H_RED);
     const float band = std::fmax(2.0f, std::fmin(w, h) * 0.14f);
-    rect(x + 1.5f, cy - band, x + w - 1.5f, cy + band, H_ORANGE);
+    paint_rect(x + 1.5f, cy - band, x + w - 1.5f, cy + band, H_ORANGE);
     if (dir == 0) {
         // Spun as it flies: a bright corner that turns with the frames.
         const int k = frame % 4;
         const float qx = k == 1 || k == 2 ? cx : x + c * 0.5f;
         const float qy = k >= 2 ? cy : y + c * 0.5f;
-        rect(qx + 1.0f, qy + 1.0f, qx + w * 0.35f, qy + h * 0.3f, H_YELLOW);
+        paint_rect(qx + 1.0f, qy + 1.0f, qx + w * 0.35f, qy + h * 0.3f, H_YELLOW);
         return;
     }
     const float s = std::fmin(w, h) * 0.28f;
@@ -242,7 +241,7 @@ void weight(float x, float y, float w, float h, int frame, int dir) {
 
 void bomb(float x, float y, float w, float h, int frame) {
     const float r = std::fmin(w * 0.5f, h * 0.4f), cx = x + w * 0.5f, cy = y + h - r;
-    rect(cx - 1.0f, cy - r - h * 0.18f, cx + 1.0f, cy - r + 1.0f, H_ORANGE);
+    paint_rect(cx - 1.0f, cy - r - h * 0.18f, cx + 1.0f, cy - r + 1.0f, H_ORANGE);
     paint_rimmed_ellipse(cx, cy, r, r, 1.0f, H_EDGE, H_EDGE);
     al_draw_filled_ellipse(cx - r * 0.3f, cy - r * 0.3f, r * 0.35f, r * 0.3f, H_RED);
     const float sy = cy - r - h * 0.2f;

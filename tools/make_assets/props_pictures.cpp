@@ -16,10 +16,6 @@ const ALLEGRO_COLOR WHITE = al_map_rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = al_map_rgb(0, 0, 0);
 const ALLEGRO_COLOR GOLD = al_map_rgb(250, 205, 40);
 
-void rect(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c) {
-    al_draw_filled_rectangle(x1, y1, x2, y2, c);
-}
-
 bool is(const char *file, const char *name) {
     return strcmp(file, name) == 0;
 }
@@ -44,8 +40,8 @@ void star(float cx, float cy, float r, ALLEGRO_COLOR c) {
 void paint_sky_star(int w, int h) {
     const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
     al_draw_filled_circle(cx, cy, 5.0f, al_map_rgba(90, 90, 60, 90));
-    rect(cx - 0.5f, cy - 7, cx + 0.5f, cy + 7, al_map_rgba(200, 200, 150, 200));
-    rect(cx - 7, cy - 0.5f, cx + 7, cy + 0.5f, al_map_rgba(200, 200, 150, 200));
+    paint_rect(cx - 0.5f, cy - 7, cx + 0.5f, cy + 7, al_map_rgba(200, 200, 150, 200));
+    paint_rect(cx - 7, cy - 0.5f, cx + 7, cy + 0.5f, al_map_rgba(200, 200, 150, 200));
     star(cx, cy, 4.0f, al_map_rgb(255, 250, 200));
 }
 
@@ -53,14 +49,14 @@ void paint_sky_star(int w, int h) {
 void paint_chandelier(int w, int h) {
     const float cx = static_cast<float>(w) * 0.5f, fh = static_cast<float>(h);
     const ALLEGRO_COLOR brass = al_map_rgb(200, 160, 60), dark = al_map_rgb(120, 90, 30);
-    rect(cx - 1, 0, cx + 1, fh * 0.45f, dark);
+    paint_rect(cx - 1, 0, cx + 1, fh * 0.45f, dark);
     const float arm_y = fh * 0.7f, half = static_cast<float>(w) * 0.42f;
     al_draw_filled_ellipse(cx, arm_y, half, 3.0f, brass);
     al_draw_filled_ellipse(cx, arm_y + 2, half * 0.6f, 2.0f, dark);
     al_draw_filled_circle(cx, fh * 0.5f, 3.0f, brass);
     for (int k = 0; k < 5; k++) {
         const float x = cx - half + 2.0f + static_cast<float>(k) * (2.0f * half - 4.0f) / 4.0f;
-        rect(x - 1, arm_y - 7, x + 1, arm_y - 1, al_map_rgb(245, 240, 225));
+        paint_rect(x - 1, arm_y - 7, x + 1, arm_y - 1, al_map_rgb(245, 240, 225));
         al_draw_filled_ellipse(x, arm_y - 9, 1.5f, 2.5f, al_map_rgb(255, 200, 60));
     }
 }
@@ -69,10 +65,10 @@ void paint_chandelier(int w, int h) {
 void paint_drape(int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const ALLEGRO_COLOR red = al_map_rgb(150, 25, 40), fold = al_map_rgb(105, 12, 28);
-    rect(0, 3, fw, fh, red);
+    paint_rect(0, 3, fw, fh, red);
     for (float x = 4; x < fw; x += 8)
-        rect(x, 3, x + 3, fh, fold);
-    rect(0, 0, fw, 4, al_map_rgb(210, 170, 50));
+        paint_rect(x, 3, x + 3, fh, fold);
+    paint_rect(0, 0, fw, 4, al_map_rgb(210, 170, 50));
     for (float x = 0; x < fw; x += 8)
         al_draw_filled_triangle(x, fh - 3, x + 8, fh - 3, x + 4, fh, fold);
 }
@@ -81,12 +77,12 @@ void paint_drape(int w, int h) {
 void paint_pillar(int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const ALLEGRO_COLOR stone = al_map_rgb(175, 170, 160);
-    rect(fw * 0.2f, 0, fw * 0.8f, fh, stone);
+    paint_rect(fw * 0.2f, 0, fw * 0.8f, fh, stone);
     for (float x = fw * 0.28f; x < fw * 0.76f; x += 5)
-        rect(x, 6, x + 1, fh, paint_scale(stone, 0.7f));
-    rect(fw * 0.2f, 0, fw * 0.3f, fh, paint_scale(stone, 1.25f));
-    rect(0, 0, fw, 5, paint_scale(stone, 1.1f));
-    rect(0, 5, fw, 6, paint_scale(stone, 0.55f));
+        paint_rect(x, 6, x + 1, fh, paint_scale(stone, 0.7f));
+    paint_rect(fw * 0.2f, 0, fw * 0.3f, fh, paint_scale(stone, 1.25f));
+    paint_rect(0, 0, fw, 5, paint_scale(stone, 1.1f));
+    paint_rect(0, 5, fw, 6, paint_scale(stone, 0.55f));
 }
 
 // The tally's prizes.
@@ -100,7 +96,7 @@ void paint_flower(float cx, float cy, float r) {
 }
 
 void paint_mushroom(float cx, float cy, float r) {
-    rect(cx - r * 0.3f, cy, cx + r * 0.3f, cy + r * 0.9f, al_map_rgb(240, 225, 200));
+    paint_rect(cx - r * 0.3f, cy, cx + r * 0.3f, cy + r * 0.9f, al_map_rgb(240, 225, 200));
     al_draw_filled_pieslice(cx, cy + 1, r, ALLEGRO_PI, ALLEGRO_PI, al_map_rgb(200, 60, 160));
     al_draw_filled_circle(cx - r * 0.4f, cy - r * 0.4f, r * 0.18f, WHITE);
     al_draw_filled_circle(cx + r * 0.35f, cy - r * 0.5f, r * 0.15f, WHITE);
@@ -109,7 +105,7 @@ void paint_mushroom(float cx, float cy, float r) {
 // A question mark drawn as a hook and a dot, not as a letter.
 void paint_question(float cx, float cy, float r, ALLEGRO_COLOR c) {
     al_draw_arc(cx, cy - r * 0.35f, r * 0.45f, -ALLEGRO_PI, ALLEGRO_PI * 1.3f, c, r * 0.22f);
-    rect(cx - r * 0.11f, cy, cx + r * 0.11f, cy + r * 0.35f, c);
+    paint_rect(cx - r * 0.11f, cy, cx + r * 0.11f, cy + r * 0.35f, c);
     al_draw_filled_circle(cx, cy + r * 0.65f, r * 0.14f, c);
 }
 
@@ -118,7 +114,7 @@ void paint_hills_icon(float cx, float cy, float r) {
                            al_map_rgb(60, 150, 70));
     al_draw_filled_ellipse(cx + r * 0.35f, cy + r * 0.6f, r * 0.6f, r * 0.6f,
                            al_map_rgb(90, 180, 80));
-    rect(cx - r, cy + r * 0.6f, cx + r, cy + r, al_map_rgb(60, 150, 70));
+    paint_rect(cx - r, cy + r * 0.6f, cx + r, cy + r, al_map_rgb(60, 150, 70));
 }
 
 void paint_score(const char *file, int w, int h) {
@@ -158,8 +154,8 @@ void paint_masks(int w, int h) {
 // shape, an arrow showing where.
 void paint_kidnap_board(int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    rect(0, 0, fw, fh, al_map_rgb(120, 80, 40));
-    rect(2, 2, fw - 2, fh - 2, al_map_rgb(30, 50, 40));
+    paint_rect(0, 0, fw, fh, al_map_rgb(120, 80, 40));
+    paint_rect(2, 2, fw - 2, fh - 2, al_map_rgb(30, 50, 40));
     const ALLEGRO_COLOR chalk = al_map_rgb(225, 230, 220);
     const float cx = fw * 0.35f, cy = fh * 0.5f;
     al_draw_circle(cx, cy - 4, 2.5f, chalk, 1);
@@ -174,8 +170,8 @@ void paint_kidnap_board(int w, int h) {
 // A framed portrait of the foe.
 void paint_portrait(int w, int h, bool second) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    rect(0, 0, fw, fh, al_map_rgb(170, 130, 40));
-    rect(3, 3, fw - 3, fh - 3, second ? al_map_rgb(60, 40, 70) : al_map_rgb(40, 50, 80));
+    paint_rect(0, 0, fw, fh, al_map_rgb(170, 130, 40));
+    paint_rect(3, 3, fw - 3, fh - 3, second ? al_map_rgb(60, 40, 70) : al_map_rgb(40, 50, 80));
     paint_enemy(fw * 0.5f - fh * 0.35f, 5, fh * 0.7f, fh - 8, al_map_rgb(120, 160, 60));
 }
 
@@ -185,16 +181,16 @@ void paint_bucket(int w, int h) {
     const float pts[] = {l, fh * 0.3f, r, fh * 0.3f, r - 3, fh - 2, l + 3, fh - 2};
     al_draw_filled_polygon(pts, 4, al_map_rgb(150, 155, 165));
     al_draw_arc(fw * 0.5f, fh * 0.3f, 9, ALLEGRO_PI, ALLEGRO_PI, al_map_rgb(90, 90, 100), 1.5f);
-    rect(l, fh * 0.3f, r, fh * 0.3f + 2, al_map_rgb(100, 105, 115));
+    paint_rect(l, fh * 0.3f, r, fh * 0.3f + 2, al_map_rgb(100, 105, 115));
 }
 
 // A direction pad; the pressed one has its up arm lit.
 void paint_dpad(int w, int h, bool up) {
     const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
     const ALLEGRO_COLOR pad = al_map_rgb(60, 60, 70), lit = al_map_rgb(240, 220, 60);
-    rect(cx - 4, cy - 13, cx + 4, cy + 13, pad);
-    rect(cx - 13, cy - 4, cx + 13, cy + 4, pad);
-    if (up) rect(cx - 3, cy - 12, cx + 3, cy - 4, lit);
+    paint_rect(cx - 4, cy - 13, cx + 4, cy + 13, pad);
+    paint_rect(cx - 13, cy - 4, cx + 13, cy + 4, pad);
+    if (up) paint_rect(cx - 3, cy - 12, cx + 3, cy - 4, lit);
     al_draw_filled_triangle(cx, cy - 11, cx - 2, cy - 7, cx + 2, cy - 7, up ? BLACK : WHITE);
 }
 
@@ -210,15 +206,15 @@ void paint_mustache(int w, int h) {
 void paint_prison(int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const ALLEGRO_COLOR iron = al_map_rgb(80, 80, 95);
-    rect(0, 0, fw, 3, iron);
-    rect(0, fh - 3, fw, fh, iron);
+    paint_rect(0, 0, fw, 3, iron);
+    paint_rect(0, fh - 3, fw, fh, iron);
     for (float x = 2; x < fw; x += 6)
-        rect(x, 0, x + 2, fh, iron);
+        paint_rect(x, 0, x + 2, fh, iron);
 }
 
 void paint_temple_mouth(int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    rect(0, 0, fw, fh, al_map_rgb(120, 130, 90));
+    paint_rect(0, 0, fw, fh, al_map_rgb(120, 130, 90));
     al_draw_filled_ellipse(fw * 0.5f, fh, fw * 0.38f, fh * 0.75f, al_map_rgb(20, 15, 10));
     for (float x = fw * 0.2f; x < fw * 0.8f; x += 6)
         al_draw_filled_triangle(x, fh * 0.3f, x + 5, fh * 0.3f, x + 2.5f, fh * 0.5f, WHITE);
@@ -235,7 +231,7 @@ void paint_whistle(int w, int h) {
     const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
     const ALLEGRO_COLOR metal = al_map_rgb(200, 200, 215);
     al_draw_filled_circle(cx - 3, cy + 2, 6, metal);
-    rect(cx - 3, cy - 4, cx + 10, cy + 2, metal);
+    paint_rect(cx - 3, cy - 4, cx + 10, cy + 2, metal);
     al_draw_filled_circle(cx - 3, cy + 2, 2, al_map_rgb(90, 90, 100));
     al_draw_circle(cx + 11, cy - 5, 2, al_map_rgb(90, 90, 100), 1);
 }
@@ -266,7 +262,7 @@ void paint_prize_mark(float x, float y, float s, ALLEGRO_COLOR c) {
 
 void brick_cell_paint(float x, float y, float s, ALLEGRO_COLOR c) {
     const ALLEGRO_COLOR mortar = paint_scale(c, 0.45f), lit = paint_scale(c, 1.3f);
-    rect(x, y, x + s, y + s, mortar);
+    paint_rect(x, y, x + s, y + s, mortar);
     const float course = s * 0.5f;
     for (int k = 0; k < 2; k++) {
         const float top = y + course * static_cast<float>(k);
@@ -275,8 +271,8 @@ void brick_cell_paint(float x, float y, float s, ALLEGRO_COLOR c) {
             const float a = x + (bx < 0 ? 0 : bx),
                         b = x + (bx + s * 0.5f - 1 > s ? s : bx + s * 0.5f - 1);
             if (b <= a) continue;
-            rect(a, top, b, top + course - 1, c);
-            rect(a, top, b, top + 1, lit);
+            paint_rect(a, top, b, top + course - 1, c);
+            paint_rect(a, top, b, top + 1, lit);
         }
     }
 }
@@ -286,9 +282,10 @@ void prize_block_paint(float x, float y, float s, bool spent) {
     paint_block(x, y, s, s, c);
     for (float rx : {x + 2.0f, x + s - 4.0f})
         for (float ry : {y + 2.0f, y + s - 4.0f})
-            rect(rx, ry, rx + 2, ry + 2, paint_scale(c, 0.45f));
+            paint_rect(rx, ry, rx + 2, ry + 2, paint_scale(c, 0.45f));
     if (spent) // emptied: a dark hollow where the prize was
-        rect(x + s * 0.35f, y + s * 0.35f, x + s * 0.65f, y + s * 0.65f, paint_scale(c, 0.45f));
+        paint_rect(x + s * 0.35f, y + s * 0.35f, x + s * 0.65f, y + s * 0.65f,
+                   paint_scale(c, 0.45f));
     else
         paint_prize_mark(x, y, s, al_map_rgb(255, 250, 210));
 }

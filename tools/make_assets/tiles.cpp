@@ -143,10 +143,6 @@ constexpr cell_row CELL_ROLES[TILESET_ROWS] = {
 };
 static_assert(sizeof CELL_ROLES / sizeof CELL_ROLES[0] == TILESET_ROWS);
 
-void rect(float x1, float y1, float x2, float y2, ALLEGRO_COLOR c) {
-    al_draw_filled_rectangle(x1, y1, x2, y2, c);
-}
-
 // Neighbouring regions of the sheet keep their own tints, as the worlds do.
 float region_hue(int col, int row) {
     return static_cast<float>(((row / 7) * 47 + (col / 7) * 23) % 360);
@@ -182,7 +178,7 @@ void pipe_half(float x, float y, bool right, float y1, float y2, bool rim, ALLEG
         const int u = i + (right ? 16 : 0);
         if (u < from || u >= to) continue;
         const int v = rim ? u : (u - 2) * 32 / 28;
-        rect(x + i, y + y1, x + i + 1, y + y2, paint_scale(base, pipe_shade(v)));
+        paint_rect(x + i, y + y1, x + i + 1, y + y2, paint_scale(base, pipe_shade(v)));
     }
 }
 
@@ -198,12 +194,12 @@ void paint_pipe_cell(float x, float y, bool right, int kit, int rim) {
     const float r1 = top ? 0.0f : 5.0f, r2 = top ? 11.0f : CELL;
     pipe_half(x, y, right, top ? r2 : 0.0f, top ? CELL : r1, false, base);
     pipe_half(x, y, right, r1, r2, true, base);
-    rect(x, y + r1, x + CELL, y + r1 + 1, edge);
-    rect(x, y + r2 - 1, x + CELL, y + r2, edge);
+    paint_rect(x, y + r1, x + CELL, y + r1 + 1, edge);
+    paint_rect(x, y + r2 - 1, x + CELL, y + r2, edge);
     // The open end: the dark inside of the pipe seen over its lip.
     const float lip = top ? r1 + 1 : r2 - 3;
-    rect(x + (right ? 0 : 4), y + lip, x + (right ? 12 : CELL), y + lip + 2,
-         paint_scale(base, 0.25f));
+    paint_rect(x + (right ? 0 : 4), y + lip, x + (right ? 12 : CELL), y + lip + 2,
+               paint_scale(base, 0.25f));
 }
 
 // A pipe lying across: the same profile turned, over rows 0..32 of its two
@@ -214,20 +210,20 @@ void paint_lying_pipe_cell(float x, float y, bool lower, int kit, int mouth) {
         const int v = j + (lower ? 16 : 0);
         const bool body = v >= 2 && v < 30;
         const ALLEGRO_COLOR c = paint_scale(base, pipe_shade((v - 2) * 32 / 28));
-        if (body) rect(x, y + j, x + CELL, y + j + 1, c);
+        if (body) paint_rect(x, y + j, x + CELL, y + j + 1, c);
         if (mouth != 0) {
             const float m1 = mouth < 0 ? 0.0f : 5.0f, m2 = mouth < 0 ? 11.0f : CELL;
-            rect(x + m1, y + j, x + m2, y + j + 1, paint_scale(base, pipe_shade(v)));
+            paint_rect(x + m1, y + j, x + m2, y + j + 1, paint_scale(base, pipe_shade(v)));
         }
     }
     if (mouth != 0) {
         const float m1 = mouth < 0 ? 0.0f : 5.0f, m2 = mouth < 0 ? 11.0f : CELL;
         const ALLEGRO_COLOR edge = paint_scale(base, 0.3f);
-        rect(x + m1, y, x + m1 + 1, y + CELL, edge);
-        rect(x + m2 - 1, y, x + m2, y + CELL, edge);
+        paint_rect(x + m1, y, x + m1 + 1, y + CELL, edge);
+        paint_rect(x + m2 - 1, y, x + m2, y + CELL, edge);
         const float lip = mouth < 0 ? m1 + 1 : m2 - 3;
-        rect(x + lip, y + (lower ? 0 : 4), x + lip + 2, y + (lower ? 12 : CELL),
-             paint_scale(base, 0.25f));
+        paint_rect(x + lip, y + (lower ? 0 : 4), x + lip + 2, y + (lower ? 12 : CELL),
+                   paint_scale(base, 0.25f));
     }
 }
 
@@ -238,19 +234,19 @@ ALLEGRO_COLOR beam_colour(char surface, float hue) {
 // A post: an upright beam as wide as the cell, which is what the player
 // bumps into, with a cap at its top and a foot at its end.
 void paint_post(float x, float y, ALLEGRO_COLOR c, bool top, bool foot) {
-    rect(x + 1, y, x + CELL - 1, y + CELL, paint_scale(c, 0.45f));
-    rect(x + 2, y, x + CELL - 2, y + CELL, c);
-    rect(x + 2, y, x + 5, y + CELL, paint_scale(c, 1.35f));
-    rect(x + 8, y, x + 9, y + CELL, paint_scale(c, 0.7f));
-    rect(x + 10, y + 3, x + 12, y + 5, paint_scale(c, 0.45f));
-    rect(x + 10, y + 11, x + 12, y + 13, paint_scale(c, 0.45f));
+    paint_rect(x + 1, y, x + CELL - 1, y + CELL, paint_scale(c, 0.45f));
+    paint_rect(x + 2, y, x + CELL - 2, y + CELL, c);
+    paint_rect(x + 2, y, x + 5, y + CELL, paint_scale(c, 1.35f));
+    paint_rect(x + 8, y, x + 9, y + CELL, paint_scale(c, 0.7f));
+    paint_rect(x + 10, y + 3, x + 12, y + 5, paint_scale(c, 0.45f));
+    paint_rect(x + 10, y + 11, x + 12, y + 13, paint_scale(c, 0.45f));
     if (top) {
-        rect(x, y, x + CELL, y + 4, paint_scale(c, 0.45f));
-        rect(x + 1, y, x + CELL - 1, y + 3, paint_scale(c, 1.2f));
+        paint_rect(x, y, x + CELL, y + 4, paint_scale(c, 0.45f));
+        paint_rect(x + 1, y, x + CELL - 1, y + 3, paint_scale(c, 1.2f));
     }
     if (foot) {
-        rect(x, y + 12, x + CELL, y + CELL, paint_scale(c, 0.45f));
-        rect(x + 1, y + 13, x + CELL - 1, y + CELL, c);
+        paint_rect(x, y + 12, x + CELL, y + CELL, paint_scale(c, 0.45f));
+        paint_rect(x + 1, y + 13, x + CELL - 1, y + CELL, c);
     }
 }
 
@@ -258,13 +254,13 @@ void paint_post(float x, float y, ALLEGRO_COLOR c, bool top, bool foot) {
 // and bumps into, its two planks bolted, its ends rounded off.
 void paint_ledge(float x, float y, ALLEGRO_COLOR c, bool left_end, bool right_end) {
     const float x1 = x + (left_end ? 1.0f : 0.0f), x2 = x + CELL - (right_end ? 1.0f : 0.0f);
-    rect(x1, y, x2, y + CELL, paint_scale(c, 0.45f));
-    rect(x1 + (left_end ? 1 : 0), y + 1, x2 - (right_end ? 1 : 0), y + CELL - 1, c);
-    rect(x1, y, x2, y + 2, paint_scale(c, 1.45f));
-    rect(x1, y + 8, x2, y + 9, paint_scale(c, 0.6f));
+    paint_rect(x1, y, x2, y + CELL, paint_scale(c, 0.45f));
+    paint_rect(x1 + (left_end ? 1 : 0), y + 1, x2 - (right_end ? 1 : 0), y + CELL - 1, c);
+    paint_rect(x1, y, x2, y + 2, paint_scale(c, 1.45f));
+    paint_rect(x1, y + 8, x2, y + 9, paint_scale(c, 0.6f));
     for (float bx : {x + 3.0f, x + 11.0f})
         for (float by : {y + 4.0f, y + 11.0f})
-            rect(bx, by, bx + 2, by + 2, paint_scale(c, 0.4f));
+            paint_rect(bx, by, bx + 2, by + 2, paint_scale(c, 0.4f));
 }
 
 // Ground under its surface: soil with stones, or masonry for stone.
@@ -273,15 +269,15 @@ void paint_fill(float x, float y, int col, int row, char surface) {
     if (surface == 'r') {
         const ALLEGRO_COLOR stone = paint_hue(hue, 0.14f, 0.55f);
         const ALLEGRO_COLOR mortar = paint_scale(stone, 0.55f), lit = paint_scale(stone, 1.25f);
-        rect(x, y, x + CELL, y + CELL, mortar);
+        paint_rect(x, y, x + CELL, y + CELL, mortar);
         for (int course = 0; course < 2; course++) {
             const float top = y + 8.0f * static_cast<float>(course);
             const float shift = course ? 4.0f : 0.0f;
             for (float bx = -8.0f + shift; bx < CELL; bx += 8.0f) {
                 const float a = x + (bx < 0 ? 0 : bx), b = x + (bx + 7 > CELL ? CELL : bx + 7);
                 if (b <= a) continue;
-                rect(a, top, b, top + 7, stone);
-                rect(a, top, b, top + 1, lit);
+                paint_rect(a, top, b, top + 7, stone);
+                paint_rect(a, top, b, top + 1, lit);
             }
         }
         return;
@@ -289,13 +285,13 @@ void paint_fill(float x, float y, int col, int row, char surface) {
     const ALLEGRO_COLOR soil = surface == 'n'   ? paint_hue(205.0f, 0.25f, 0.62f)
                                : surface == 's' ? paint_hue(38.0f, 0.45f, 0.7f)
                                                 : paint_hue(25.0f + hue * 0.05f, 0.5f, 0.45f);
-    rect(x, y, x + CELL, y + CELL, soil);
+    paint_rect(x, y, x + CELL, y + CELL, soil);
     const uint32_t h = cell_hash(col, row);
     for (int k = 0; k < 3; k++) {
         const float px = x + 1.0f + static_cast<float>((h >> (k * 5)) % 13),
                     py = y + 2.0f + static_cast<float>((h >> (k * 5 + 3)) % 12);
-        rect(px, py, px + 2, py + 1, paint_scale(soil, 0.65f));
-        rect(px, py - 1, px + 2, py, paint_scale(soil, 1.25f));
+        paint_rect(px, py, px + 2, py + 1, paint_scale(soil, 0.65f));
+        paint_rect(px, py - 1, px + 2, py, paint_scale(soil, 1.25f));
     }
 }
 
@@ -305,32 +301,32 @@ void paint_surface(float x, float y, char surface) {
     switch (surface) {
     case 'g': {
         const ALLEGRO_COLOR grass = paint_hue(105.0f, 0.65f, 0.72f);
-        rect(x, y, x + CELL, y + 4, grass);
-        rect(x, y, x + CELL, y + 1, paint_scale(grass, 1.4f));
+        paint_rect(x, y, x + CELL, y + 4, grass);
+        paint_rect(x, y, x + CELL, y + 1, paint_scale(grass, 1.4f));
         for (float bx : {x + 1.0f, x + 6.0f, x + 11.0f})
             al_draw_filled_triangle(bx, y + 4, bx + 4, y + 4, bx + 2, y + 7, grass);
         break;
     }
     case 's': {
         const ALLEGRO_COLOR sand = paint_hue(48.0f, 0.35f, 0.95f);
-        rect(x, y, x + CELL, y + 4, sand);
+        paint_rect(x, y, x + CELL, y + 4, sand);
         for (float bx : {x + 2.0f, x + 7.0f, x + 12.0f})
-            rect(bx, y + 2, bx + 1, y + 3, paint_scale(sand, 0.7f));
-        rect(x, y + 4, x + CELL, y + 5, paint_scale(sand, 0.8f));
+            paint_rect(bx, y + 2, bx + 1, y + 3, paint_scale(sand, 0.7f));
+        paint_rect(x, y + 4, x + CELL, y + 5, paint_scale(sand, 0.8f));
         break;
     }
     case 'n': {
         const ALLEGRO_COLOR snow = al_map_rgb(240, 248, 255);
-        rect(x, y, x + CELL, y + 4, snow);
+        paint_rect(x, y, x + CELL, y + 4, snow);
         al_draw_filled_circle(x + 4, y + 4, 2.5f, snow);
         al_draw_filled_circle(x + 11, y + 5, 2.0f, snow);
         break;
     }
     default: {
         const ALLEGRO_COLOR kerb = al_map_rgb(200, 200, 205);
-        rect(x, y, x + CELL, y + 4, kerb);
-        rect(x, y, x + CELL, y + 1, al_map_rgb(235, 235, 240));
-        rect(x, y + 3, x + CELL, y + 4, al_map_rgb(110, 110, 120));
+        paint_rect(x, y, x + CELL, y + 4, kerb);
+        paint_rect(x, y, x + CELL, y + 1, al_map_rgb(235, 235, 240));
+        paint_rect(x, y + 3, x + CELL, y + 4, al_map_rgb(110, 110, 120));
         break;
     }
     }
@@ -341,23 +337,23 @@ void paint_lone_block(float x, float y, ALLEGRO_COLOR c) {
     paint_block(x, y, CELL, CELL, c);
     for (float rx : {x + 2.0f, x + 12.0f})
         for (float ry : {y + 2.0f, y + 12.0f})
-            rect(rx, ry, rx + 2, ry + 2, paint_scale(c, 0.45f));
+            paint_rect(rx, ry, rx + 2, ry + 2, paint_scale(c, 0.45f));
 }
 
 // Scenery behind the play: soft and dim, with no edge that reads as a wall.
 void paint_scenery(float x, float y, int col, int row) {
     const ALLEGRO_COLOR c = paint_hue(region_hue(col, row), 0.3f, 0.42f);
-    rect(x, y, x + CELL, y + CELL, c);
+    paint_rect(x, y, x + CELL, y + CELL, c);
     const uint32_t h = cell_hash(col, row);
     al_draw_filled_circle(x + 4.0f + static_cast<float>(h % 8),
                           y + 4.0f + static_cast<float>((h >> 4) % 8), 3.0f, paint_scale(c, 1.2f));
 }
 
 void paint_water(float x, float y, int row) {
-    rect(x, y, x + CELL, y + CELL, al_map_rgb(40, 110, 210));
+    paint_rect(x, y, x + CELL, y + CELL, al_map_rgb(40, 110, 210));
     const float wy = y + (row % 2 ? 9.0f : 3.0f);
-    rect(x + 2, wy, x + 9, wy + 1, al_map_rgb(150, 200, 255));
-    rect(x + 9, wy + 1, x + 14, wy + 2, al_map_rgb(150, 200, 255));
+    paint_rect(x + 2, wy, x + 9, wy + 1, al_map_rgb(150, 200, 255));
+    paint_rect(x + 9, wy + 1, x + 14, wy + 2, al_map_rgb(150, 200, 255));
 }
 
 // The world map's frame is a window onto the stage information behind it:
@@ -367,9 +363,9 @@ void paint_map_glass() {
     al_get_blender(&op, &src, &dst);
     al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
     const float gx = MAP_GLASS_TILE_X, gy = MAP_GLASS_TILE_Y;
-    rect(gx, gy, gx + CELL, gy + CELL, al_map_rgba_f(0.03f, 0.05f, 0.1f, 0.2f));
-    rect(gx, gy, gx + CELL, gy + 1, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
-    rect(gx, gy, gx + 1, gy + CELL, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
+    paint_rect(gx, gy, gx + CELL, gy + CELL, al_map_rgba_f(0.03f, 0.05f, 0.1f, 0.2f));
+    paint_rect(gx, gy, gx + CELL, gy + 1, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
+    paint_rect(gx, gy, gx + 1, gy + CELL, al_map_rgba_f(0.3f, 0.35f, 0.4f, 0.4f));
     al_set_blender(op, src, dst);
 }
 } // namespace

@@ -98,15 +98,7 @@ TEST_F(Stage53Test, TheCannonPipeThrowsThePlayerPastTheLastPillar) {
                  {true, 3195.6f, 3.6f, 56, 3397.21f, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.run ? "run held" : "walking");
-        build(stage_5_3_new);
-        ASSERT_EQ(t->player.character, CHAR_PIMBOR);
-        const box &pipe = t->warp_pipes.box[0];
-        put(pipe.x + 8.0f, pipe.y);
-        in.hold(ACTION_DOWN);
-        in.hold(ACTION_RUN, c.run);
-        step();
-        in.hold(ACTION_DOWN, false);
-        ASSERT_EQ(steps_until([&] { return t->player.visible != 0; }, 120), 59);
+        ASSERT_NO_FATAL_FAILURE(fire_cannon(stage_5_3_new, 0, c.run));
         EXPECT_NEAR(t->player.box.x, c.out_x, 0.01f) << "at 3192, then one step of its own";
         EXPECT_NEAR(t->player.box.y, -2.5f, 0.01f);
         EXPECT_FLOAT_EQ(t->player.motion_x.speed, c.vx) << "its own limit, not the launch's 10";

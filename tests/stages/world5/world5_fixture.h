@@ -12,6 +12,10 @@ class World5StageTest : public StageTest {
     int heard(int32_t id) const;
     // The player standing with its feet at y and its left edge at x, at rest.
     void put(float x, float y);
+    // Builds stage and takes its default character down warp pipe `pipe`, a
+    // cannon, with run held or not, on to the frame it shows again (run
+    // under ASSERT_NO_FATAL_FAILURE).
+    void fire_cannon(state_factory stage, int pipe, bool run);
     // Frames of step until done holds, at most limit; -1 if it never does.
     template <typename F> int steps_until(F done, int limit) {
         for (int n = 1; n <= limit; n++) {
