@@ -149,7 +149,7 @@ float region_hue(int col, int row) {
 }
 
 uint32_t cell_hash(int col, int row) {
-    return static_cast<uint32_t>(col * 73856093) ^ static_cast<uint32_t>(row * 19349663);
+    return static_cast<uint32_t>(col) * 73856093u ^ static_cast<uint32_t>(row) * 19349663u;
 }
 
 // A kit's pipes keep one colour in all their cells; greens and teals, never
