@@ -1,10 +1,11 @@
 // Start-up cost: the real game, from the entry of main to the moment its
 // first frame has been presented, with the generated res.big in the working
 // folder and a display. Then the title hands over to stage 1-1, which stands
-// for 600 frames, and the game closes its event source, so the same run also
-// goes through the whole shutdown (the sanitizer build's leak check covers
-// start to quit). Prints the start-up time and the peak resident memory at
-// the title's first frame and after the stage; exits with the game's status.
+// for 600 frames (30 in the sanitizer build), and the game closes its event
+// source, so the same run also goes through the whole shutdown (the
+// sanitizer build's leak check covers start to quit). Prints the start-up
+// time and the peak resident memory at the title's first frame and after the
+// stage; exits with the game's status.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,13 @@
 
 namespace {
 using steady = std::chrono::steady_clock;
+// The sanitizer build checks start to quit through the stage's set-up and
+// end, not the figures, and its frames cost a tenth of a second each.
+#if defined(VORNHALT_SANITIZED)
+constexpr int STAGE_FRAMES = 30;
+#else
 constexpr int STAGE_FRAMES = 600;
+#endif
 
 struct memory {
     long peak_kb = -1; // VmHWM: the most the process has had resident
@@ -113,6 +120,8 @@ int main(int argc, char **argv) {
                 STAGE_FRAMES);
         return status ? status : 1;
     }
-    print_memory("after 600 frames of stage 1-1", after_stage);
+    char when[64];
+    snprintf(when, sizeof when, "after %d frames of stage 1-1", STAGE_FRAMES);
+    print_memory(when, after_stage);
     return status;
 }
