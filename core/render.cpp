@@ -7,7 +7,6 @@
 #include <allegro5/allegro_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,44 +22,118 @@ constexpr double FPS_INTERVAL = 1.0; // seconds between frame-rate measurements
 // sprites besides, so the batch never has to grow while a frame is drawn.
 constexpr uint32_t BATCH_QUADS = 4096;
 constexpr int DECODE_THREADS_MAX = 8; // more gains nothing on 329 small pictures
+// Every decoding thread gets a heap of its own from the C library, which
+// keeps what the largest pictures it decoded took after they are freed: 3 to
+// 7 MB a thread here. Where the pictures are uploaded, the uploads are the
+// slower half under a software rasteriser, so one thread decoding ahead of
+// them, with the loading thread's help when it falls behind, keeps up, and
+// more would only hold more memory. Memory bitmaps are kept as decoded, so
+// there every core decodes.
+constexpr int UPLOAD_DECODE_THREADS = 1;
+// Pictures decoded but not yet uploaded, at most: each waits in memory until
+// its upload, so this bounds what decoding adds to the peak, while the
+// decoding thread still runs on through the upload of a large one.
+constexpr int UPLOAD_DECODE_AHEAD = 8;
 
-// Pictures left to decode; every decoding thread takes the next one.
+// Pictures shared between the decoding threads and the loading thread, which
+// takes them in order as they arrive. The fields after lock are guarded by it.
 struct decode_job {
     const char *const *paths;
-    ALLEGRO_BITMAP **out;
+    ALLEGRO_BITMAP **out; // a decoded memory bitmap, or null where it failed
+    bool *decoded;        // out[i] is final
     int count;
-    std::atomic<int> next;
+    int ahead;                           // how far past taken a picture may be started
     const ALLEGRO_FILE_INTERFACE *files; // the loading thread's, so they read the archive too
     int format;
+    ALLEGRO_MUTEX *lock;
+    ALLEGRO_COND *changed; // a picture was decoded or taken, or the job was stopped
+    int next;              // the next picture to start; count once all are or the job stopped
+    int taken;             // pictures the loading thread is done with, in order
 };
 
+bool startable(const decode_job *job) {
+    return job->next < job->count && job->next < job->taken + job->ahead;
+}
+
+// The next picture to decode, or -1 when there is none. A decoding thread
+// waits while the loading thread is too far behind; the loading thread never
+// does, as it would only wait on itself.
+int claim_picture(decode_job *job, bool loader) {
+    al_lock_mutex(job->lock);
+    while (!loader && job->next < job->count && !startable(job))
+        al_wait_cond(job->changed, job->lock);
+    const int i = startable(job) ? job->next++ : -1;
+    al_unlock_mutex(job->lock);
+    return i;
+}
+
+// Pictures are decoded into memory bitmaps, which needs no display.
+void decode_picture(decode_job *job, int i) {
+    ALLEGRO_BITMAP *bmp = al_load_bitmap(job->paths[i]);
+    al_lock_mutex(job->lock);
+    job->out[i] = bmp;
+    job->decoded[i] = true;
+    al_broadcast_cond(job->changed);
+    al_unlock_mutex(job->lock);
+}
+
 // New-bitmap settings and the file interface belong to each thread, so a
-// decoding thread copies the loader's before it takes any picture. Pictures
-// are decoded into memory bitmaps, which needs no display.
+// decoding thread copies the loader's before it takes any picture.
 void *decode_pictures(ALLEGRO_THREAD *, void *arg) {
     decode_job *job = static_cast<decode_job *>(arg);
     al_set_new_file_interface(job->files);
     al_set_new_bitmap_format(job->format);
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-    for (int i = job->next.fetch_add(1); i < job->count; i = job->next.fetch_add(1))
-        job->out[i] = al_load_bitmap(job->paths[i]);
+    for (int i = claim_picture(job, false); i >= 0; i = claim_picture(job, false))
+        decode_picture(job, i);
     return nullptr;
 }
 
-// The loading thread decodes its share too, so its own settings are put back
-// afterwards: left at memory bitmaps, the conversion that follows would keep
-// every picture, and every bitmap made after it, on the software path.
-void decode_all(decode_job *job) {
-    ALLEGRO_STATE loader;
-    al_store_state(&loader, ALLEGRO_STATE_NEW_BITMAP_PARAMETERS | ALLEGRO_STATE_NEW_FILE_INTERFACE);
-    ALLEGRO_THREAD *threads[DECODE_THREADS_MAX - 1] = {};
-    const int extra = std::clamp(al_get_cpu_count(), 1, DECODE_THREADS_MAX) - 1;
-    for (int i = 0; i < extra; i++)
-        if ((threads[i] = al_create_thread(decode_pictures, job))) al_start_thread(threads[i]);
-    decode_pictures(nullptr, job);
-    for (ALLEGRO_THREAD *t : threads)
-        if (t) al_destroy_thread(t); // joins it first
-    al_restore_state(&loader);
+// Picture i once it is decoded; until then the loading thread decodes one of
+// the next itself rather than sit idle. Its own settings are put back each
+// time: left at memory bitmaps, the uploads that follow would keep every
+// picture, and every bitmap made after them, on the software path.
+ALLEGRO_BITMAP *take_decoded(decode_job *job, int i) {
+    for (;;) {
+        al_lock_mutex(job->lock);
+        const bool ready = job->decoded[i], can_help = startable(job);
+        if (!ready && !can_help) al_wait_cond(job->changed, job->lock);
+        al_unlock_mutex(job->lock);
+        if (ready) return job->out[i];
+        const int mine = can_help ? claim_picture(job, true) : -1;
+        if (mine < 0) continue;
+        ALLEGRO_STATE loader;
+        al_store_state(&loader, ALLEGRO_STATE_NEW_BITMAP_PARAMETERS);
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        decode_picture(job, mine);
+        al_restore_state(&loader);
+    }
+}
+
+// The loading thread is done with picture i, so one more may be started.
+void release_taken(decode_job *job, int i) {
+    al_lock_mutex(job->lock);
+    job->taken = i + 1;
+    al_broadcast_cond(job->changed);
+    al_unlock_mutex(job->lock);
+}
+
+// No picture is started any more; those already started still finish.
+void stop_decoding(decode_job *job) {
+    al_lock_mutex(job->lock);
+    job->next = job->count;
+    al_broadcast_cond(job->changed);
+    al_unlock_mutex(job->lock);
+}
+
+// Pictures become display bitmaps of the loader's own settings, but without
+// Allegro's preserved copy of their pixels: that copy would double what they
+// hold, and they can always be read again from the archive. Memory bitmaps
+// have nothing to preserve and keep the flags as they were.
+int archive_bitmap_flags() {
+    const int flags = al_get_new_bitmap_flags();
+    if (!al_get_current_display() || (flags & ALLEGRO_MEMORY_BITMAP)) return flags;
+    return flags | ALLEGRO_NO_PRESERVE_TEXTURE;
 }
 
 bool is_clear(const color &c) {
@@ -258,26 +331,61 @@ void render_fill_screen(render_context *render, float r, float g, float b, float
 bool render_load_bitmap(render_context *render, const char *path) {
     ALLEGRO_BITMAP *bmp = nullptr;
     if (render->bitmap_count < RENDER_BITMAP_MAX) {
+        const int flags = al_get_new_bitmap_flags();
+        al_set_new_bitmap_flags(archive_bitmap_flags());
         bmp = al_load_bitmap(path);
+        al_set_new_bitmap_flags(flags);
         render->bitmaps[render->bitmap_count++] = bmp;
     }
     if (!bmp) report_unloaded(path);
     return bmp != nullptr;
 }
 
+// Uploading each picture as soon as it is decoded, with only a few decoded
+// ahead, keeps the peak near what the uploaded pictures hold. Without a lock
+// or a condition no thread is started, and the loading thread decodes every
+// picture itself (Allegro's lock calls let a null lock pass, and it never
+// has to wait).
 bool render_load_bitmaps(render_context *render, const char *const *paths, int count) {
     ALLEGRO_BITMAP *decoded[RENDER_BITMAP_MAX] = {};
+    bool done[RENDER_BITMAP_MAX] = {};
     const int room = std::max(0, RENDER_BITMAP_MAX - render->bitmap_count);
     const int n = std::clamp(count, 0, room);
-    decode_job job{paths, decoded, n, {0}, al_get_new_file_interface(), al_get_new_bitmap_format()};
-    decode_all(&job);
+    const int flags = al_get_new_bitmap_flags();
+    const bool upload = al_get_current_display() && !(flags & ALLEGRO_MEMORY_BITMAP);
+    decode_job job{paths,
+                   decoded,
+                   done,
+                   n,
+                   upload ? UPLOAD_DECODE_AHEAD : n,
+                   al_get_new_file_interface(),
+                   al_get_new_bitmap_format(),
+                   al_create_mutex(),
+                   al_create_cond(),
+                   0,
+                   0};
+    const int wanted =
+        upload ? UPLOAD_DECODE_THREADS : std::clamp(al_get_cpu_count(), 1, DECODE_THREADS_MAX) - 1;
+    ALLEGRO_THREAD *threads[DECODE_THREADS_MAX] = {};
+    for (int t = 0; t < wanted && job.lock && job.changed; t++)
+        if ((threads[t] = al_create_thread(decode_pictures, &job))) al_start_thread(threads[t]);
+    al_set_new_bitmap_flags(archive_bitmap_flags());
     int i = 0;
-    for (; i < n && decoded[i]; i++) {
+    for (; i < n; i++) {
+        ALLEGRO_BITMAP *bmp = take_decoded(&job, i);
+        if (!bmp) break;
         // Becomes a display bitmap under the loader's own settings, as a
-        // direct load would have made it.
-        if (al_get_current_display()) al_convert_bitmap(decoded[i]);
-        render->bitmaps[render->bitmap_count++] = decoded[i];
+        // direct load would have made it, and the decoded pixels are freed.
+        if (upload) al_convert_bitmap(bmp);
+        render->bitmaps[render->bitmap_count++] = bmp;
+        release_taken(&job, i);
     }
+    al_set_new_bitmap_flags(flags);
+    if (i < n) stop_decoding(&job);
+    for (ALLEGRO_THREAD *t : threads)
+        if (t) al_destroy_thread(t); // joins it first
+    if (job.changed) al_destroy_cond(job.changed);
+    if (job.lock) al_destroy_mutex(job.lock);
     if (i == count) return true;
     for (int j = i + 1; j < n; j++)
         if (decoded[j]) al_destroy_bitmap(decoded[j]);

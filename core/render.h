@@ -63,12 +63,15 @@ void render_draw_lights(game_state *state, render_context *render);
 void render_note_light(render_context *render);
 // Appends one bitmap loaded from the archive to the table; false when it
 // failed (the slot stays empty, the count still grows) or the table is full.
+// A display bitmap made from the archive has no preserved copy (it can be
+// read again); the caller's new-bitmap flags are the same afterwards.
 bool render_load_bitmap(render_context *render, const char *path);
 // The same as render_load_bitmap for each path in turn, stopping at the first
-// failure, but the pictures are decoded on every core first: decoding is most
-// of the start-up and needs no display. Each then becomes a bitmap of the
-// caller's new-bitmap flags (a display bitmap while a display is current),
-// and those flags are the same afterwards. True when every path loaded.
+// failure, but the pictures are decoded on other threads too, which needs no
+// display. Each becomes a bitmap of the caller's new-bitmap flags as soon as
+// it is decoded (a display bitmap while a display is current, and then with
+// only a few decoded ahead of it, so the decoded copies never pile up), and
+// those flags are the same afterwards. True when every path loaded.
 bool render_load_bitmaps(render_context *render, const char *const *paths, int count);
 // Fills the whole logical screen with a colour (premultiplied alpha blending).
 void render_fill_screen(render_context *render, float r, float g, float b, float a);

@@ -3,8 +3,10 @@
 #include "core/render.h"
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_physfs.h>
 #include <allegro5/allegro_primitives.h>
 #include <gtest/gtest.h>
+#include <physfs.h>
 
 #include <string>
 #include <vector>
@@ -32,12 +34,20 @@ bool on_display(ALLEGRO_BITMAP *b) {
     return b && !(al_get_bitmap_flags(b) & ALLEGRO_MEMORY_BITMAP);
 }
 
+// Allegro keeps a copy of a preserved display bitmap's pixels once they are
+// written by a lock or an upload: the pictures from the archive go without,
+// while what the game draws into keeps the caller's setting.
+bool preserved(ALLEGRO_BITMAP *b) {
+    return b && !(al_get_bitmap_flags(b) & ALLEGRO_NO_PRESERVE_TEXTURE);
+}
+
 // A few frames of the title through the real runner. The photograph copy is
 // asked for after the second frame, and what the runner made on the way is
 // looked at before the source closes and the program ends.
 struct look {
     int ticks = 0;
     bool transition_on_display = false, copy_on_display = false;
+    bool transition_preserved = false, copy_preserved = false;
 };
 look seen;
 int source_token;
@@ -50,6 +60,8 @@ bool look_wait(event_source *, ALLEGRO_EVENT *out) {
     if (seen.ticks == 4) {
         seen.transition_on_display = on_display(level_old_frame) && on_display(level_new_frame);
         seen.copy_on_display = on_display(photo_copy_bitmap());
+        seen.transition_preserved = preserved(level_old_frame) && preserved(level_new_frame);
+        seen.copy_preserved = preserved(photo_copy_bitmap());
         return false;
     }
     *out = {};
@@ -73,12 +85,17 @@ TEST(RenderDisplay, PicturesAndEveryBitmapMadeAfterThemAreDisplayBitmaps) {
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(al_get_new_bitmap_flags(), flags);
     ASSERT_EQ(render->bitmap_count, BMP_COUNT);
-    int in_memory = 0;
-    for (int i = 0; i < render->bitmap_count; i++)
+    int in_memory = 0, with_copy = 0;
+    for (int i = 0; i < render->bitmap_count; i++) {
         in_memory += !on_display(render->bitmaps[i]);
+        with_copy += preserved(render->bitmaps[i]);
+    }
     EXPECT_EQ(in_memory, 0);
+    EXPECT_EQ(with_copy, 0);
     EXPECT_TRUE(on_display(render->screen));
     EXPECT_TRUE(on_display(render->effect));
+    EXPECT_TRUE(preserved(render->screen));
+    EXPECT_TRUE(preserved(render->effect));
 
     events_set(&LOOK_EVENTS);
     seen = {};
@@ -87,9 +104,48 @@ TEST(RenderDisplay, PicturesAndEveryBitmapMadeAfterThemAreDisplayBitmaps) {
     EXPECT_EQ(seen.ticks, 4);
     EXPECT_TRUE(seen.transition_on_display);
     EXPECT_TRUE(seen.copy_on_display);
+    EXPECT_TRUE(seen.transition_preserved);
+    EXPECT_TRUE(seen.copy_preserved);
 
     photo_copy_reset();
     game_assets_release(render, audio);
+}
+
+// The decoding thread runs ahead of the uploads, so when a picture is missing
+// some after it are decoded already: they are dropped, and what came before
+// is uploaded as a whole load would have made it.
+TEST(RenderDisplay, AMissingPictureStopsTheUploadsThere) {
+    SKIP_ON_SANITIZER();
+    scratch_dir dir;
+    render_context *render = render_create(480, 270);
+    ASSERT_NE(render, nullptr);
+    ASSERT_TRUE(PHYSFS_init(nullptr));
+    ASSERT_TRUE(PHYSFS_mount((dir.old_cwd + "/res.big").c_str(), nullptr, 0));
+    al_set_physfs_file_interface();
+    const char *paths[12] = {BMP_FILES[BMP_MASTER], BMP_FILES[0], BMP_FILES[1], "missing.png"};
+    for (int i = 4; i < 12; i++)
+        paths[i] = BMP_FILES[BMP_MASTER - i];
+    const int flags = al_get_new_bitmap_flags();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(render_load_bitmaps(render, paths, 12));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not load -- missing.png");
+    EXPECT_EQ(al_get_new_bitmap_flags(), flags);
+    ASSERT_EQ(render->bitmap_count, 4);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_TRUE(on_display(render->bitmaps[i])) << paths[i];
+        EXPECT_FALSE(preserved(render->bitmaps[i])) << paths[i];
+    }
+    EXPECT_EQ(al_get_bitmap_width(render->bitmaps[0]), 1024);
+    EXPECT_EQ(render->bitmaps[3], nullptr);
+
+    // One picture alone goes the same way.
+    EXPECT_TRUE(render_load_bitmap(render, BMP_FILES[2]));
+    EXPECT_TRUE(on_display(render->bitmaps[4]));
+    EXPECT_FALSE(preserved(render->bitmaps[4]));
+    EXPECT_EQ(al_get_new_bitmap_flags(), flags);
+    render_destroy(render);
+    al_set_standard_file_interface();
+    PHYSFS_deinit();
 }
 
 namespace {
