@@ -134,7 +134,7 @@ TEST_F(pictures, TheLogoIsCentredAboveTheTitleMenu) {
     picture logo("logo.png");
     ASSERT_NE(logo.b, nullptr);
     EXPECT_EQ(logo.w(), 244);
-    EXPECT_LE(60 + logo.h(), 158);
+    EXPECT_LE(60 + logo.h(), 90) << "above the settings and slot menus, and the menu box";
     EXPECT_EQ(logo.at(0, 0).a, 0.0f) << "the title picture shows round the name";
     int lit = 0;
     for (int y = 0; y < logo.h(); y++)

@@ -18,11 +18,12 @@ constexpr int MENU_W = 224, MENU_H = 32;
 constexpr float FRAME_TOP = 3.0f, FRAME_BOTTOM = 29.0f, FRAME_RADIUS = 6.0f, FRAME_LINE = 2.0f;
 constexpr float PLATE_PAD_X = 8.0f, PLATE_H = 14.0f;
 constexpr float PLATE_ALPHA = 0.72f;
-// The title draws the logo from x 118 at y 60: 244 px wide it is centred on
-// the 480-px screen, and 48 px high it ends well above the menu box at y 158.
-constexpr int LOGO_W = 244, LOGO_H = 48;
+// The title draws the logo from x 118 at y 60 behind all its menus: 244 px
+// wide it is centred on the 480-px screen, and 30 px high it ends where the
+// settings and slot menus begin (y 90), above the menu box at y 158.
+constexpr int LOGO_W = 244, LOGO_H = 30;
 constexpr int GLYPH_COLS = 5, GLYPH_ROWS = 7;
-constexpr float GLYPH_PX = 4.0f, GLYPH_GAP = 8.0f;
+constexpr float GLYPH_PX = 3.0f, GLYPH_GAP = 7.0f;
 constexpr int PAPER_W = 480, PAPER_H = 270, PAPER_PITCH = 144; // drawn at y 0, 144 and 288
 constexpr int PAPER_RULE = 12;                                 // px between ruled lines
 
@@ -108,9 +109,9 @@ ALLEGRO_BITMAP *logo_paint() {
     if (!bmp) return nullptr;
     const char *name = "VORNHALT";
     const float word_w = 8.0f * GLYPH_COLS * GLYPH_PX + 7.0f * GLYPH_GAP;
-    const float x = (LOGO_W - word_w) * 0.5f, y = 8.0f;
+    const float x = (LOGO_W - word_w) * 0.5f, y = 2.0f;
     const ALLEGRO_COLOR shadow = al_map_rgba(0, 0, 0, 150), ink = al_map_rgb(40, 20, 10);
-    block_word(name, x, y, 2.0f, 3.0f, 4.0f, shadow, shadow);
+    block_word(name, x, y, 2.0f, 2.0f, 3.0f, shadow, shadow);
     block_word(name, x, y, 2.0f, 0, 0, ink, ink);
     block_word(name, x, y, 0, 0, 0, al_map_rgb(255, 235, 120), al_map_rgb(235, 130, 30));
     return bmp;
