@@ -163,15 +163,6 @@ void paint_block(float x, float y, float w, float h, ALLEGRO_COLOR base) {
     }
 }
 
-void paint_platform(float x, float y, float w, float h, ALLEGRO_COLOR base) {
-    const float plank = h < 6.0f ? h : (h * 0.4f > 8.0f ? 8.0f : h * 0.4f);
-    al_draw_filled_rectangle(x, y, x + w, y + plank, base);
-    al_draw_filled_rectangle(x, y, x + w, y + 1.0f, paint_scale(base, 1.6f));
-    // Posts under the plank, with gaps: nothing solid from below.
-    for (float px = x + 2.0f; px + 2.0f <= x + w; px += 12.0f)
-        al_draw_filled_rectangle(px, y + plank, px + 2.0f, y + h, paint_scale(base, 0.6f));
-}
-
 void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base) {
     // A cylinder: dark edges, a light stripe down it, and a wider rim at the
     // open end with a dark mouth.

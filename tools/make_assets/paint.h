@@ -23,8 +23,6 @@ void paint_coin(float x, float y, float w, float h);
 void paint_hazard(float x, float y, float w, float h);
 // A solid block with a bevel, the look of ground and bricks.
 void paint_block(float x, float y, float w, float h, ALLEGRO_COLOR base);
-// A thin plank with a bright top: something to stand on from above only.
-void paint_platform(float x, float y, float w, float h, ALLEGRO_COLOR base);
 // An upright pipe, a cylinder with its mouth (the rim) at the top.
 void paint_pipe(float x, float y, float w, float h, ALLEGRO_COLOR base);
 // The same pipe lying on its side, its mouth at the left.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/make_assets/paint.h"
+#include "tools/make_assets/paint_sprites.h"
 
 namespace {
 constexpr int LETTER_W = 300, LETTER_H = 200;
@@ -87,8 +88,15 @@ ALLEGRO_BITMAP *paint_parade(int w, int h, bool bosses, bool second, ALLEGRO_FON
         if (bosses) {
             name = "BOSS " + std::to_string(i + 1);
             const float size = 120.0f;
-            paint_enemy(x - size / 2, h - 30.0f - size - lift, size, size,
-                        paint_hue(static_cast<float>(i) * 40.0f, 0.7f, 0.75f));
+            // The bosses as the stages show them, horns and spikes, in the
+            // foes' hues: red stays the hazards' own.
+            foe_style look = {};
+            look.shape = SHAPE_WALKER;
+            look.body = paint_hue(40.0f + static_cast<float>(i) * 32.0f, 0.7f, 0.75f);
+            look.spiked = true;
+            look.boss = true;
+            look.mouth = true;
+            paint_foe(x - size / 2, h - 30.0f - size - lift, size, size, look, 0);
         } else {
             name = CAST[i];
             const float hue = character_hue(CAST[i]);
