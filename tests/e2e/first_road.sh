@@ -420,7 +420,7 @@ not_tally() { ! is_tally; }
 # the wall in front of the door fades; the blocks in column 8 and 9 of rows 0
 # to 2 are the only tiles of that green, and the player's body is the only
 # blue of its kind near the door.
-GUARD_YELLOW="165 135 6"
+GUARD_YELLOW="191 171 95"
 PIPE_GREEN="0 119 34"
 BLOCK_GREEN="0 124 87"
 PLAYER_BLUE="0 50 200"

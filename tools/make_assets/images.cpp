@@ -13,6 +13,7 @@
 
 #include "core/assets.h"
 #include "tools/make_assets/paint.h"
+#include "tools/make_assets/paint_sprites.h"
 
 namespace {
 constexpr int SCREEN_W = 480, SCREEN_H = 270;
@@ -860,8 +861,13 @@ ALLEGRO_BITMAP *paint_picture(const char *file) {
         return bmp;
     }
     const float hue = character_hue(file);
-    if (hue >= 0.0f || has(file, "snelk") || has(file, "photographer") || has(file, "statue") ||
-        has(file, "oldClothes")) {
+    // The figures met in stages never hurt: friends' calm faces, soft yellow.
+    if (hue < 0.0f && (has(file, "snelk") || has(file, "photographer") || has(file, "statue"))) {
+        ALLEGRO_BITMAP *bmp = canvas_new(24, 32);
+        if (bmp) paint_friend(0, 0, 24, 32, paint_hue(50.0f, 0.5f, 0.95f), 0);
+        return bmp;
+    }
+    if (hue >= 0.0f || has(file, "oldClothes")) {
         ALLEGRO_BITMAP *bmp = canvas_new(24, 32);
         if (bmp)
             paint_figure(
