@@ -60,6 +60,14 @@ struct menus : ::testing::Test {
         render->anim_step = 0;
         state->sounds.count = 0;
     }
+    // The title with its logo dropped and its picture slid to rest.
+    void title_at_rest() {
+        state = title_new();
+        state->fps = 60.0;
+        state->setup(state, render, audio);
+        for (int i = 0; i < 400; i++)
+            frame();
+    }
     // The worst contrast between the words of the item picture drawn
     // untinted at (x, y) and the screen round them: the dimmest of its white
     // letters against the brightest pixel of the plate they sit on.
@@ -87,11 +95,7 @@ struct menus : ::testing::Test {
 // menu; at full volume the bar under the selected music row shows green in
 // the item's clear inside, left of the words.
 TEST_F(menus, TheSettingsWordsStandOutAndTheVolumeBarShowsThroughItsRow) {
-    state = title_new();
-    state->fps = 60.0;
-    state->setup(state, render, audio);
-    for (int i = 0; i < 400; i++)
-        frame();
+    title_at_rest();
     title_open_settings();
     menu_select_next(&settings_menu_s.settings_menu);
     audio_set_music_volume(audio, 1.0f);
@@ -107,11 +111,7 @@ TEST_F(menus, TheSettingsWordsStandOutAndTheVolumeBarShowsThroughItsRow) {
 
 // A slot's menu stands over the title picture too.
 TEST_F(menus, TheSlotMenusWordsStandOut) {
-    state = title_new();
-    state->fps = 60.0;
-    state->setup(state, render, audio);
-    for (int i = 0; i < 400; i++)
-        frame();
+    title_at_rest();
     title_open_slot_menu();
     for (int i = 0; i < 30; i++)
         frame();
