@@ -87,7 +87,10 @@ void type(game_state *s, actor_bird_guide_statics &g) {
 void count_impatience(game_state *s, actor_bird_guide_statics &g) {
     if (g.impatience > PATIENCE) {
         if (g.line <= LAST_FACT) {
-            begin_line(g, SCOLDING);
+            // The scolding cuts in mid-rhythm: the typing tick and a finished
+            // line carry over, so a jump can skip straight past it.
+            g.line = SCOLDING;
+            g.shown = 0;
             g.impatience = 0;
         } else {
             g.talking = 0;

@@ -111,6 +111,27 @@ int usable_entry(const input_binding &b, const input_joystick_shape &joys) {
     return -1;
 }
 
+// The joysticks loading and naming go by: the machine's, or the tests'.
+input_joystick_shape current_joysticks() {
+    return pretended ? *pretended : machine_joysticks();
+}
+
+enum class binding_kind { none, key, button, axis };
+
+// What the controls screen names: what the action answers to on this
+// machine, by the same rule that binds it. A binding nothing here reaches is
+// named by the first kind it holds, as the table has it.
+binding_kind named_kind(const input_binding &b) {
+    const int entry = usable_entry(b, current_joysticks());
+    if (entry >= RAW_AXIS_BASE) return binding_kind::axis;
+    if (entry >= RAW_BUTTON_BASE) return binding_kind::button;
+    if (entry >= 0) return binding_kind::key;
+    if (binding_key(b) >= 0) return binding_kind::key;
+    if (binding_button(b) >= 0) return binding_kind::button;
+    if (binding_axis(b) >= 0) return binding_kind::axis;
+    return binding_kind::none;
+}
+
 void set_defaults() {
     for (input_binding &b : input_bindings)
         b = {INPUT_UNBOUND, INPUT_UNBOUND, INPUT_UNBOUND};
@@ -179,7 +200,7 @@ void input_load_bindings(int32_t *raw, game_state *state) {
         read_file_over_defaults(f);
         fclose(f);
     }
-    const input_joystick_shape joys = pretended ? *pretended : machine_joysticks();
+    const input_joystick_shape joys = current_joysticks();
     repair_unreachable(joys);
     bind_from_table(raw, state, joys);
 }
@@ -231,11 +252,17 @@ int input_capture_binding(game_state *state, int action) {
 const char *input_binding_name(int action) {
     if (!valid_action(action)) return NONE;
     const input_binding &b = input_bindings[action];
-    if (int key = binding_key(b); key >= 0)
-        return al_is_keyboard_installed() ? al_keycode_to_name(key) : NONE;
     ALLEGRO_JOYSTICK *joy = first_joystick();
-    if (int button = binding_button(b); button >= 0) return joy ? button_name(joy, button) : NONE;
-    if (binding_axis(b) >= 0 && joy && action < RAW_AXIS_COUNT) return AXIS_NAMES[action];
+    switch (named_kind(b)) {
+    case binding_kind::key:
+        return al_is_keyboard_installed() ? al_keycode_to_name(binding_key(b)) : NONE;
+    case binding_kind::button:
+        return joy ? button_name(joy, binding_button(b)) : NONE;
+    case binding_kind::axis:
+        return joy && action < RAW_AXIS_COUNT ? AXIS_NAMES[action] : NONE;
+    case binding_kind::none:
+        break;
+    }
     return NONE;
 }
 

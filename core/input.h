@@ -83,8 +83,9 @@ bool input_held(const game_state *state, int action);
 // Binds the action to what is down now, keys before buttons before axes:
 // 0 when it bound something, 1 when nothing is down.
 int input_capture_binding(game_state *state, int action);
-// The controls screen's text for the action's binding; "none" when unbound
-// or when it needs a joystick that is not there.
+// The controls screen's text for what the action answers to on this
+// machine, by the precedence that binds it; "none" when unbound or when it
+// needs a joystick that is not there.
 const char *input_binding_name(int action);
 // The binding table as at program start, all zero, no raw array and the
 // real joysticks (tests).

@@ -84,9 +84,9 @@ void map_setup(game_state *s, render_context *render, audio_context *audio) {
             camera_follow(&s->camera, 0, &s->player.box);
             return;
         }
-    // Stage 1-1 always stands first; the view catches up from the first update.
+    // Stage 1-1 always stands first. The player is only placed: its box
+    // catches up, and the view with it, from the first update.
     player_spawn(s, n.count > 0 ? n.box[0].x : 0.0f, PLAYER_START_Y);
-    box_refresh(&s->player.box);
 }
 
 void map_hud_reset(game_state *s, render_context *, audio_context *audio) {

@@ -131,6 +131,59 @@ TEST_F(BirdGuide, TenImpatientPressesJumpToTheScolding) {
     EXPECT_FALSE(actor_bird_guide_is_talking());
 }
 
+// The scolding replaces the line and the count only: the typing tick and a
+// finished line carry over, so a jump may skip it in the very frame it comes.
+TEST_F(BirdGuide, TheScoldingKeepsTheTypingRhythmAndAFinishedLine) {
+    struct row {
+        const char *what;
+        bool typed;         // line 3 wholly typed before the scolding
+        bool jump_in_scold; // jump held in the scolding frame itself
+        int32_t line_after; // line at the end of the scolding frame
+        int32_t complete;   // line complete after it
+    };
+    const row rows[] = {
+        {"wholly typed", true, false, 25, 1},
+        {"wholly typed, jump in the scolding frame", true, true, 26, 0},
+        {"half typed", false, false, 25, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        at_line(3);
+        if (!r.typed) {
+            g.shown = 10;
+            g.line_complete = 0;
+        }
+        g.impatience = 10;
+        g.tick = 4;
+        if (r.jump_in_scold)
+            step({ACTION_JUMP});
+        else
+            step();
+        EXPECT_EQ(g.line, r.line_after);
+        EXPECT_EQ(g.shown, 0);
+        EXPECT_EQ(g.line_complete, r.complete);
+        EXPECT_EQ(g.impatience, 0);
+        if (r.jump_in_scold) continue;
+        EXPECT_EQ(g.tick, 5) << "the typing tick runs on";
+        if (r.typed) {
+            step({ACTION_JUMP});
+            EXPECT_EQ(g.line, 26) << "a finished line lets jump go straight on";
+            EXPECT_STREQ(BIRD_GUIDE_DIALOGUE[g.line], "Now, where was I?");
+            continue;
+        }
+        // Half typed: jump waits until "Wait! ..." has been typed out.
+        const int32_t len = static_cast<int32_t>(strlen(BIRD_GUIDE_DIALOGUE[25]));
+        for (int frames = 1; g.shown < len && frames < 2000; frames++) {
+            step({ACTION_JUMP});
+            ASSERT_EQ(g.line, 25) << "jump before the line is typed, frame " << frames;
+        }
+        EXPECT_EQ(g.line_complete, 0);
+        type_whole_line();
+        step({ACTION_JUMP});
+        EXPECT_EQ(g.line, 26);
+    }
+}
+
 TEST_F(BirdGuide, AfterTheScoldingTheTalkStartsOverAtLineOne) {
     at_line(25);
     step({ACTION_JUMP});

@@ -422,6 +422,35 @@ TEST_F(InputTest, BindingNames) {
     }
 }
 
+// Quit bound to button 9 alone, then one start without the pad: the record
+// becomes (Escape, 9, unbound). The name follows what quit answers to.
+TEST_F(InputTest, ABindingIsNamedByWhatItAnswersToOnThisMachine) {
+    ASSERT_TRUE(input_init());
+    std::vector<uint8_t> file = DEFAULT_FILE;
+    file[3 * ACTION_QUIT] = 0xff;
+    file[3 * ACTION_QUIT + 1] = 9;
+    write_file(controls(), bytes(file));
+
+    // Static: the pretended shapes outlive the test should an assertion end it.
+    static const input_joystick_shape no_pad{0, 0}, pad{12, 1};
+    input_pretend_joysticks(&no_pad);
+    start_state();
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[ALLEGRO_KEY_ESCAPE]);
+    EXPECT_STREQ(input_binding_name(ACTION_QUIT), al_keycode_to_name(ALLEGRO_KEY_ESCAPE));
+    input_save_bindings();
+    file[3 * ACTION_QUIT] = ALLEGRO_KEY_ESCAPE;
+    ASSERT_EQ(read_file(controls()), bytes(file)) << "the key and the button both kept";
+
+    input_pretend_joysticks(&pad);
+    start_state();
+    EXPECT_EQ(bound(ACTION_QUIT), &raw[RAW_BUTTON_BASE + 9]);
+    EXPECT_STRNE(input_binding_name(ACTION_QUIT), al_keycode_to_name(ALLEGRO_KEY_ESCAPE))
+        << "Escape no longer quits, so it is not named";
+    // One kind per record, as a capture writes: named as the kind it holds.
+    EXPECT_STREQ(input_binding_name(ACTION_JUMP), al_keycode_to_name(ALLEGRO_KEY_X));
+    input_reset();
+}
+
 namespace {
 struct script {
     std::vector<ALLEGRO_EVENT> events;

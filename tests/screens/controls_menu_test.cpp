@@ -90,6 +90,25 @@ TEST_F(ControlsTest, TenRowsNameTheBindingsAsTheyStand) {
     input_pretend_joysticks(nullptr);
 }
 
+// Pause captured on button 9, then a start without the pad gives it Enter
+// back beside the button; with the pad again Enter no longer pauses, and the
+// row must not say it does.
+TEST_F(ControlsTest, ARowNamesWhatTheActionAnswersToOnThisMachine) {
+    static const input_joystick_shape no_pad{0, 0}, pad{12, 1};
+    raw[RAW_BUTTON_BASE + 9] = 1;
+    ASSERT_EQ(input_capture_binding(s, ACTION_PAUSE), 0);
+    raw[RAW_BUTTON_BASE + 9] = 0;
+    input_pretend_joysticks(&no_pad);
+    start();
+    EXPECT_EQ(s->binding[ACTION_PAUSE], &raw[ALLEGRO_KEY_ENTER]);
+    EXPECT_EQ(row(8), "pause button = " + key(ALLEGRO_KEY_ENTER));
+    input_pretend_joysticks(&pad);
+    start();
+    EXPECT_EQ(s->binding[ACTION_PAUSE], &raw[RAW_BUTTON_BASE + 9]);
+    EXPECT_NE(row(8), "pause button = " + key(ALLEGRO_KEY_ENTER));
+    input_pretend_joysticks(nullptr);
+}
+
 TEST_F(ControlsTest, RowsTakeInputFromTheTwentyFirstFrameAndTheListRestsInTheTwentySeventh) {
     raw[ALLEGRO_KEY_DOWN] = 1;
     frames(20);

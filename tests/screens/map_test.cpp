@@ -252,6 +252,32 @@ TEST_F(MapTest, ANewGameStartsOnStageOneAndTheCameraFollowsTheCurrentNode) {
     }
 }
 
+// A start on a placed node refreshes the player's box, so the first tick
+// finds it over the node; a start with no matching node (castle 1 still for
+// sale) only places the player, and its box catches up in that first tick.
+TEST_F(MapTest, OnlyAStartOnItsOwnNodeIsOverItFromTheFirstTick) {
+    struct start {
+        const char *what;
+        int world, stage;
+        int near_after_one, near_after_two; // node 0 (stage 1-1)
+    } cases[] = {{"on 1-1", 0, 0, 1, 1}, {"on locked castle 1", 0, 4, 0, 1}};
+    for (const start &c : cases) {
+        SCOPED_TRACE(c.what);
+        state_free(s);
+        s = map_new();
+        s->fps = 60.0;
+        in.bind(s);
+        s->profile.world = c.world;
+        s->profile.stage = c.stage;
+        setup();
+        ASSERT_EQ(s->player.box.x, 66.0f);
+        s->tick[PHASE_MAIN](s);
+        EXPECT_EQ(s->map_nodes.near[0], c.near_after_one);
+        s->tick[PHASE_MAIN](s);
+        EXPECT_EQ(s->map_nodes.near[0], c.near_after_two);
+    }
+}
+
 TEST_F(MapTest, ClearedStagesRaiseTheirFlagOnceAndShowItAfterwards) {
     s->profile.stage_clear[0][0] = 1;
     s->profile.stage_clear[0][1] = 2;
