@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -25,6 +26,7 @@ constexpr float WOBBLE_STEP = 0.1f, WOBBLE_LOW = 3.0f, WOBBLE_HIGH = 3.5f;
 constexpr float BURST_DUST = -0.1f;
 
 actor_burst_monster_statics burst = {};
+[[maybe_unused]] const bool burst_kept = statics_register("burst monster", &burst, sizeof burst);
 
 void grow(float by) {
     burst.figure_sprite.scale_x += by;

@@ -5,6 +5,7 @@
 #include "actors/trigger_platforms.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 #include "level/player.h"
@@ -24,6 +25,8 @@ constexpr float PULL_SPEED = 6.0f;     // px a frame
 constexpr float PULLED_LIMIT = 100.0f; // speed limit of what it pulls
 
 actor_devourer_statics devourer = {};
+[[maybe_unused]] const bool devourer_kept =
+    statics_register("devourer", &devourer, sizeof devourer);
 } // namespace
 
 void actor_devourer_spawn() {

@@ -6,6 +6,7 @@
 #include "core/profile.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 
 namespace {
 constexpr float PLACE_SHIFT = 8.0f; // the box sits this far right of and below (x, y)
@@ -13,7 +14,10 @@ constexpr float FOOD_SIZE = 16.0f;
 constexpr float REACH = 10.0f; // the player's box within this of its centre finds it
 
 actor_eggplant_statics eggplant = {};
+[[maybe_unused]] const bool eggplant_kept =
+    statics_register("eggplant", &eggplant, sizeof eggplant);
 actor_garlic_statics garlic = {};
+[[maybe_unused]] const bool garlic_kept = statics_register("garlic", &garlic, sizeof garlic);
 
 void food_spawn(actor_eggplant_statics &food, const game_state *s, int flag, float x, float y) {
     food = {};

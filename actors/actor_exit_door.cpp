@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 
 namespace {
 constexpr float DOOR_W = 26.0f, DOOR_H = 33.0f;
@@ -14,6 +15,7 @@ constexpr float OPEN_STEP = 0.05f; // a frame, so fully open in 40 frames
 constexpr float LEAF_SHIFT = 0.1f; // of the door value, pixels
 
 actor_exit_door_statics door = {};
+[[maybe_unused]] const bool door_kept = statics_register("exit door", &door, sizeof door);
 } // namespace
 
 void actor_exit_door_spawn(float x, float y, float trigger_x) {

@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr float STEP_SECONDS = 1.0f;
 constexpr float PARALLAX_X = 0.01f; // share of the camera's x offset
 
 actor_far_giant_statics giants = {};
+[[maybe_unused]] const bool giants_kept = statics_register("far giants", &giants, sizeof giants);
 
 void next_step(int i, frame_fn frame, timer_fn step) {
     anim_set(&giants.sprite[i].anim, frame, false);

@@ -4,6 +4,7 @@
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 
@@ -18,6 +19,7 @@ constexpr float DROP_SIZE = 48.0f;
 constexpr float DROP_SPEED = 1.0f; // px a frame, straight down
 
 actor_far_shot_statics shots = {};
+[[maybe_unused]] const bool shots_kept = statics_register("far shots", &shots, sizeof shots);
 } // namespace
 
 void actor_far_shot_reset() {

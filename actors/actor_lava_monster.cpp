@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/player.h"
 #include "level/player_death.h"
 
@@ -21,6 +22,8 @@ constexpr float COLUMN_PAD = 3.0f, COLUMN_RADIUS = 12.0f, COLUMN_BOTTOM = 278.0f
 constexpr float PICTURE_LEFT_RISING = 10.0f, PICTURE_LEFT_PLUNGING = 8.0f; // px left of centre
 
 actor_lava_monster_statics monster = {};
+[[maybe_unused]] const bool monster_kept =
+    statics_register("lava monster", &monster, sizeof monster);
 
 void fire_triggers(const player &pl) {
     actor_lava_monster_statics &m = monster;

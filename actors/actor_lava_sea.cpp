@@ -11,6 +11,7 @@
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -63,6 +64,7 @@ constexpr drop_pass DROP_PASSES[] = {
 constexpr float DROP_WIDEN_SPLASHED = 0.035f, DROP_WIDEN_FALLING = 0.02f; // k per px of y
 
 actor_lava_sea_statics sea = {};
+[[maybe_unused]] const bool sea_kept = statics_register("lava sea", &sea, sizeof sea);
 
 bool one_in(int n) {
     return rand_range(0, n) == 0;

@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 #include "level/player.h"
@@ -20,6 +21,7 @@ constexpr float LEAP_GRAVITY = 0.05f;
 constexpr float LEAP_SPEED = -3.0f; // px a frame, up and to the left
 
 actor_leaping_giant_statics giant = {};
+[[maybe_unused]] const bool giant_kept = statics_register("leaping giant", &giant, sizeof giant);
 
 void leap() {
     giant.leaping = 1;

@@ -8,6 +8,7 @@
 #include "core/easing.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 
 namespace {
 constexpr float NPC_SIZE = 16.0f;
@@ -19,6 +20,7 @@ constexpr float PANEL_PAD = 4.0f; // also the corner radius
 constexpr float TEXT_WIDTH = 400.0f, TEXT_LINE = 10.0f;
 
 actor_npc_statics npc = {};
+[[maybe_unused]] const bool npc_kept = statics_register("npc", &npc, sizeof npc);
 
 void tween_restart(tween_fn fn) {
     npc.tween.t = 0.0f;

@@ -7,6 +7,7 @@
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr float FIRST_DUST_SPEED = -5.0f; // then -4, -3, ... up to 4
 constexpr int SPARKLES = 20;
 
 actor_poof_trap_statics trap = {};
+[[maybe_unused]] const bool trap_kept = statics_register("poof trap", &trap, sizeof trap);
 } // namespace
 
 void actor_poof_trap_spawn(float x, float y) {

@@ -10,6 +10,7 @@
 #include "core/input.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 const char *const BIRD_GUIDE_DIALOGUE[BIRD_GUIDE_LINES] = {
@@ -57,6 +58,7 @@ constexpr int IMPATIENT[] = {ACTION_PAUSE,     ACTION_RUN,  ACTION_LEFT, ACTION_
 constexpr float PANEL_MARGIN = 10.0f, PANEL_RADIUS = 4.0f, TEXT_INSET = 13.0f;
 
 actor_bird_guide_statics guide = {};
+[[maybe_unused]] const bool guide_kept = statics_register("bird guide", &guide, sizeof guide);
 
 int32_t line_length(int32_t line) {
     if (line < 0 || line >= BIRD_GUIDE_LINES) return 0;

@@ -5,6 +5,7 @@
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/collide.h"
 #include "level/player.h"
@@ -20,6 +21,7 @@ constexpr float SHOT_SIZE = 16.0f, SHOT_VX = -3.0f; // always to the left
 constexpr float SHOT_GRAVITY = 0.03f;
 
 boss_hopper_statics hopper = {};
+[[maybe_unused]] const bool hopper_kept = statics_register("hopper", &hopper, sizeof hopper);
 } // namespace
 
 void boss_hopper_spawn(game_state *, float x, float y) {

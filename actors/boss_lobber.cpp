@@ -5,6 +5,7 @@
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -20,6 +21,7 @@ constexpr float SHOT_SIZE = 16.0f, SHOT_VX = 3.0f;
 constexpr float SHOT_GRAVITY = 0.03f; // a long slow arc
 
 boss_lobber_statics lobber = {};
+[[maybe_unused]] const bool lobber_kept = statics_register("lobber", &lobber, sizeof lobber);
 
 void next(frame_fn frame, bool loop, float seconds, timer_fn step) {
     anim_set(&lobber.sprite.anim, frame, loop);

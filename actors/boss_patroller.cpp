@@ -5,6 +5,7 @@
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/collide.h"
 #include "level/player.h"
@@ -22,6 +23,8 @@ constexpr float HOP_SPEED = -1.0f;
 constexpr float THROW_VX = 2.0f, THROW_VY = -3.0f, THROWN_SIZE = 14.0f;
 
 boss_patroller_statics patroller = {};
+[[maybe_unused]] const bool patroller_kept =
+    statics_register("patroller", &patroller, sizeof patroller);
 } // namespace
 
 void boss_patroller_spawn(game_state *, float x, float y, float left_x, float right_x) {

@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -21,6 +22,7 @@ constexpr float SETTLE_X = 3136.0f, SETTLE_Y = 192.0f;
 constexpr float TOUCH_HALF = 45.0f; // half-size of its deadly square
 
 boss_pouncer_statics pouncer = {};
+[[maybe_unused]] const bool pouncer_kept = statics_register("pouncer", &pouncer, sizeof pouncer);
 } // namespace
 
 void boss_pouncer_spawn() {

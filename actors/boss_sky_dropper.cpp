@@ -5,6 +5,7 @@
 #include "actors/timer_thunk.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -20,6 +21,8 @@ constexpr float SCREEN_BOTTOM = 270.0f;
 constexpr float REAPPEAR_LEFT = 6.0f, REAPPEAR_Y = -32.0f; // px left of the player, px
 
 boss_sky_dropper_statics dropper = {};
+[[maybe_unused]] const bool dropper_kept =
+    statics_register("sky dropper", &dropper, sizeof dropper);
 } // namespace
 
 void boss_sky_dropper_spawn(float x, float y) {

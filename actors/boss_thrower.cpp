@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/collide.h"
 #include "level/player.h"
@@ -26,6 +27,7 @@ constexpr float THROWN_SIZE = 14.0f;
 constexpr float DEFEAT_HOP = -6.0f; // thrown up harder than an ordinary body
 
 boss_thrower_statics thrower = {};
+[[maybe_unused]] const bool thrower_kept = statics_register("thrower", &thrower, sizeof thrower);
 
 void patrol(boss_thrower_statics &t) {
     if (t.mx.speed < 0 && t.box.cx < t.left_x) t.mx.speed = -t.mx.speed;

@@ -5,6 +5,7 @@
 
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -31,6 +32,7 @@ constexpr stroke VINE_STROKES[] = {
 };
 
 boss_vine_plant_statics vine = {};
+[[maybe_unused]] const bool vine_kept = statics_register("vine plant", &vine, sizeof vine);
 
 void swing_back() {
     const box &h = vine.head_box, &a = vine.area;

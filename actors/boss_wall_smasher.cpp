@@ -3,6 +3,7 @@
 #include "actors/bricks.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player.h"
 #include "level/player_death.h"
@@ -14,6 +15,8 @@ constexpr float WAKE_LEAD = 250.0f; // px the player's right edge must get past 
 constexpr float CRUSH_HALF_W = 32.0f;
 
 boss_wall_smasher_statics smasher = {};
+[[maybe_unused]] const bool smasher_kept =
+    statics_register("wall smasher", &smasher, sizeof smasher);
 } // namespace
 
 void boss_wall_smasher_spawn(float x, float y) {

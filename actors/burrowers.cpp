@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 namespace {
@@ -44,6 +45,8 @@ constexpr uint8_t WALKER_PERIOD = 3;
 constexpr float WALKER_START_HEIGHT = 0.5f, WALKER_GROW = 0.05f;
 
 int32_t shooter_clock = SHOOTER_CLOCK_FRAMES;
+[[maybe_unused]] const bool shooter_clock_kept =
+    statics_register("shooters' clock", &shooter_clock, sizeof shooter_clock);
 
 // The three walkers that share one shape: box, motions and a clean contact.
 template <class P>

@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 #include "level/player_death.h"
@@ -39,6 +40,7 @@ constexpr cloud_puff_shade SHADES[CLOUD_PUFF_SHADES] = {
 };
 
 actor_cloud_bomber_statics bomber = {};
+[[maybe_unused]] const bool bomber_kept = statics_register("cloud bomber", &bomber, sizeof bomber);
 
 void stomped(game_state *s, int) {
     actor_cloud_bomber_kill(s);

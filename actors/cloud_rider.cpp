@@ -8,6 +8,7 @@
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 #include "level/player_death.h"
@@ -48,6 +49,7 @@ constexpr cloud_puff_shade SHADES[CLOUD_PUFF_SHADES] = {
 };
 
 actor_cloud_rider_statics rider = {};
+[[maybe_unused]] const bool rider_kept = statics_register("cloud rider", &rider, sizeof rider);
 
 // The load accelerates back whenever it leaves its box below the rider.
 void swing(actor_cloud_rider_statics &r) {

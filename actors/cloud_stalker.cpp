@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player_death.h"
 
@@ -25,6 +26,8 @@ constexpr float DUST_SIZE = 16.0f, DUST_SPEED = -0.5f;
 constexpr float SNATCH_VY = -2.0f;
 
 actor_cloud_stalker_statics stalker = {};
+[[maybe_unused]] const bool stalker_kept =
+    statics_register("cloud stalker", &stalker, sizeof stalker);
 
 void wait_above(actor_cloud_stalker_statics &c, const player &pl) {
     if (c.box.y2 > 0.0f) {

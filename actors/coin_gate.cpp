@@ -3,6 +3,7 @@
 #include "actors/coins.h"
 #include "actors/trick_pipe.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/level.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr float LEAD = 32.0f;                         // px ahead of the player'
 constexpr float GOAL_LEFT = 48.0f, GOAL_DOWN = 16.0f; // the goal from the gate's corner
 
 float home_x = 0.0f;
+[[maybe_unused]] const bool home_x_kept = statics_register("coin gate", &home_x, sizeof home_x);
 
 bool all_coins_in(const game_state *s) {
     for (int n = 0; n < COIN_GATE_COINS; n++)

@@ -8,6 +8,7 @@
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player_death.h"
 
@@ -26,7 +27,10 @@ constexpr int SPLASH_ONE_IN = 25;
 constexpr int32_t FLIP_VERTICAL = 2;
 
 actor_giant_squid_statics squid = {};
+[[maybe_unused]] const bool squid_kept = statics_register("giant squid", &squid, sizeof squid);
 tentacle_list tentacles = {};
+[[maybe_unused]] const bool tentacles_kept =
+    statics_register("squid tentacles", &tentacles, sizeof tentacles);
 
 void start(tween &t, ease_fn ease, float seconds, tween_fn update, tween_fn done) {
     t.t = 0.0f;

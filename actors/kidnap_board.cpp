@@ -6,6 +6,7 @@
 #include "core/audio.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 namespace {
@@ -17,6 +18,10 @@ constexpr float GONE_BELOW = 300.0f; // sign y past which it is no longer drawn
 } // namespace
 
 kidnap_board_record kidnap_board_statics = {};
+namespace {
+[[maybe_unused]] const bool kidnap_board_statics_kept =
+    statics_register("kidnap board", &kidnap_board_statics, sizeof kidnap_board_statics);
+} // namespace
 
 void kidnap_board_init() {
     kidnap_board_record &k = kidnap_board_statics;

@@ -6,6 +6,7 @@
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 
 namespace {
 constexpr int SINKING = 3, RISING = 1;
@@ -32,6 +33,8 @@ constexpr float EDGE_THICKNESS = 2.0f;
 constexpr int BODY_POINTS = 17; // a 72 px wave reads smooth at 4.5 px a step
 
 float scroll_phase = 0.0f; // px, -141 to 0
+[[maybe_unused]] const bool scroll_phase_kept =
+    statics_register("liquid scroll", &scroll_phase, sizeof scroll_phase);
 
 // One splash drop somewhere over b's width, from its centre to 6 px below.
 void splash_from(game_state *s, const ::box &b) {

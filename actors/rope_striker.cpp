@@ -4,6 +4,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/body.h"
 #include "level/player_death.h"
 
@@ -25,6 +26,8 @@ constexpr float PENNANT_EDGE = 2.0f, ROPE_DARK = 4.0f, ROPE_LIGHT = 2.0f;
 constexpr float BALL_RIM = 5.0f, BALL = 4.0f;
 
 actor_rope_striker_statics striker = {};
+[[maybe_unused]] const bool striker_kept =
+    statics_register("rope striker", &striker, sizeof striker);
 
 void step(actor_rope_striker_statics &r, const player &pl) {
     // The 250th step only counts: it moves 249 times.

@@ -7,6 +7,7 @@
 #include "actors/coins.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 
 namespace {
 constexpr float INSET = 8.0f, SIZE = 16.0f;
@@ -16,6 +17,7 @@ constexpr float SPARKLE_V = -1.0f, SPARKLE_V_SPAN = 2.0f;
 constexpr float OUTLINE = 2.5f, EYE = 1.0f;
 
 actor_star_statics star = {};
+[[maybe_unused]] const bool star_kept = statics_register("secret star", &star, sizeof star);
 
 struct point {
     float x, y;

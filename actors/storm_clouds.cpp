@@ -9,6 +9,7 @@
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player_death.h"
 
@@ -29,6 +30,7 @@ constexpr float SPIT_VX = -5.0f, SPIT_VY = -1.0f;
 constexpr float BIG_CLOUD_LEFT = 45.0f, BIG_CLOUD_UP = 30.0f; // the leader's picture around it
 
 actor_storm_cloud_statics clouds;
+[[maybe_unused]] const bool clouds_kept = statics_register("storm clouds", &clouds, sizeof clouds);
 
 bool in_reach(int i, const box &b) {
     return box_touches_square(clouds.box[i].cx, clouds.box[i].cy, REACH, &b);

@@ -8,12 +8,17 @@
 #include "core/log.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/death.h"
 #include "level/level.h"
 #include "level/photo.h"
 #include "level/zones.h"
 
 int32_t deaths_since_map = 0;
+namespace {
+[[maybe_unused]] const bool deaths_since_map_kept =
+    statics_register("deaths since map", &deaths_since_map, sizeof deaths_since_map);
+} // namespace
 
 namespace {
 constexpr double FADE_STEP = 0.05;     // overlay alpha per frame

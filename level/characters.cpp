@@ -8,6 +8,7 @@
 #include "core/rand_table.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/player_move.h"
 #include "level/tongue.h"
@@ -496,6 +497,8 @@ int char_spawn_effect(game_state *state, int32_t character, float x, float y, fl
 
 namespace {
 int32_t char_special_latch = 0;
+[[maybe_unused]] const bool char_special_latch_kept =
+    statics_register("special latch", &char_special_latch, sizeof char_special_latch);
 
 constexpr frame_fn SKAVVIT_PROP_FRAMES[SKAVVIT_PROPS] = {
     frame_skavvit_prop_0,  frame_skavvit_prop_1,  frame_skavvit_prop_2,  frame_skavvit_prop_3,

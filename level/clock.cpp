@@ -1,5 +1,7 @@
 #include "level/clock.h"
 
+#include "core/statics.h"
+
 #include <ctime>
 
 namespace {
@@ -11,6 +13,8 @@ struct clock_record {
 };
 
 clock_record level_clock = {};
+[[maybe_unused]] const bool level_clock_kept =
+    statics_register("stage clock", &level_clock, sizeof level_clock);
 
 int64_t wall_clock() {
     return static_cast<int64_t>(time(nullptr));

@@ -6,6 +6,7 @@
 #include "core/profile.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/level.h"
 #include "screens/services.h"
 
@@ -13,6 +14,16 @@ uint8_t level_died_last_run = 0;
 tween level_intro_tween = {};
 float level_intro_angle = 0.01f;
 bool level_intro_rising = true;
+namespace {
+[[maybe_unused]] const bool level_died_last_run_kept =
+    statics_register("died last run", &level_died_last_run, sizeof level_died_last_run);
+[[maybe_unused]] const bool level_intro_tween_kept =
+    statics_register("intro tween", &level_intro_tween, sizeof level_intro_tween);
+[[maybe_unused]] const bool level_intro_angle_kept =
+    statics_register("intro angle", &level_intro_angle, sizeof level_intro_angle);
+[[maybe_unused]] const bool level_intro_rising_kept =
+    statics_register("intro rising", &level_intro_rising, sizeof level_intro_rising);
+} // namespace
 ALLEGRO_BITMAP *level_old_frame = nullptr;
 ALLEGRO_BITMAP *level_new_frame = nullptr;
 

@@ -4,6 +4,7 @@
 #include "core/audio.h"
 #include "core/camera.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/death.h"
 #include "actors/burrowers.h"
 #include "screens/services.h"
@@ -24,6 +25,8 @@ constexpr int32_t COIN_TOTALS[COIN_WORLDS][COIN_STAGES] = {
 };
 
 state_factory restart_factory = nullptr;
+[[maybe_unused]] const bool restart_factory_kept =
+    statics_register("restart factory", &restart_factory, sizeof restart_factory);
 } // namespace
 
 void level_reset(game_state *state) {

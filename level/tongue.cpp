@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/audio.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/player.h"
 
 namespace {
@@ -19,8 +20,13 @@ constexpr float TIP_RX = 4.0f, TIP_RY = 2.0f;
 constexpr float SHINE_RX = 2.0f, SHINE_RY = 1.0f, SHINE_SHIFT = 1.0f;
 
 int32_t extend_frames = 0;
+[[maybe_unused]] const bool extend_frames_kept =
+    statics_register("tongue extend", &extend_frames, sizeof extend_frames);
 int32_t swallow_frames = 0;
+[[maybe_unused]] const bool swallow_frames_kept =
+    statics_register("tongue swallow", &swallow_frames, sizeof swallow_frames);
 ::sprite caught = {};
+[[maybe_unused]] const bool caught_kept = statics_register("tongue caught", &caught, sizeof caught);
 
 // The axis rule of the way back: toward the mouth from below, then back from
 // beyond it, both judged by where the tip stood at the start of the step.

@@ -1,6 +1,7 @@
 #include "screens/bounce_sprite.h"
 
 #include "core/assets.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 
 namespace {
@@ -12,6 +13,10 @@ constexpr float FRAME_RIGHT = 608.0f, FRAME_BOTTOM = 398.0f;
 } // namespace
 
 bounce_sprite_statics bounce_sprite;
+namespace {
+[[maybe_unused]] const bool bounce_sprite_kept =
+    statics_register("bounce sprite", &bounce_sprite, sizeof bounce_sprite);
+} // namespace
 
 void bounce_sprite_start(float s, float delay_s) {
     bounce_sprite_statics &b = bounce_sprite;

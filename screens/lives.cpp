@@ -10,6 +10,7 @@
 #include "core/render.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "screens/title.h"
 
 namespace {
@@ -23,6 +24,10 @@ constexpr float TEXT_WIDTH = 200.0f, LINE_HEIGHT = 10.0f;
 } // namespace
 
 lives_record lives_statics = {};
+namespace {
+[[maybe_unused]] const bool lives_statics_kept =
+    statics_register("lives screen", &lives_statics, sizeof lives_statics);
+} // namespace
 
 void lives_reset() {
     lives_statics = {};

@@ -14,6 +14,7 @@
 #include "core/runner.h"
 #include "core/save.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
@@ -113,6 +114,10 @@ bool in_profile(int32_t world, int32_t stage) {
 } // namespace
 
 stage_clear_record stage_clear_screen = {};
+namespace {
+[[maybe_unused]] const bool stage_clear_screen_kept =
+    statics_register("stage clear tally", &stage_clear_screen, sizeof stage_clear_screen);
+} // namespace
 
 void stage_clear_reset() {
     stage_clear_screen = {};

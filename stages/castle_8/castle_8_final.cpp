@@ -7,6 +7,7 @@
 #include "core/audio.h"
 #include "core/profile.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
@@ -41,6 +42,11 @@ constexpr float PANEL_RADIUS = 6.0f;
 } // namespace
 
 float castle_8_final_exit_panel_width = 0.0f;
+namespace {
+[[maybe_unused]] const bool castle_8_final_exit_panel_width_kept =
+    statics_register("castle 8 exit panel", &castle_8_final_exit_panel_width,
+                     sizeof castle_8_final_exit_panel_width);
+} // namespace
 
 game_state *castle_8_final_new() {
     // No music: the track that brought the player here plays on.

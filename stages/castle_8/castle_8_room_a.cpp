@@ -4,6 +4,7 @@
 #include "actors/smashers.h"
 #include "actors/warp_pipes.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -29,6 +30,10 @@ constexpr castle_fire_bar FIRE_BARS[] = {{530.4f, 162.4f, 3, -0.03f},
                                          {2402.4f, 34.4f, 13, 0.08f}};
 
 float entry_fade_alpha = 0.0f, entry_fade_step = 0.0f;
+[[maybe_unused]] const bool entry_fade_alpha_kept =
+    statics_register("castle 8 A fade alpha", &entry_fade_alpha, sizeof entry_fade_alpha);
+[[maybe_unused]] const bool entry_fade_step_kept =
+    statics_register("castle 8 A fade step", &entry_fade_step, sizeof entry_fade_step);
 
 const castle_8_hall ROOM_A = {.layout = "castle_8_room_a",
                               .own = castle_8_room_a_new,

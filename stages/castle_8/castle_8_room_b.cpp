@@ -8,6 +8,7 @@
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/level.h"
@@ -42,6 +43,10 @@ constexpr float TRAP_SPEED = -2.0f; // px a frame, to the left
 } // namespace
 
 uint8_t castle_8_room_b_trap_fired = 0;
+namespace {
+[[maybe_unused]] const bool castle_8_room_b_trap_fired_kept = statics_register(
+    "castle 8 B trap", &castle_8_room_b_trap_fired, sizeof castle_8_room_b_trap_fired);
+} // namespace
 
 game_state *castle_8_room_b_new() {
     return castle_8_frame_new(castle_8_room_b_setup, castle_8_room_b_tick, castle_8_room_b_draw,

@@ -6,6 +6,7 @@
 #include "actors/trigger_platforms.h"
 #include "actors/warp_pipes.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/level.h"
 #include "stages/castle_8/castle_8_frame.h"
@@ -49,6 +50,10 @@ constexpr float COINS[][2] = {
     {3392.0f, 128.0f}, {3408.0f, 128.0f}, {80.0f, 176.0f}, {96.0f, 176.0f}};
 
 float entry_fade_alpha = 0.0f, entry_fade_step = 0.0f;
+[[maybe_unused]] const bool entry_fade_alpha_kept =
+    statics_register("castle 8 C fade alpha", &entry_fade_alpha, sizeof entry_fade_alpha);
+[[maybe_unused]] const bool entry_fade_step_kept =
+    statics_register("castle 8 C fade step", &entry_fade_step, sizeof entry_fade_step);
 } // namespace
 
 game_state *castle_8_room_c_new() {

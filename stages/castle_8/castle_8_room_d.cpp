@@ -1,6 +1,7 @@
 #include "stages/castle_8/castle_8_room_d.h"
 
 #include "core/state.h"
+#include "core/statics.h"
 #include "stages/castle_8/castle_8_final.h"
 #include "stages/castle_8/castle_8_frame.h"
 #include "stages/castle_8/castle_8_room_a.h"
@@ -11,6 +12,10 @@ namespace {
 constexpr int32_t COIN_PRESET = 11;
 
 float entry_fade_alpha = 0.0f, entry_fade_step = 0.0f;
+[[maybe_unused]] const bool entry_fade_alpha_kept =
+    statics_register("castle 8 D fade alpha", &entry_fade_alpha, sizeof entry_fade_alpha);
+[[maybe_unused]] const bool entry_fade_step_kept =
+    statics_register("castle 8 D fade step", &entry_fade_step, sizeof entry_fade_step);
 
 const castle_8_hall ROOM_D = {.layout = "castle_8_room_d",
                               .own = castle_8_room_d_new,

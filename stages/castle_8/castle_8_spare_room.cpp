@@ -5,6 +5,7 @@
 #include "actors/sway_columns.h"
 #include "actors/warp_pipes.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/level.h"
 #include "stages/castle_8/castle_8_final.h"
@@ -38,9 +39,17 @@ constexpr float SHOT_X = 1952.0f, SHOT_Y = 112.0f, SHOT_SPEED = -2.0f;
 constexpr float CEILING_Y = 16.0f;
 
 float entry_fade_alpha = 0.0f, entry_fade_step = 0.0f;
+[[maybe_unused]] const bool entry_fade_alpha_kept =
+    statics_register("castle 8 spare fade alpha", &entry_fade_alpha, sizeof entry_fade_alpha);
+[[maybe_unused]] const bool entry_fade_step_kept =
+    statics_register("castle 8 spare fade step", &entry_fade_step, sizeof entry_fade_step);
 } // namespace
 
 uint8_t castle_8_spare_room_trap_fired = 0;
+namespace {
+[[maybe_unused]] const bool castle_8_spare_room_trap_fired_kept = statics_register(
+    "castle 8 spare trap", &castle_8_spare_room_trap_fired, sizeof castle_8_spare_room_trap_fired);
+} // namespace
 
 game_state *castle_8_spare_room_new() {
     return castle_8_frame_new(castle_8_spare_room_setup, castle_8_spare_room_tick,

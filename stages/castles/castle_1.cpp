@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/stage_loader.h"
@@ -66,6 +67,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_1_fade = {};
+namespace {
+[[maybe_unused]] const bool castle_1_fade_kept =
+    statics_register("castle 1 fade", &castle_1_fade, sizeof castle_1_fade);
+} // namespace
 
 game_state *castle_1_new() {
     return castle_frame_new(&CASTLE);

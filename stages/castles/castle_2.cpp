@@ -12,6 +12,7 @@
 #include "core/assets.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/body.h"
 #include "level/draw.h"
@@ -147,6 +148,10 @@ void critters_tick(game_state *s) {
 } // namespace
 
 castle_2_record castle_2_statics = {};
+namespace {
+[[maybe_unused]] const bool castle_2_statics_kept =
+    statics_register("castle 2", &castle_2_statics, sizeof castle_2_statics);
+} // namespace
 
 void castle_2_statics_reset() {
     castle_2_statics = {};

@@ -12,6 +12,7 @@
 #include "core/rand_table.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/stage_loader.h"
@@ -80,6 +81,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_3_fade = {};
+namespace {
+[[maybe_unused]] const bool castle_3_fade_kept =
+    statics_register("castle 3 fade", &castle_3_fade, sizeof castle_3_fade);
+} // namespace
 
 game_state *castle_3_new() {
     return castle_frame_new(&CASTLE);

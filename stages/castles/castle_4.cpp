@@ -9,6 +9,7 @@
 #include "actors/trigger_platforms.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/signs.h"
@@ -74,6 +75,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_4_fade = {};
+namespace {
+[[maybe_unused]] const bool castle_4_fade_kept =
+    statics_register("castle 4 fade", &castle_4_fade, sizeof castle_4_fade);
+} // namespace
 
 game_state *castle_4_new() {
     return castle_frame_new(&CASTLE);

@@ -9,6 +9,7 @@
 #include "actors/trigger_platforms.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
@@ -55,6 +56,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_5_record castle_5_statics = {};
+namespace {
+[[maybe_unused]] const bool castle_5_statics_kept =
+    statics_register("castle 5", &castle_5_statics, sizeof castle_5_statics);
+} // namespace
 
 void castle_5_statics_reset() {
     castle_5_statics = {};

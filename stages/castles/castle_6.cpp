@@ -7,6 +7,7 @@
 #include "actors/boss_hopper.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/player.h"
@@ -58,6 +59,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_6_fade = {};
+namespace {
+[[maybe_unused]] const bool castle_6_fade_kept =
+    statics_register("castle 6 fade", &castle_6_fade, sizeof castle_6_fade);
+} // namespace
 
 game_state *castle_6_new() {
     return castle_frame_new(&CASTLE);

@@ -6,6 +6,7 @@
 #include "actors/boss_sky_dropper.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/stage_loader.h"
 #include "level/update.h"
@@ -57,6 +58,10 @@ const castle_desc CASTLE = {
 } // namespace
 
 castle_fade castle_7_fade = {};
+namespace {
+[[maybe_unused]] const bool castle_7_fade_kept =
+    statics_register("castle 7 fade", &castle_7_fade, sizeof castle_7_fade);
+} // namespace
 
 game_state *castle_7_new() {
     return castle_frame_new(&CASTLE);

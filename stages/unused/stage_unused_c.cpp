@@ -1,6 +1,7 @@
 #include "stages/unused/stage_unused_c.h"
 
 #include "actors/actor_lava_sea.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/goal.h"
 #include "level/level.h"
@@ -23,6 +24,10 @@ const stage_frame_desc STAGE = {
 } // namespace
 
 castle_fade stage_unused_c_fade = {};
+namespace {
+[[maybe_unused]] const bool stage_unused_c_fade_kept =
+    statics_register("unused C fade", &stage_unused_c_fade, sizeof stage_unused_c_fade);
+} // namespace
 
 game_state *stage_unused_c_new() {
     return stage_frame_new(&STAGE);

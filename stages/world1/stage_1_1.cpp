@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/render.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/death.h"
 #include "level/draw.h"
@@ -148,6 +149,10 @@ void place_figures() {
 } // namespace
 
 stage_1_1_record stage_1_1_statics = {};
+namespace {
+[[maybe_unused]] const bool stage_1_1_statics_kept =
+    statics_register("stage 1-1", &stage_1_1_statics, sizeof stage_1_1_statics);
+} // namespace
 
 void stage_1_1_statics_reset() {
     stage_1_1_statics = {};

@@ -10,6 +10,7 @@
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/goal.h"
@@ -77,6 +78,10 @@ void place_bolt() {
 } // namespace
 
 stage_1_2_lightning_record stage_1_2_lightning = {};
+namespace {
+[[maybe_unused]] const bool stage_1_2_lightning_kept =
+    statics_register("stage 1-2 lightning", &stage_1_2_lightning, sizeof stage_1_2_lightning);
+} // namespace
 
 void stage_1_2_lightning_reset() {
     stage_1_2_lightning = {};

@@ -13,6 +13,7 @@
 #include "actors/shell_walkers.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "core/timer.h"
 #include "level/draw.h"
 #include "level/level.h"
@@ -89,6 +90,8 @@ const stage_frame_desc STAGE = {
     .darkness = {0.2f, 0.15f, 0.2f, 0.9f},
     .level_style = STYLE_BY_WORLD,
 };
+[[maybe_unused]] const bool lift_generator_kept =
+    statics_register("3-3 lift generator", &lift_generator, sizeof lift_generator);
 } // namespace
 
 game_state *stage_3_3_new() {

@@ -6,6 +6,7 @@
 #include "actors/smashers.h"
 #include "actors/waypoint_flyers.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/stage_loader.h"
@@ -65,6 +66,8 @@ const stage_frame_desc STAGE = {
     .darkness = {0.2f, 0.15f, 0.2f, 0.9f},
     .level_style = STYLE_BY_WORLD,
 };
+[[maybe_unused]] const bool bomber_started_kept =
+    statics_register("3-4 bomber started", &bomber_started, sizeof bomber_started);
 } // namespace
 
 game_state *stage_3_4_new() {

@@ -10,6 +10,7 @@
 #include "core/assets.h"
 #include "core/profile.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/stage_loader.h"
@@ -48,6 +49,8 @@ constexpr double CLOUDS_PARALLAX = 0.01, HILLS_PARALLAX = 0.05;
 constexpr float CLOUDS_Y = 60.0f, HILLS_Y = 126.0f;
 
 bool cannon_fired = false;
+[[maybe_unused]] const bool cannon_fired_kept =
+    statics_register("5-4 cannon fired", &cannon_fired, sizeof cannon_fired);
 
 const stage_frame_desc STAGE = {
     .setup = stage_5_4_setup,

@@ -7,6 +7,7 @@
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "level/draw.h"
 #include "level/level.h"
@@ -19,6 +20,14 @@
 int stage_7_2_chase_phase = 0;
 int stage_7_2_chase_countdown = 0;
 int stage_7_2_chase_slot = 0;
+namespace {
+[[maybe_unused]] const bool stage_7_2_chase_phase_kept =
+    statics_register("7-2 chase phase", &stage_7_2_chase_phase, sizeof stage_7_2_chase_phase);
+[[maybe_unused]] const bool stage_7_2_chase_countdown_kept = statics_register(
+    "7-2 chase countdown", &stage_7_2_chase_countdown, sizeof stage_7_2_chase_countdown);
+[[maybe_unused]] const bool stage_7_2_chase_slot_kept =
+    statics_register("7-2 chase slot", &stage_7_2_chase_slot, sizeof stage_7_2_chase_slot);
+} // namespace
 
 namespace {
 constexpr const char *LAYOUT = "stage_7_2";

@@ -11,6 +11,7 @@
 #include "core/audio.h"
 #include "core/rand_table.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/draw.h"
 #include "level/level.h"
 #include "level/stage_loader.h"
@@ -21,6 +22,14 @@
 int32_t stage_8_4_thunder_countdown = 0;
 int32_t stage_8_4_bullet_countdown = 0;
 int32_t stage_8_4_bullet_step = 0;
+namespace {
+[[maybe_unused]] const bool stage_8_4_thunder_countdown_kept = statics_register(
+    "8-4 thunder countdown", &stage_8_4_thunder_countdown, sizeof stage_8_4_thunder_countdown);
+[[maybe_unused]] const bool stage_8_4_bullet_countdown_kept = statics_register(
+    "8-4 bullet countdown", &stage_8_4_bullet_countdown, sizeof stage_8_4_bullet_countdown);
+[[maybe_unused]] const bool stage_8_4_bullet_step_kept =
+    statics_register("8-4 bullet step", &stage_8_4_bullet_step, sizeof stage_8_4_bullet_step);
+} // namespace
 
 namespace {
 constexpr const char *LAYOUT = "stage_8_4";

@@ -5,6 +5,7 @@
 
 #include "core/rand_table.h"
 #include "core/render.h"
+#include "core/statics.h"
 
 namespace {
 // A timer is ten times a draw of 128..639, so cells change in steps of 10 ticks.
@@ -22,6 +23,12 @@ void roll_cell(int i) {
 
 int32_t glyph_rain_glyph[GLYPH_RAIN_CELLS];
 int32_t glyph_rain_timer[GLYPH_RAIN_CELLS];
+namespace {
+[[maybe_unused]] const bool glyph_rain_glyph_kept =
+    statics_register("glyph rain glyphs", &glyph_rain_glyph, sizeof glyph_rain_glyph);
+[[maybe_unused]] const bool glyph_rain_timer_kept =
+    statics_register("glyph rain timers", &glyph_rain_timer, sizeof glyph_rain_timer);
+} // namespace
 
 // The last index is column 79's bottom row, so walking the grid backwards
 // visits the columns from the right and each column from the bottom: the

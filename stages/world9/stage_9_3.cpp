@@ -12,6 +12,7 @@
 #include "actors/warp_pipes.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "frames/frames.h"
 #include "stages/world9/stage_9_3_room.h"
 #include "stages/world9/world9_frame.h"
@@ -48,6 +49,8 @@ constexpr float CORNER_X = 3440.0f, CORNER_Y = 80.0f;
 constexpr float SHOT_X = 3472.0f, SHOT_Y = 32.0f, SHOT_VX = -2.0f;
 
 uint8_t shot_fired = 0;
+[[maybe_unused]] const bool shot_fired_kept =
+    statics_register("9-3 shot fired", &shot_fired, sizeof shot_fired);
 
 void arm_corner_shot() {
     shot_fired = 0;

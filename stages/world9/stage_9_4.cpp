@@ -8,6 +8,7 @@
 #include "actors/launchers.h"
 #include "core/assets.h"
 #include "core/state.h"
+#include "core/statics.h"
 #include "level/signs.h"
 #include "stages/world9/stage_9_5.h"
 #include "stages/world9/world9_frame.h"
@@ -60,6 +61,12 @@ const float stage_9_4_cannon_heights[STAGE_9_4_CANNON_SHOTS] = {2, 4, 9, 8, 2, 2
                                                                 1, 9, 2, 3, 2, 1, 4, 2};
 int32_t stage_9_4_cannon_index = 0;
 int32_t stage_9_4_cannon_countdown = 0;
+namespace {
+[[maybe_unused]] const bool stage_9_4_cannon_index_kept =
+    statics_register("9-4 cannon index", &stage_9_4_cannon_index, sizeof stage_9_4_cannon_index);
+[[maybe_unused]] const bool stage_9_4_cannon_countdown_kept = statics_register(
+    "9-4 cannon countdown", &stage_9_4_cannon_countdown, sizeof stage_9_4_cannon_countdown);
+} // namespace
 
 game_state *stage_9_4_new() {
     return stage_frame_new(&STAGE);

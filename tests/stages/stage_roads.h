@@ -1,27 +1,16 @@
 // The roads through a world as a player takes them: a stage entered from its
-// map node, played by a recorded route of held keys, tallied and saved, or a
-// secret room entered through its pipe; and the search that records a route
-// when the player's movement changes. The runner fixture plays states
-// through the real runner over a fresh user folder.
+// map node, or a secret room entered through its pipe, to its pickup and
+// goal, tallied and saved. (Every stage played to its goal by recorded keys
+// is the route table's, tests/stages/stage_routes_test.cpp.) The runner
+// fixture plays states through the real runner over a fresh user folder.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "core/state.h"
 #include "tests/screens/map_fixture.h"
 #include "tests/screens/screen_input.h"
-
-// One step of a recorded route: these actions held for so many frames.
-struct route_step {
-    int frames;
-    bool right, left, jump, run;
-};
-
-// The route file of tests/fixtures: one step a line, "frames keys" with keys
-// from R (right), L (left), J (jump) and B (run), or "-" for none.
-std::vector<route_step> read_route(const char *name);
 
 class StageRoadTest : public MapTest {
   protected:
@@ -34,9 +23,6 @@ class StageRoadTest : public MapTest {
     // The state as the runner starts it after state_goto(factory) from a
     // state whose copy was `copy`; the last one is freed.
     game_state *start(state_factory factory, const profile copy);
-    // Plays the route; the frames it took until the stage left its main
-    // phase, or -1 when it never did.
-    int play(const std::vector<route_step> &route);
     // Frames with nothing held until the state starts its fade-out.
     bool run_out(int limit);
     // The player standing with its feet at y, its left edge at x.
@@ -46,14 +32,6 @@ class StageRoadTest : public MapTest {
     int frames_in_main(int limit);
     // The map that follows a state that handed back `back`, set up.
     void next_map(const profile &back);
-    // Enters stage (world, stage) from its map node and plays route to its
-    // goal: the tally leads to the map, clears the stage and writes the slot.
-    void expect_route_clears(state_factory stage, int32_t world, int32_t stage_index,
-                             const char *route);
-    // The same route in the chained run ends towards next, whose world and
-    // stage the copy now names, and writes nothing.
-    void expect_route_leads_on(state_factory stage, int32_t world, int32_t stage_index,
-                               const char *route, state_factory next);
     // A stage's secret as a player finds it: entered from its node, the
     // player stands on the pipe at pipe_x, pipe_y and a second later the
     // room follows; it keeps the stage's restart; its pickup sets flag with
@@ -69,19 +47,6 @@ class StageRoadTest : public MapTest {
         state_factory room_restart = nullptr;
     };
     void expect_secret_found(const secret_path &p);
-    // A beam search from the started state over held keys, a few frames a
-    // choice, keeping the best states by score (below -1e8 dead, above 1e8
-    // at the goal), and with a lookahead only those that live through that
-    // many frames holding the same keys or until they land. With a twin (the
-    // same stage started in another play mode, for one), a route must carry
-    // both to the goal alive. Writes the route to tests/fixtures/name.
-    void record_route(float (*score)(const game_state *), const char *name, int lookahead = 0,
-                      game_state *twin = nullptr);
-    // One choice of the search for g: its score after the segment, -1e9 once
-    // dead or doomed.
-    float advance(game_state *g, game_state *ahead, int choice, float (*score)(const game_state *),
-                  int lookahead);
-
     game_state *st = nullptr;
     screen_input stage_in;
     std::string home, old_home;

@@ -1,14 +1,12 @@
-// World 2's roads as a player takes them: stage 2-3 entered from its map
-// node and crossed to its goal by a recorded route, in normal play and in
-// the chained run; and the secret of 2-2, through the door into the room, to
-// the pickup and the room's goal, or to a death that loses the find.
+// World 2's roads as a player takes them: the secret of 2-2, through the
+// door into the room, to the pickup and the room's goal, or to a death that
+// loses the find. (Stage 2-3 by its recorded route: the route table.)
 #include <gtest/gtest.h>
 
 #include "core/assets.h"
 #include "level/level.h"
 #include "stages/world2/stage_2_2.h"
 #include "stages/world2/stage_2_2_room.h"
-#include "stages/world2/stage_2_3.h"
 #include "stages/world2/stage_2_4.h"
 #include "tests/stages/stage_roads.h"
 #include "tests/support/state_chain.h"
@@ -23,14 +21,6 @@ class World2RoadTest : public StageRoadTest {
 };
 using World2RunnerTest = StageRunnerTest;
 } // namespace
-
-TEST_F(World2RoadTest, StageTwoThreeIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
-    expect_route_clears(stage_2_3_new, 1, 2, "stage_2_3_route.txt");
-}
-
-TEST_F(World2RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageTwoFourAndSavesNothing) {
-    expect_route_leads_on(stage_2_3_new, 1, 2, "stage_2_3_route.txt", stage_2_4_new);
-}
 
 TEST_F(World2RoadTest, TheSecretOfTwoTwoOpensNodeTwoFourOnTheNextMap) {
     // The door's top inside the chamber; the goal ledge.
@@ -57,23 +47,4 @@ TEST_F(World2RunnerTest, ADeathInTheRoomAfterThePickupRestartsTwoTwoWithoutTheFi
     EXPECT_EQ(prof->flags[16], 0);
     EXPECT_EQ(prof->deaths[1][1], 1) << "the death counts for 2-2";
     delete prof;
-}
-
-namespace {
-// Living states that are not falling into the sea, the furthest first.
-float route_score_2_3(const game_state *g) {
-    if (g->player.dying || g->player.died) return -1e9f;
-    if (g->phase != PHASE_MAIN) return 1e9f;
-    return g->player.box.x - (g->player.box.y2 > 244.0f ? 1000.0f : 0.0f);
-}
-} // namespace
-
-// The route search behind stage_2_3_route.txt, kept to record it again when
-// the player's movement changes.
-TEST_F(World2RoadTest, DISABLED_RecordsTheRouteOverStageTwoThree) {
-    profile copy = s->profile;
-    copy.world = 1;
-    copy.stage = 2;
-    ASSERT_NE(start(stage_2_3_new, copy), nullptr);
-    record_route(route_score_2_3, "stage_2_3_route.txt");
 }

@@ -1,8 +1,7 @@
-// World 3's roads as a player takes them: stage 3-1 entered from its map
-// node and crossed over the canopy to its goal by a recorded route, in
-// normal play and in the chained run; and the secret of 3-1, through the
+// World 3's roads as a player takes them: the secret of 3-1, through the
 // pipe under its goal blocks into the room, to the pickup and the room's
-// goal, or to a death that restarts 3-1.
+// goal, or to a death that restarts 3-1. (Stage 3-1 by its recorded route:
+// the route table.)
 #include <gtest/gtest.h>
 
 #include <allegro5/allegro.h>
@@ -27,14 +26,6 @@ class World3RoadTest : public StageRoadTest {
 };
 using World3RunnerTest = StageRunnerTest;
 } // namespace
-
-TEST_F(World3RoadTest, StageThreeOneIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
-    expect_route_clears(stage_3_1_new, 2, 0, "stage_3_1_route.txt");
-}
-
-TEST_F(World3RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageThreeTwo) {
-    expect_route_leads_on(stage_3_1_new, 2, 0, "stage_3_1_route.txt", stage_3_2_new);
-}
 
 TEST_F(World3RoadTest, TheSecretOfThreeOneOpensNodeThreeTwoOnTheNextMap) {
     // The pipe under the goal blocks; the widest ring, left of the goal.
@@ -74,31 +65,4 @@ TEST_F(World3RunnerTest, AFallInTheRoomRestartsThreeOneAndCountsItsDeath) {
     EXPECT_EQ(prof->flags[17], 0);
     EXPECT_EQ(prof->deaths[2][0], 1) << "the death counts for 3-1";
     delete prof;
-}
-
-namespace {
-constexpr int ROUTE_LOOKAHEAD = 150; // frames: a jump lands or falls away within them
-// Living states over the branches, the furthest first: below the lowest
-// run, at y 224, a state is falling away.
-float route_score_3_1(const game_state *g) {
-    if (g->player.dying || g->player.died) return -1e9f;
-    if (g->phase != PHASE_MAIN) return 1e9f;
-    return g->player.box.x - (g->player.box.y2 > 232.0f ? 1000.0f : 0.0f);
-}
-} // namespace
-
-// The route search behind stage_3_1_route.txt, kept to record it again when
-// the player's movement changes: one route through normal play and the
-// chained run, whose own plants, smasher and circlers it must pass too.
-TEST_F(World3RoadTest, DISABLED_RecordsTheRouteOverStageThreeOne) {
-    profile copy = s->profile;
-    copy.stage = 0;
-    copy.flags[PFLAG_MODE] = PLAY_MODE_RUN;
-    ASSERT_NE(start(stage_3_1_new, copy), nullptr);
-    game_state *run = st;
-    st = nullptr;
-    copy.flags[PFLAG_MODE] = PLAY_MODE_NORMAL;
-    ASSERT_NE(start(stage_3_1_new, copy), nullptr);
-    record_route(route_score_3_1, "stage_3_1_route.txt", ROUTE_LOOKAHEAD, run);
-    state_free(run);
 }

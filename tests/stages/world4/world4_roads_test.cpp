@@ -1,8 +1,8 @@
-// World 4's roads as a player takes them: stage 4-1 entered from its map
-// node and crossed to its goal by a recorded route, in normal play and in
-// the chained run; the secret of 4-3, down the hidden pipe into the room, to
-// the pickup and the room's goal, or to a death that loses the find; and
-// the chained run from castle 3-5 into 4-1 and from 4-4 on into castle 4-5.
+// World 4's roads as a player takes them: the secret of 4-3, down the
+// hidden pipe into the room, to the pickup and the room's goal, or to a
+// death that loses the find; and the chained run from castle 3-5 into 4-1
+// and from 4-4 on into castle 4-5. (Stage 4-1 by its recorded route: the
+// route table.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,22 +33,7 @@ class World4RoadTest : public StageRoadTest {
     }
 };
 using World4RunnerTest = StageRunnerTest;
-
-// Living states on the ground's level or above, the furthest first.
-float route_score(const game_state *g) {
-    if (g->player.dying || g->player.died) return -1e9f;
-    if (g->phase != PHASE_MAIN) return 1e9f;
-    return g->player.box.x - (g->player.box.y2 > 232.0f ? 1000.0f : 0.0f);
-}
 } // namespace
-
-TEST_F(World4RoadTest, StageFourOneIsCrossedFromItsNodeAndTheTallyWritesTheSlot) {
-    expect_route_clears(stage_4_1_new, 3, 0, "stage_4_1_route.txt");
-}
-
-TEST_F(World4RoadTest, TheSameRouteInTheChainedRunLeadsOnToStageFourTwoAndSavesNothing) {
-    expect_route_leads_on(stage_4_1_new, 3, 0, "stage_4_1_route.txt", stage_4_2_new);
-}
 
 TEST_F(World4RoadTest, TheSecretOfFourThreeOpensNodeFourFourOnTheNextMap) {
     enter_from_map(stage_4_3_new);
@@ -185,13 +170,4 @@ TEST_F(World4RunnerTest, TheChainedRunComesInFromCastleThreeAndLeavesForCastleFo
             << "the run saves nothing";
         delete prof;
     }
-}
-
-// The route search behind stage_4_1_route.txt, kept to record it again when
-// the player's movement changes.
-TEST_F(World4RoadTest, DISABLED_RecordsTheRouteOverStageFourOne) {
-    profile copy = s->profile;
-    copy.stage = 0;
-    ASSERT_NE(start(stage_4_1_new, copy), nullptr);
-    record_route(route_score, "stage_4_1_route.txt");
 }
