@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev liballegro-audio5-dev
-  liballegro-acodec5-dev liballegro-physfs5-dev libphysfs-dev libvorbis-dev libzip-dev
+  liballegro-acodec5-dev liballegro-physfs5-dev libphysfs-dev libvorbis-dev libzip-dev zlib1g-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core zip xdotool x11-apps imagemagick
   g++ cmake pkg-config libgtest-dev libgmock-dev)
 # The test command also needs clang and its libFuzzer runtime for the fuzz targets.
