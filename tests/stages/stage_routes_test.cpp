@@ -117,7 +117,7 @@ TEST_P(ReachesItsGoalByKeys, DISABLED_Record) {
 // actors and stage records it would have left behind.
 TEST_F(RouteTest, ABranchOfAPlayCarriesEverythingItsFutureReads) {
     for (const char *name : {"stage_1_2", "stage_3_3", "stage_3_4", "stage_7_2", "stage_8_1",
-                             "stage_8_4", "stage_9_4", "castle_2", "castle_5"}) {
+                             "stage_8_4", "stage_9_4", "castle_2", "castle_5", "tower_9_5"}) {
         SCOPED_TRACE(name);
         const route_row *row = route_row_named(name);
         ASSERT_NE(row, nullptr);
@@ -148,8 +148,7 @@ TEST_F(RouteTest, ARouteLeavesTheSameStateDrawnOnAFullSizeScreen) {
         profile prof{};
         std::string why;
         ASSERT_TRUE(route_start(*row, &prof, render, audio, &why)) << why;
-        route_play(row->factory, &prof, r, render, audio, route_frames(r) + 1, take_image,
-                   &image);
+        route_play(row->factory, &prof, r, render, audio, route_frames(r) + 1, take_image, &image);
         al_destroy_bitmap(render->screen);
         al_destroy_bitmap(render->effect);
         render->screen = al_create_bitmap(480, 270);
