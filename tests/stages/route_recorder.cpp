@@ -66,6 +66,7 @@ struct lane {
     branch_root root;
     bool stale = false;         // the state left its main phase: a new runner is needed
     bool ended_at_goal = false; // the runner ended the state in the frame it reached the goal
+    ~lane();                    // ends the runner: a search may give up with it running
 };
 
 bool lane_drive(route_feed *feed, game_state *s) {
@@ -126,6 +127,10 @@ void lane_close(lane &l) {
     if (l.worker.joinable()) l.worker.join();
 }
 
+lane::~lane() {
+    lane_close(*this);
+}
+
 // One frame with keys held; false once the runner has ended.
 bool lane_frame(lane &l, uint8_t keys) {
     {
@@ -141,6 +146,26 @@ bool lane_frame(lane &l, uint8_t keys) {
 
 game_state *lane_state(lane &l) {
     return l.feed.state;
+}
+
+// The row's start in a lane (its chained twin's where chained), its runner
+// open at the first main-phase frame and the root every branch is kept
+// against taken; false, with why, when it cannot be.
+bool lane_begin(lane &l, const route_row &row, bool chained, render_context *render,
+                audio_context *audio, std::string *why) {
+    l.row = &row;
+    l.render = render;
+    l.audio = audio;
+    if (chained)
+        route_start_chained(row, &l.start);
+    else if (!route_start(row, &l.start, render, audio, why))
+        return false;
+    if (!lane_open(l)) {
+        *why = "the state ended before its main phase";
+        return false;
+    }
+    branch_root_take(&l.root, lane_state(l));
+    return true;
 }
 
 bool lane_load(lane &l, const branch &b) {
@@ -438,25 +463,12 @@ struct search {
 bool record_route(const route_row &row, render_context *render, audio_context *audio, route *found,
                   std::string *why) {
     const route_hints &h = row.hints;
+    route_feed_guard guard; // outlives the lanes, whose runners read it to the end
     std::vector<lane> lanes(row.chained_next ? 2 : 1);
     std::vector<branch> first(lanes.size()); // each lane's start, taken with its own statics
-    route_feed_guard guard;
     for (size_t k = 0; k < lanes.size(); k++) {
-        lane &l = lanes[k];
-        l.row = &row;
-        l.render = render;
-        l.audio = audio;
-        if (k == 0) {
-            if (!route_start(row, &l.start, render, audio, why)) return false;
-        } else {
-            route_start_chained(row, &l.start);
-        }
-        if (!lane_open(l)) {
-            *why = "the state ended before its main phase";
-            return false;
-        }
-        branch_root_take(&l.root, lane_state(l));
-        lane_save(l, &first[k]);
+        if (!lane_begin(lanes[k], row, k > 0, render, audio, why)) return false;
+        lane_save(lanes[k], &first[k]);
     }
     search s;
     s.row = &row;
@@ -503,8 +515,6 @@ bool record_route(const route_row &row, render_context *render, audio_context *a
             std::fflush(stdout);
         }
     }
-    for (lane &l : lanes)
-        lane_close(l);
     if (done) {
         std::printf("%s: found a route of %d frames after %ld runs\n", row.name,
                     route_frames(*found), s.runs);
@@ -525,17 +535,9 @@ bool record_route(const route_row &row, render_context *render, audio_context *a
 
 bool route_branch_holds(const route_row &row, const route &r, int at, render_context *render,
                         audio_context *audio, std::string *why) {
-    lane l;
-    l.row = &row;
-    l.render = render;
-    l.audio = audio;
     route_feed_guard guard;
-    if (!route_start(row, &l.start, render, audio, why)) return false;
-    if (!lane_open(l)) {
-        *why = "the state ended before its main phase";
-        return false;
-    }
-    branch_root_take(&l.root, lane_state(l));
+    lane l;
+    if (!lane_begin(l, row, false, render, audio, why)) return false;
     // The route's frames as keys, one a frame, up to the frame before its goal.
     std::vector<uint8_t> keys;
     for (const route_step &st : r)

@@ -3,7 +3,6 @@
 #include <allegro5/allegro.h>
 
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "core/runner.h"
 #include "level/clock.h"
 #include "level/death.h"
+#include "tests/level/level_fixture.h"
 #include "tests/support/game_assets.h"
 #include "tests/support/still_clock.h"
 
@@ -33,10 +33,6 @@ constexpr route_key_info ROUTE_KEYS[ROUTE_KEY_COUNT] = {
     {ROUTE_JUMP, 'J', ACTION_JUMP, ALLEGRO_KEY_X},
     {ROUTE_RUN, 'B', ACTION_RUN, ALLEGRO_KEY_Z},
 };
-
-std::string route_path(const std::string &name) {
-    return std::string(VORNHALT_SOURCE_DIR) + "/tests/fixtures/routes/" + name + ".txt";
-}
 
 // The feed of the state running on this thread; the event source and the
 // stage clock have no other way to it. The route recorder runs one runner a
@@ -98,9 +94,6 @@ struct route_cursor {
 void cursor_look(route_cursor &c, const game_state *s) {
     if (!c.started || c.out.goal_frame >= 0 || s->phase == PHASE_MAIN) return;
     c.out.goal_frame = c.frame;
-    c.out.phase_at_goal = s->phase;
-    c.out.alive_at_goal = !s->player.dying && s->player.died == 0;
-    c.out.next_at_goal = s->next;
     if (c.look) c.look(s, c.user);
 }
 
@@ -188,16 +181,14 @@ int route_frames(const route &r) {
 }
 
 route route_read(const std::string &name) {
-    std::ifstream in(route_path(name), std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
     route r;
-    if (!route_parse(buf.str(), &r, nullptr)) r.clear();
+    if (!route_parse(fixture_text(("routes/" + name + ".txt").c_str()), &r, nullptr)) r.clear();
     return r;
 }
 
 bool route_write(const std::string &name, const route &r) {
-    const std::string path = route_path(name);
+    const std::string path =
+        std::string(VORNHALT_SOURCE_DIR) + "/tests/fixtures/routes/" + name + ".txt";
     FILE *f = std::fopen(path.c_str(), "w");
     if (!f) return false;
     const std::string text = route_format(r);
@@ -253,7 +244,6 @@ route_outcome route_play(state_factory factory, profile *prof, const route &r,
     feed.user = &c;
     route_feed_guard guard;
     c.out.next = route_feed_run(&feed, factory, prof, render, audio);
-    c.out.frames = feed.frames;
     return c.out;
 }
 

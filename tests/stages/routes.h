@@ -80,12 +80,8 @@ state_factory route_feed_run(route_feed *feed, state_factory factory, profile *p
 
 // What a played route showed.
 struct route_outcome {
-    int goal_frame = -1; // main-phase frames until the phase left the main phase
-    int phase_at_goal = -1;
-    bool alive_at_goal = false;
-    state_factory next_at_goal = nullptr; // the state's next as the phase left
-    state_factory next = nullptr;         // the successor once the state ended
-    long frames = 0;                      // timer ticks of the whole state
+    int goal_frame = -1;          // main-phase frames until the phase left the main phase
+    state_factory next = nullptr; // the successor once the state ended
 };
 
 // Under a guard of its own: plays r on factory's state from the first frame of its main phase, then
