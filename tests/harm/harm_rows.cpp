@@ -23,6 +23,7 @@ std::vector<harm_row> all_harm_rows() {
     append(rows, harm_rows_small_fry());
     append(rows, harm_rows_bosses());
     append(rows, harm_rows_stage_actors());
+    append(rows, harm_rows_clouds());
     append(rows, harm_rows_own_touch());
     append(rows, harm_rows_player());
     return rows;
@@ -50,6 +51,7 @@ std::vector<spare_row> spare_rows() {
     append(rows, spare_rows_small_fry());
     append(rows, spare_rows_bosses());
     append(rows, spare_rows_stage_actors());
+    append(rows, spare_rows_clouds());
     append(rows, spare_rows_own_touch());
     append(rows, spare_rows_player());
     for (const harm_row &r : all_harm_rows()) {

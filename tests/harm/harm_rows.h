@@ -69,10 +69,14 @@ std::vector<spare_row> spare_rows_small_fry();
 // The castles' bosses, their bodies and their shots.
 std::vector<harm_row> harm_rows_bosses();
 std::vector<spare_row> spare_rows_bosses();
-// The one-stage actors and the set pieces: the lava sea, the clouds, the
-// giants, the squid, the rope striker, the lightning of 1-2 and the rest.
+// The one-stage actors: the lava sea, the lava monster, the giants, the
+// devourer, the burst monster, the squid and the rope striker.
 std::vector<harm_row> harm_rows_stage_actors();
 std::vector<spare_row> spare_rows_stage_actors();
+// The clouds: the rider, the storm clouds and their lightning, the bomber,
+// the stalker, and the lightning of stage 1-2.
+std::vector<harm_row> harm_rows_clouds();
+std::vector<spare_row> spare_rows_clouds();
 // The kinds that kill by a test of their own: pipe plants and their spit,
 // spinners, bulb hoppers, segment stacks.
 std::vector<harm_row> harm_rows_own_touch();
