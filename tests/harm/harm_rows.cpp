@@ -20,7 +20,9 @@ template <class Row> void append(std::vector<Row> &to, const std::vector<Row> &f
 std::vector<harm_row> all_harm_rows() {
     std::vector<harm_row> rows;
     append(rows, harm_rows_hazard_pass());
+    append(rows, harm_rows_drifters_and_throwers());
     append(rows, harm_rows_small_fry());
+    append(rows, harm_rows_shells_and_shots());
     append(rows, harm_rows_bosses());
     append(rows, harm_rows_stage_actors());
     append(rows, harm_rows_clouds());
@@ -48,7 +50,9 @@ std::vector<harm_row> harm_rows() {
 std::vector<spare_row> spare_rows() {
     std::vector<spare_row> rows;
     append(rows, spare_rows_hazard_pass());
+    append(rows, spare_rows_drifters_and_throwers());
     append(rows, spare_rows_small_fry());
+    append(rows, spare_rows_shells_and_shots());
     append(rows, spare_rows_bosses());
     append(rows, spare_rows_stage_actors());
     append(rows, spare_rows_clouds());

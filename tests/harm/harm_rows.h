@@ -63,9 +63,17 @@ struct spare_row {
 // The pools of the level update's hazard pass that kill Krobb too.
 std::vector<harm_row> harm_rows_hazard_pass();
 std::vector<spare_row> spare_rows_hazard_pass();
-// The small fry of the hazard pass, which Krobb walks through, and the shells.
+// The same for the drifters, throwers, lurkers, swoopers, two-hit walkers
+// and trap blades.
+std::vector<harm_row> harm_rows_drifters_and_throwers();
+std::vector<spare_row> spare_rows_drifters_and_throwers();
+// The small fry of the hazard pass, which Krobb walks through.
 std::vector<harm_row> harm_rows_small_fry();
 std::vector<spare_row> spare_rows_small_fry();
+// The rest of the small fry: shells and shell walkers, winged walkers,
+// smashers, thrown objects, bullets and lob shots.
+std::vector<harm_row> harm_rows_shells_and_shots();
+std::vector<spare_row> spare_rows_shells_and_shots();
 // The castles' bosses, their bodies and their shots.
 std::vector<harm_row> harm_rows_bosses();
 std::vector<spare_row> spare_rows_bosses();
