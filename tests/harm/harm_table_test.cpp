@@ -109,6 +109,7 @@ bool look_for_defeat(const game_state *s, int main_frame, void *user) {
 
 struct spare_look {
     bool (*touching)(const game_state *);
+    int frames = 0; // main-phase frames looked at
     int touching_frames = 0;
     int death_frame = -1;
 };
@@ -116,7 +117,7 @@ bool look_for_spare(const game_state *s, int main_frame, void *user) {
     auto &l = *static_cast<spare_look *>(user);
     if (l.death_frame < 0 && s->player.dying) l.death_frame = main_frame;
     if (!s->player.dying && l.touching(s)) l.touching_frames++;
-    return true;
+    return main_frame < l.frames;
 }
 
 class KillsThePlayer : public HarmTable, public ::testing::WithParamInterface<harm_row> {};
@@ -149,9 +150,13 @@ TEST_P(KillsThePlayer, Touch) {
     EXPECT_STREQ(death_name(death.kind), death_name(row.death));
 
     // The timer set in the death's frame fires on its 179th tick, in a frame
-    // that ends the state before anything looks at it.
-    EXPECT_EQ(out.main_frames, death.frame + DEATH_FRAMES - 2)
-        << "the death timer ends the stage three seconds on";
+    // that ends the state before anything looks at it. A death in the
+    // update's timer pass (a kind that kills from its check timer) comes
+    // before the dying step in the same frame, which gives the timer its
+    // first tick then: the stage ends a frame sooner.
+    const int ends_after = out.main_frames - death.frame;
+    EXPECT_TRUE(ends_after == DEATH_FRAMES - 2 || ends_after == DEATH_FRAMES - 3)
+        << "the death timer ends the stage three seconds on, not " << ends_after << " frames on";
     EXPECT_EQ(out.next, harm_stage_new) << "with its restart";
     EXPECT_TRUE(level_last_run_died());
     EXPECT_EQ(prof.deaths_total, 1) << "the runner counts the death";
@@ -181,7 +186,7 @@ TEST_P(IsDefeated, ByThePlayer) {
 TEST_P(SparesThePlayer, Touch) {
     const spare_row &row = GetParam();
     harm_stage_use(plan_of(row.character, row.pit_x, row.touch, row.tick, row.draw));
-    spare_look l{row.touching};
+    spare_look l{row.touching, row.touch.frames};
     const int limit = FADE_IN_FRAMES + row.touch.frames;
     harm_play(row.touch.keys, limit, look_for_spare, &l, &prof, render, audio);
     EXPECT_GT(l.touching_frames, 0) << "the player never met the harm";
