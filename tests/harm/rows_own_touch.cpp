@@ -78,16 +78,6 @@ std::vector<harm_row> harm_rows_own_touch() {
                     .frames = 60},
          .defeated = no_pipe_plants},
         {.name = "spinner", .touch = {.place = spinner_ahead, .frames = 120}},
-    };
-}
-
-// The bulb hoppers and segment stacks kill from their check timers, which the
-// level update ticks before the player's dying step: the death timer has its
-// first tick in the death's own frame, and the stage ends a frame sooner than
-// the table counts for every other harm. Their rows wait here until the table
-// allows for a death from a timer.
-std::vector<harm_row> harm_rows_own_touch_timed() {
-    return {
         {.name = "bulb_hopper", .touch = {.place = bulb_hopper_underfoot, .frames = 60}},
         {.name = "segment_stack",
          .touch = {.place = segment_stack_ahead, .keys = ROUTE_RIGHT, .frames = 240},
