@@ -1,5 +1,6 @@
 // The drifters, throwers, lurkers, swoopers and trap blades of the hazard
-// pass: they kill whoever walks into them, Krobb as well.
+// pass: they kill whoever walks into them, Krobb as well; and the two-hit
+// walkers, which kill by a touch of their own.
 #include "actors/drifters.h"
 #include "actors/smashers.h"
 #include "level/characters.h"
@@ -64,6 +65,23 @@ void rear_swooper_behind_grenzel(game_state *s) {
 bool no_rear_swoopers(const game_state *s) {
     return s->rear_swoopers.count == 0;
 }
+
+// It kills from its touch timer, a small square at its middle looked at five
+// times a second, not by the hazard pass.
+void two_hit_walker_ahead(game_state *s) {
+    two_hit_walker_spawn(s, 80, HARM_FLOOR_Y - 16);
+}
+// Two low blocks pen it in, so that the player bounced off its first hit
+// comes down on it again.
+void two_hit_walker_penned_below(game_state *s) {
+    harm_add_block(s, 112, HARM_FLOOR_Y - 8, 8, 8);
+    harm_add_block(s, 136, HARM_FLOOR_Y - 8, 8, 8);
+    two_hit_walker_spawn(s, 121, HARM_FLOOR_Y - 16);
+    harm_put_player(s, 122, HARM_FLOOR_Y - 80);
+}
+bool no_two_hit_walkers(const game_state *s) {
+    return s->two_hit_walkers.count == 0;
+}
 } // namespace
 
 std::vector<harm_row> harm_rows_drifters_and_throwers() {
@@ -110,6 +128,11 @@ std::vector<harm_row> harm_rows_drifters_and_throwers() {
                     .frames = 30},
          .defeated = no_rear_swoopers,
          .krobb = KROBB_KILLED},
+        {.name = "two_hit_walker",
+         .touch = {.place = two_hit_walker_ahead, .frames = 120},
+         .defeat = {.place = two_hit_walker_penned_below, .frames = 180},
+         .defeated = no_two_hit_walkers,
+         .bounce = true},
     };
 }
 
