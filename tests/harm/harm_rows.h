@@ -113,3 +113,13 @@ void harm_add_block(game_state *state, float x, float y, float w, float h);
 render_context *harm_render();
 // Whether the player's box overlaps any of count boxes.
 bool harm_overlaps(const game_state *state, const box *boxes, int count);
+
+// The predicates most rows need, of one pool of the state (&game_state::chasers):
+// none of it is left, and the player overlaps one of it.
+template <auto Pool> bool harm_none(const game_state *state) {
+    return (state->*Pool).count == 0;
+}
+template <auto Pool> bool harm_touching(const game_state *state) {
+    const auto &pool = state->*Pool;
+    return harm_overlaps(state, pool.box, pool.count);
+}

@@ -49,9 +49,6 @@ bool no_lurkers(const game_state *s) {
 void rager_ahead(game_state *s) {
     rager_spawn(s, 120, HARM_FLOOR_Y - 14);
 }
-bool no_ragers(const game_state *s) {
-    return s->ragers.count == 0;
-}
 
 // It flies right from behind the player at the player's height.
 void rear_swooper_behind(game_state *s) {
@@ -61,9 +58,6 @@ void rear_swooper_behind(game_state *s) {
 void rear_swooper_behind_grenzel(game_state *s) {
     rear_swooper_behind(s);
     harm_stand_player(s, 40, false);
-}
-bool no_rear_swoopers(const game_state *s) {
-    return s->rear_swoopers.count == 0;
 }
 
 // It kills from its touch timer, a small square at its middle looked at five
@@ -78,9 +72,6 @@ void two_hit_walker_penned_below(game_state *s) {
     harm_add_block(s, 136, HARM_FLOOR_Y - 8, 8, 8);
     two_hit_walker_spawn(s, 121, HARM_FLOOR_Y - 16);
     harm_put_player(s, 122, HARM_FLOOR_Y - 80);
-}
-bool no_two_hit_walkers(const game_state *s) {
-    return s->two_hit_walkers.count == 0;
 }
 } // namespace
 
@@ -118,7 +109,7 @@ std::vector<harm_row> harm_rows_drifters_and_throwers() {
          .touch = {.place = rager_ahead, .frames = 120},
          .defeat =
              {.character = CHAR_GRENZEL, .place = rager_ahead, .keys = ROUTE_RUN, .frames = 60},
-         .defeated = no_ragers,
+         .defeated = harm_none<&game_state::ragers>,
          .krobb = KROBB_KILLED},
         {.name = "rear_swooper",
          .touch = {.place = rear_swooper_behind, .frames = 30},
@@ -126,12 +117,12 @@ std::vector<harm_row> harm_rows_drifters_and_throwers() {
                     .place = rear_swooper_behind_grenzel,
                     .keys = ROUTE_RUN,
                     .frames = 30},
-         .defeated = no_rear_swoopers,
+         .defeated = harm_none<&game_state::rear_swoopers>,
          .krobb = KROBB_KILLED},
         {.name = "two_hit_walker",
          .touch = {.place = two_hit_walker_ahead, .frames = 120},
          .defeat = {.place = two_hit_walker_penned_below, .frames = 180},
-         .defeated = no_two_hit_walkers,
+         .defeated = harm_none<&game_state::two_hit_walkers>,
          .bounce = true},
     };
 }

@@ -20,9 +20,6 @@ constexpr float BITE_HALF = 6.0f; // the deadly square about the plant's head
 void pipe_plant_ahead(game_state *s) {
     pipe_plant_spawn(s, 80, PLANT_Y, 0, 0, PIPE_PLANT_LEFT);
 }
-bool no_pipe_plants(const game_state *s) {
-    return s->pipe_plants.count == 0;
-}
 
 // A hanging plant that turns back at its mouth, the player standing under
 // it: the head shrinks as it rises into the pipe and spares whoever it
@@ -76,7 +73,7 @@ std::vector<harm_row> harm_rows_own_touch() {
                     .place = pipe_plant_ahead,
                     .keys = ROUTE_RUN,
                     .frames = 60},
-         .defeated = no_pipe_plants},
+         .defeated = harm_none<&game_state::pipe_plants>},
         {.name = "spinner", .touch = {.place = spinner_ahead, .frames = 120}},
         {.name = "bulb_hopper", .touch = {.place = bulb_hopper_underfoot, .frames = 60}},
         {.name = "segment_stack",

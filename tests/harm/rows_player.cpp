@@ -17,9 +17,6 @@ void skavvit_falls_through_fire_bar(game_state *s) {
     harm_put_player(s, 110, BAR_Y - 60);
     s->player.double_jump = DOUBLE_JUMP_USED;
 }
-bool touching_fire_bar(const game_state *s) {
-    return harm_overlaps(s, s->fire_bars.box, s->fire_bars.count);
-}
 } // namespace
 
 std::vector<harm_row> harm_rows_player() {
@@ -33,6 +30,6 @@ std::vector<spare_row> spare_rows_player() {
         {.name = "skavvit_after_double_jump",
          .character = CHAR_SKAVVIT,
          .touch = {.place = skavvit_falls_through_fire_bar, .frames = 120},
-         .touching = touching_fire_bar},
+         .touching = harm_touching<&game_state::fire_bars>},
     };
 }

@@ -86,9 +86,6 @@ void smasher_below(game_state *s) {
 bool touching_smasher(const game_state *s) {
     return touching_pool(s, s->smashers);
 }
-bool no_smashers(const game_state *s) {
-    return s->smashers.count == 0;
-}
 
 // A knife thrown at once, as castle 1 throws it, in an arc that comes down
 // on the player.
@@ -105,9 +102,6 @@ void thrown_object_below(game_state *s) {
 bool touching_thrown_object(const game_state *s) {
     return touching_pool(s, s->thrown_objects);
 }
-bool no_thrown_objects(const game_state *s) {
-    return s->thrown_objects.count == 0;
-}
 
 // A bullet flying left along the floor, its bottom level with the player's.
 void bullet_ahead(game_state *s) {
@@ -121,9 +115,6 @@ void bullet_below(game_state *s) {
 bool touching_bullet(const game_state *s) {
     return touching_pool(s, s->bullets);
 }
-bool no_bullets(const game_state *s) {
-    return s->bullets.count == 0;
-}
 
 // A boss's shot come down ahead rolls left along the floor into the player,
 // at the height of Grenzel's tongue, which eats it on the way.
@@ -133,9 +124,6 @@ void lob_shot_ahead(game_state *s) {
 }
 bool touching_lob_shot(const game_state *s) {
     return touching_pool(s, s->lob_shots);
-}
-bool no_lob_shots(const game_state *s) {
-    return s->lob_shots.count == 0;
 }
 
 // The player comes down on the left of a resting shell and kicks it at a
@@ -157,9 +145,6 @@ void shell_near(game_state *s) {
 // A shell moves only once something has kicked it.
 bool shell_kicked(const game_state *s) {
     return s->shells.count > 0 && s->shells.mx[0].speed != 0.0f;
-}
-bool no_shells(const game_state *s) {
-    return s->shells.count == 0;
 }
 } // namespace
 
@@ -189,21 +174,21 @@ std::vector<harm_row> harm_rows_shells_and_shots() {
         {.name = "smasher",
          .touch = {.place = smasher_above, .frames = 120},
          .defeat = {.character = CHAR_KROBB, .place = smasher_below, .frames = 60},
-         .defeated = no_smashers,
+         .defeated = harm_none<&game_state::smashers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
          .touching = touching_smasher},
         {.name = "thrown_object",
          .touch = {.place = thrown_object_ahead, .frames = 120},
          .defeat = {.character = CHAR_KROBB, .place = thrown_object_below, .frames = 60},
-         .defeated = no_thrown_objects,
+         .defeated = harm_none<&game_state::thrown_objects>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
          .touching = touching_thrown_object},
         {.name = "bullet",
          .touch = {.place = bullet_ahead, .frames = 120},
          .defeat = {.place = bullet_below, .frames = 60},
-         .defeated = no_bullets,
+         .defeated = harm_none<&game_state::bullets>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
          .touching = touching_bullet},
@@ -211,7 +196,7 @@ std::vector<harm_row> harm_rows_shells_and_shots() {
          .touch = {.place = lob_shot_ahead, .frames = 120},
          .defeat =
              {.character = CHAR_GRENZEL, .place = lob_shot_ahead, .keys = ROUTE_RUN, .frames = 120},
-         .defeated = no_lob_shots,
+         .defeated = harm_none<&game_state::lob_shots>,
          .krobb = KROBB_WALKS_THROUGH,
          .touching = touching_lob_shot},
         // A moving shell is outside the small fry: it kills Krobb as well.
@@ -219,7 +204,7 @@ std::vector<harm_row> harm_rows_shells_and_shots() {
          .touch = {.place = shell_kicked_back, .frames = 120},
          .defeat =
              {.character = CHAR_GRENZEL, .place = shell_near, .keys = ROUTE_RUN, .frames = 60},
-         .defeated = no_shells,
+         .defeated = harm_none<&game_state::shells>,
          .krobb = KROBB_KILLED},
     };
 }

@@ -28,21 +28,12 @@ void chaser_below(game_state *s) {
     chaser_spawn(s, 120, HARM_FLOOR_Y - 14);
     drop_player_onto(s, 120);
 }
-bool no_chasers(const game_state *s) {
-    return s->chasers.count == 0;
-}
-bool touching_chaser(const game_state *s) {
-    return harm_overlaps(s, s->chasers.box, s->chasers.count);
-}
 
 // A flyer whose three waypoints are all where the player stands, so it
 // homes in and circles there.
 void waypoint_flyer_ahead(game_state *s) {
     const float wx = 3, wy = (HARM_FLOOR_Y - 8) / TILE;
     waypoint_flyer_spawn(s, 8, wy - 2, wx, wy, wx, wy, wx, wy);
-}
-bool touching_waypoint_flyer(const game_state *s) {
-    return harm_overlaps(s, s->waypoint_flyers.box, s->waypoint_flyers.count);
 }
 
 // A faller drops slowly through the floor; this one right over the player.
@@ -52,12 +43,6 @@ void faller_above(game_state *s) {
 // One a little ahead, crossing Grenzel's mouth height as the tongue goes out.
 void faller_ahead(game_state *s) {
     faller_spawn(s, 70, HARM_FLOOR_Y - 90);
-}
-bool no_fallers(const game_state *s) {
-    return s->fallers.count == 0;
-}
-bool touching_faller(const game_state *s) {
-    return harm_overlaps(s, s->fallers.box, s->fallers.count);
 }
 
 // A flapper wakes once the player is within reach and flies left at the
@@ -70,30 +55,15 @@ void flapper_below(game_state *s) {
     flapper_spawn(s, 120, HARM_FLOOR_Y - 16);
     drop_player_onto(s, 88);
 }
-bool no_flappers(const game_state *s) {
-    return s->flappers.count == 0;
-}
-bool touching_flapper(const game_state *s) {
-    return harm_overlaps(s, s->flappers.box, s->flappers.count);
-}
 
 // A small hopper only hops in place; the player walks into it.
 void small_hopper_ahead(game_state *s) {
     small_hopper_spawn(s, 60, HARM_FLOOR_Y - 10, 5);
 }
-bool touching_small_hopper(const game_state *s) {
-    return harm_overlaps(s, s->small_hoppers.box, s->small_hoppers.count);
-}
 
 // A fast runner queued as a stage's layout queues it, already in view.
 void fast_runner_ahead(game_state *s) {
     fast_runner_queue_spawn(s, 200, HARM_FLOOR_Y - 14);
-}
-bool no_fast_runners(const game_state *s) {
-    return s->fast_runners.count == 0;
-}
-bool touching_fast_runner(const game_state *s) {
-    return harm_overlaps(s, s->fast_runners.box, s->fast_runners.count);
 }
 
 // A burrower bursts out of the floor, lands and runs left.
@@ -103,12 +73,6 @@ void burrower_ahead(game_state *s) {
 void burrower_below(game_state *s) {
     burrower_spawn(s, 120, HARM_FLOOR_Y - 14);
     drop_player_onto(s, 128);
-}
-bool no_burrowers(const game_state *s) {
-    return s->burrowers.count == 0;
-}
-bool touching_burrower(const game_state *s) {
-    return harm_overlaps(s, s->burrowers.box, s->burrowers.count);
 }
 
 // An emitter ahead sends its walkers left, sinking as they fly.
@@ -124,9 +88,6 @@ void walker_emitter_under(game_state *s) {
 bool emitted_walker_stomped(const game_state *s) {
     return s->emitted_walkers.count == 0 && s->defeated_bodies.count > 0;
 }
-bool touching_emitted_walker(const game_state *s) {
-    return harm_overlaps(s, s->emitted_walkers.box, s->emitted_walkers.count);
-}
 
 // A walking bomb walks slowly left into the player.
 void walking_bomb_ahead(game_state *s) {
@@ -135,12 +96,6 @@ void walking_bomb_ahead(game_state *s) {
 void walking_bomb_below(game_state *s) {
     walking_bomb_spawn(s, 120, HARM_FLOOR_Y - 14);
     drop_player_onto(s, 120);
-}
-bool no_walking_bombs(const game_state *s) {
-    return s->walking_bombs.count == 0;
-}
-bool touching_walking_bomb(const game_state *s) {
-    return harm_overlaps(s, s->walking_bombs.box, s->walking_bombs.count);
 }
 // Stomped by a wall, the lit bomb it leaves is kicked into the wall, not
 // away from the player, who is still over it when the fuse ends.
@@ -153,9 +108,6 @@ void walking_bomb_by_a_wall(game_state *s) {
 void lit_bomb_ahead(game_state *s) {
     (void)lit_bomb_spawn(s, 80, HARM_FLOOR_Y - 14);
 }
-bool touching_lit_bomb(const game_state *s) {
-    return harm_overlaps(s, s->lit_bombs.box, s->lit_bombs.count);
-}
 } // namespace
 
 std::vector<harm_row> harm_rows_small_fry() {
@@ -163,64 +115,64 @@ std::vector<harm_row> harm_rows_small_fry() {
         {.name = "chaser",
          .touch = {.place = chaser_ahead, .frames = 240},
          .defeat = {.place = chaser_below, .frames = 60},
-         .defeated = no_chasers,
+         .defeated = harm_none<&game_state::chasers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_chaser},
+         .touching = harm_touching<&game_state::chasers>},
         // Nothing removes a waypoint flyer: no defeat.
         {.name = "waypoint_flyer",
          .touch = {.place = waypoint_flyer_ahead, .frames = 240},
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_waypoint_flyer},
+         .touching = harm_touching<&game_state::waypoint_flyers>},
         {.name = "faller",
          .touch = {.place = faller_above, .frames = 240},
          .defeat =
              {.character = CHAR_GRENZEL, .place = faller_ahead, .keys = ROUTE_RUN, .frames = 120},
-         .defeated = no_fallers,
+         .defeated = harm_none<&game_state::fallers>,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_faller},
+         .touching = harm_touching<&game_state::fallers>},
         {.name = "flapper",
          .touch = {.place = flapper_ahead, .frames = 240},
          .defeat = {.place = flapper_below, .frames = 60},
-         .defeated = no_flappers,
+         .defeated = harm_none<&game_state::flappers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_flapper},
+         .touching = harm_touching<&game_state::flappers>},
         // Neither stomped nor eaten: no defeat.
         {.name = "small_hopper",
          .touch = {.place = small_hopper_ahead, .keys = ROUTE_RIGHT, .frames = 240},
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_small_hopper},
+         .touching = harm_touching<&game_state::small_hoppers>},
         {.name = "fast_runner",
          .touch = {.place = fast_runner_ahead, .frames = 120},
          .defeat = {.character = CHAR_GRENZEL,
                     .place = fast_runner_ahead,
                     .keys = ROUTE_RUN,
                     .frames = 120},
-         .defeated = no_fast_runners,
+         .defeated = harm_none<&game_state::fast_runners>,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_fast_runner},
+         .touching = harm_touching<&game_state::fast_runners>},
         {.name = "burrower",
          .touch = {.place = burrower_ahead, .frames = 240},
          .defeat = {.place = burrower_below, .frames = 60},
-         .defeated = no_burrowers,
+         .defeated = harm_none<&game_state::burrowers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_burrower},
+         .touching = harm_touching<&game_state::burrowers>},
         {.name = "emitted_walker",
          .touch = {.place = walker_emitter_ahead, .frames = 240},
          .defeat = {.place = walker_emitter_under, .frames = 120},
          .defeated = emitted_walker_stomped,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_emitted_walker},
+         .touching = harm_touching<&game_state::emitted_walkers>},
         {.name = "walking_bomb",
          .touch = {.place = walking_bomb_ahead, .frames = 240},
          .defeat = {.place = walking_bomb_below, .frames = 60},
-         .defeated = no_walking_bombs,
+         .defeated = harm_none<&game_state::walking_bombs>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_walking_bomb},
+         .touching = harm_touching<&game_state::walking_bombs>},
         // The stomp is not the end of it: the lit bomb it leaves blows up.
         {.name = "walking_bomb_blast",
          .touch = {.place = walking_bomb_by_a_wall, .frames = 300},
@@ -233,6 +185,6 @@ std::vector<spare_row> spare_rows_small_fry() {
         // A lit bomb is kicked, not deadly, until its fuse ends.
         {.name = "lit_bomb_kicked",
          .touch = {.place = lit_bomb_ahead, .keys = ROUTE_RIGHT, .frames = 120},
-         .touching = touching_lit_bomb},
+         .touching = harm_touching<&game_state::lit_bombs>},
     };
 }
