@@ -122,13 +122,7 @@ harm_outcome harm_play(uint8_t keys, int limit, harm_look look, void *user, prof
 render_context *harm_render_create() {
     al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
     render_context *render = render_create_offscreen(480, 270);
-    if (!render) return nullptr;
-    al_destroy_bitmap(render->screen);
-    al_destroy_bitmap(render->effect);
-    render->screen = al_create_bitmap(1, 1);
-    render->effect = al_create_bitmap(1, 1);
-    render->fps = 60.0;
-    level_transition_bitmaps_create(render);
+    if (render) route_render_shrink(render);
     return render;
 }
 

@@ -256,13 +256,17 @@ render_context *route_render_create(audio_context **audio) {
         render_destroy(render);
         return nullptr;
     }
+    route_render_shrink(render);
+    return render;
+}
+
+void route_render_shrink(render_context *render) {
     al_destroy_bitmap(render->screen);
     al_destroy_bitmap(render->effect);
     render->screen = al_create_bitmap(1, 1);
     render->effect = al_create_bitmap(1, 1);
     render->fps = 60.0;
     level_transition_bitmaps_create(render);
-    return render;
 }
 
 void route_render_destroy(render_context *render, audio_context *audio) {

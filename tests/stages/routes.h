@@ -99,3 +99,8 @@ route_outcome route_play(state_factory factory, profile *prof, const route &r,
 // the failure reported) when the archive is missing.
 render_context *route_render_create(audio_context **audio);
 void route_render_destroy(render_context *render, audio_context *audio);
+// What that render and the harm table's have in common, done to a fresh
+// offscreen render: the 1 x 1 screen and effect buffer, the frame rate at 60,
+// and the death intro's transition bitmaps (released by
+// level_transition_bitmaps_destroy).
+void route_render_shrink(render_context *render);
