@@ -23,9 +23,6 @@ void knife_hopper_ahead(game_state *s) {
 void knife_hopper_in_reach(game_state *s) {
     knife_hopper_spawn(s, REACH_X, HARM_FLOOR_Y - 14);
 }
-bool no_knife_hoppers(const game_state *s) {
-    return s->knife_hoppers.count == 0;
-}
 
 // A bar of five segments turning about a point at the player's height.
 void fire_bar_beside(game_state *s) {
@@ -50,9 +47,6 @@ void dasher_and_shell(game_state *s) {
     shell_spawn(s, false, 48, HARM_FLOOR_Y - 14);
     dasher_spawn(s, 400, HARM_FLOOR_Y - 14);
 }
-bool no_dashers(const game_state *s) {
-    return s->dashers.count == 0;
-}
 
 // It walks in well before the shooters' clock fires its first volley, so the
 // shooter itself is what kills.
@@ -64,9 +58,6 @@ void shooter_below(game_state *s) {
     shooter_spawn(s, AHEAD_X, HARM_FLOOR_Y - 28);
     harm_put_player(s, AHEAD_X, HARM_FLOOR_Y - 28 - s->player.box.h - 8);
 }
-bool no_shooters(const game_state *s) {
-    return s->shooters.count == 0;
-}
 
 // A popper only leaps straight up: the player walks into it before its
 // first leap, half a second on.
@@ -75,9 +66,6 @@ void popper_ahead(game_state *s) {
 }
 void popper_in_reach(game_state *s) {
     popper_spawn(s, REACH_X, HARM_FLOOR_Y - 14, 0.2f, 4);
-}
-bool no_poppers(const game_state *s) {
-    return s->poppers.count == 0;
 }
 
 void springy_chaser_ahead(game_state *s) {
@@ -102,9 +90,6 @@ void leaper_below(game_state *s) {
     leaper_spawn(s, AHEAD_X, 1, LEAPER_TOP, 3);
     harm_put_player(s, AHEAD_X, HARM_FLOOR_Y - 90);
 }
-bool no_leapers(const game_state *s) {
-    return s->leapers.count == 0;
-}
 
 // Just ahead: the player walks in.
 void blast_ahead(game_state *s) {
@@ -128,9 +113,6 @@ void flame_jumper_under(game_state *s) {
 void flame_jumper_in_reach(game_state *s) {
     flame_jumper_spawn(s, 70, 200);
 }
-bool no_flame_jumpers(const game_state *s) {
-    return s->flame_jumpers.count == 0;
-}
 
 // Out of a block, a seeker drifts toward the player.
 void popup_seeker_ahead(game_state *s) {
@@ -146,7 +128,7 @@ std::vector<harm_row> harm_rows_hazard_pass() {
                     .place = knife_hopper_in_reach,
                     .keys = ROUTE_RUN,
                     .frames = 60},
-         .defeated = no_knife_hoppers,
+         .defeated = harm_none<&game_state::knife_hoppers>,
          .krobb = KROBB_KILLED},
         {.name = "fire_bar",
          .death = DEATH_BURN,
@@ -161,12 +143,12 @@ std::vector<harm_row> harm_rows_hazard_pass() {
         {.name = "dasher",
          .touch = {.place = dasher_ahead, .frames = 120},
          .defeat = {.place = dasher_and_shell, .frames = 180},
-         .defeated = no_dashers,
+         .defeated = harm_none<&game_state::dashers>,
          .krobb = KROBB_KILLED},
         {.name = "shooter",
          .touch = {.place = shooter_ahead, .frames = 100},
          .defeat = {.place = shooter_below, .frames = 60},
-         .defeated = no_shooters,
+         .defeated = harm_none<&game_state::shooters>,
          .bounce = true,
          .krobb = KROBB_KILLED},
         {.name = "popper",
@@ -175,7 +157,7 @@ std::vector<harm_row> harm_rows_hazard_pass() {
                     .place = popper_in_reach,
                     .keys = ROUTE_RUN,
                     .frames = 180},
-         .defeated = no_poppers,
+         .defeated = harm_none<&game_state::poppers>,
          .krobb = KROBB_KILLED},
         {.name = "springy_chaser",
          .touch = {.place = springy_chaser_ahead, .frames = 240},
@@ -186,7 +168,7 @@ std::vector<harm_row> harm_rows_hazard_pass() {
         {.name = "leaper",
          .touch = {.place = leaper_ahead, .keys = ROUTE_RIGHT, .frames = 150},
          .defeat = {.place = leaper_below, .frames = 90},
-         .defeated = no_leapers,
+         .defeated = harm_none<&game_state::leapers>,
          .bounce = true,
          .krobb = KROBB_KILLED},
         {.name = "blast",
@@ -198,7 +180,7 @@ std::vector<harm_row> harm_rows_hazard_pass() {
                     .place = flame_jumper_in_reach,
                     .keys = ROUTE_RUN,
                     .frames = 120},
-         .defeated = no_flame_jumpers,
+         .defeated = harm_none<&game_state::flame_jumpers>,
          .krobb = KROBB_KILLED},
         {.name = "popup_item",
          .touch = {.place = popup_seeker_ahead, .frames = 240},
