@@ -173,10 +173,9 @@ std::vector<harm_row> harm_rows_small_fry() {
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
          .touching = harm_touching<&game_state::walking_bombs>},
-        // The stomp is not the end of it: the lit bomb it leaves blows up.
-        {.name = "walking_bomb_blast",
-         .touch = {.place = walking_bomb_by_a_wall, .frames = 300},
-         .krobb = KROBB_KILLED},
+        // The stomp is not the end of it: the lit bomb it leaves blows up
+        // (into the blasts, which the hazard pass's blast row plays with Krobb).
+        {.name = "walking_bomb_blast", .touch = {.place = walking_bomb_by_a_wall, .frames = 300}},
     };
 }
 
