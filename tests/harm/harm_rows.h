@@ -78,11 +78,11 @@ std::vector<spare_row> spare_rows_shells_and_shots();
 std::vector<harm_row> harm_rows_bosses();
 std::vector<spare_row> spare_rows_bosses();
 // The one-stage actors: the lava sea, the lava monster, the giants, the
-// devourer, the burst monster, the squid and the rope striker.
+// devourer, the burst monster, the poof trap, the squid and the rope striker.
 std::vector<harm_row> harm_rows_stage_actors();
 std::vector<spare_row> spare_rows_stage_actors();
-// The clouds: the rider, the storm clouds and their lightning, the bomber,
-// the stalker, and the lightning of stage 1-2.
+// The clouds: the rider, the storm clouds and their lightning, the bomber
+// and the stalker. (Stage 1-2's own lightning is the stage's test's.)
 std::vector<harm_row> harm_rows_clouds();
 std::vector<spare_row> spare_rows_clouds();
 // The kinds that kill by a test of their own: pipe plants and their spit,
