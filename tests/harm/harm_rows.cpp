@@ -17,7 +17,7 @@ template <class Row> void append(std::vector<Row> &to, const std::vector<Row> &f
     to.insert(to.end(), from.begin(), from.end());
 }
 
-std::vector<harm_row> all_harm_rows() {
+std::vector<harm_row> group_rows() {
     std::vector<harm_row> rows;
     append(rows, harm_rows_hazard_pass());
     append(rows, harm_rows_drifters_and_throwers());
@@ -30,10 +30,9 @@ std::vector<harm_row> all_harm_rows() {
     append(rows, harm_rows_player());
     return rows;
 }
-} // namespace
 
-std::vector<harm_row> harm_rows() {
-    std::vector<harm_row> rows = all_harm_rows();
+std::vector<harm_row> make_harm_rows() {
+    std::vector<harm_row> rows = group_rows();
     const size_t played = rows.size();
     for (size_t i = 0; i < played; i++) {
         if (rows[i].krobb != KROBB_KILLED) continue;
@@ -47,7 +46,7 @@ std::vector<harm_row> harm_rows() {
     return rows;
 }
 
-std::vector<spare_row> spare_rows() {
+std::vector<spare_row> make_spare_rows() {
     std::vector<spare_row> rows;
     append(rows, spare_rows_hazard_pass());
     append(rows, spare_rows_drifters_and_throwers());
@@ -58,7 +57,7 @@ std::vector<spare_row> spare_rows() {
     append(rows, spare_rows_clouds());
     append(rows, spare_rows_own_touch());
     append(rows, spare_rows_player());
-    for (const harm_row &r : all_harm_rows()) {
+    for (const harm_row &r : group_rows()) {
         if (r.krobb != KROBB_WALKS_THROUGH) continue;
         spare_row k;
         k.name = krobb_name(r.name);
@@ -71,5 +70,18 @@ std::vector<spare_row> spare_rows() {
         k.touching = r.touching;
         rows.push_back(k);
     }
+    return rows;
+}
+} // namespace
+
+// Made once: the table's suites all read the same rows, and the Krobb rows'
+// names are made with them.
+const std::vector<harm_row> &harm_rows() {
+    static const std::vector<harm_row> rows = make_harm_rows();
+    return rows;
+}
+
+const std::vector<spare_row> &spare_rows() {
+    static const std::vector<spare_row> rows = make_spare_rows();
     return rows;
 }

@@ -94,8 +94,8 @@ std::vector<harm_row> harm_rows_player();
 std::vector<spare_row> spare_rows_player();
 
 // Every row of the table, and every exception.
-std::vector<harm_row> harm_rows();
-std::vector<spare_row> spare_rows();
+const std::vector<harm_row> &harm_rows();
+const std::vector<spare_row> &spare_rows();
 
 // Helpers for the rows' places: the floor's top, the player put at (x, y)
 // standing still (its box's top-left corner), facing right or left.

@@ -1,4 +1,4 @@
-// The stage every row of the harm table plays: a 2048 x 272 level with a
+// The stage every row of the harm table plays: an 8192 x 272 level with a
 // flat floor at HARM_FLOOR_Y (with the row's pit), view 0 over its start,
 // the player spawned standing at x 40, then the row's own place. Its tick is
 // the real level update and then the row's tick, its draw the real level

@@ -46,10 +46,6 @@ void thrower_near(game_state *) {
     thrower_at(120.0f, HARM_FLOOR_Y - THROWER_H);
 }
 
-void thrower_tick(game_state *s) {
-    boss_thrower_update(s);
-}
-
 // The patroller stands its ground: the player walks into it.
 void patroller_ahead(game_state *s) {
     boss_patroller_spawn(s, 64.0f, HARM_FLOOR_Y - PATROLLER_H, 0.0f, 8192.0f);
@@ -57,9 +53,6 @@ void patroller_ahead(game_state *s) {
 // Where its first throw comes down on the player.
 void patroller_throwing(game_state *s) {
     boss_patroller_spawn(s, 83.0f, HARM_FLOOR_Y - PATROLLER_H, 0.0f, 8192.0f);
-}
-void patroller_tick(game_state *s) {
-    boss_patroller_update(s);
 }
 
 // The lobber keeps its castle's place, above the floor: a ledge under it for
@@ -78,9 +71,6 @@ void lobber_throwing(game_state *s) {
     harm_stand_player(s, LOBBER_X - 300.0f);
     harm_view_at(s, LOBBER_X - 400.0f);
 }
-void lobber_tick(game_state *s) {
-    boss_lobber_update(s);
-}
 
 // The hopper never walks: the player walks into it.
 void hopper_ahead(game_state *s) {
@@ -89,9 +79,6 @@ void hopper_ahead(game_state *s) {
 // Its shots go left, rolling along the floor to the player.
 void hopper_throwing(game_state *s) {
     boss_hopper_spawn(s, 200.0f, HARM_FLOOR_Y - HOPPER_SIZE);
-}
-void hopper_tick(game_state *s) {
-    boss_hopper_update(s);
 }
 
 // The smasher behind the player, the player already far enough on to wake it.
@@ -110,18 +97,12 @@ bool in_wall_smasher_column(const game_state *s) {
     box_make(&column, b.cx - 32.0f, b.y, 64.0f, b.h);
     return harm_overlaps(s, &column, 1);
 }
-void wall_smasher_tick(game_state *s) {
-    boss_wall_smasher_update(s);
-}
 
 // Just past its wake line, over the place it leaps up from.
 void pouncer_below(game_state *s) {
     boss_pouncer_spawn();
     harm_stand_player(s, 2390.0f);
     harm_view_at(s, 2200.0f);
-}
-void pouncer_tick(game_state *s) {
-    boss_pouncer_update(s);
 }
 
 // Under the place its head swings about.
@@ -130,17 +111,11 @@ void vine_plant_below(game_state *s) {
     harm_stand_player(s, 3000.0f);
     harm_view_at(s, 2800.0f);
 }
-void vine_plant_tick(game_state *s) {
-    boss_vine_plant_update(s);
-}
 
 // Asleep beside the player, near enough to wake at once: it jumps, falls
 // through the floor and comes down out of the sky on to the player.
 void sky_dropper_beside(game_state *) {
     boss_sky_dropper_spawn(120.0f, HARM_FLOOR_Y - DROPPER_SIZE);
-}
-void sky_dropper_tick(game_state *s) {
-    boss_sky_dropper_update(s);
 }
 } // namespace
 
@@ -149,45 +124,45 @@ std::vector<harm_row> harm_rows_bosses() {
         {.name = "boss_thrower",
          .pit_x = THROWER_PIT_X,
          .touch = {.place = thrower_above, .frames = 85},
-         .tick = thrower_tick,
+         .tick = boss_thrower_update,
          .defeat = {.place = thrower_over_pit, .frames = 85},
          .defeated = thrower_defeated},
         {.name = "boss_thrower_shot",
          .touch = {.place = thrower_far, .frames = 360},
-         .tick = thrower_tick},
+         .tick = boss_thrower_update},
         {.name = "boss_thrower_throw",
          .touch = {.place = thrower_near, .frames = 170},
-         .tick = thrower_tick},
+         .tick = boss_thrower_update},
         {.name = "boss_patroller",
          .touch = {.place = patroller_ahead, .keys = ROUTE_RIGHT, .frames = 25},
-         .tick = patroller_tick},
+         .tick = boss_patroller_update},
         {.name = "boss_patroller_throw",
          .touch = {.place = patroller_throwing, .frames = 120},
-         .tick = patroller_tick},
+         .tick = boss_patroller_update},
         {.name = "boss_lobber",
          .touch = {.place = lobber_on_ledge, .keys = ROUTE_RIGHT, .frames = 100},
-         .tick = lobber_tick},
+         .tick = boss_lobber_update},
         {.name = "boss_lobber_shot",
          .touch = {.place = lobber_throwing, .frames = 300},
-         .tick = lobber_tick},
+         .tick = boss_lobber_update},
         {.name = "boss_hopper",
          .touch = {.place = hopper_ahead, .keys = ROUTE_RIGHT, .frames = 25},
-         .tick = hopper_tick},
+         .tick = boss_hopper_update},
         {.name = "boss_hopper_shot",
          .touch = {.place = hopper_throwing, .frames = 150},
-         .tick = hopper_tick},
+         .tick = boss_hopper_update},
         {.name = "boss_wall_smasher_crush",
          .touch = {.place = wall_smasher_woken, .frames = 180},
-         .tick = wall_smasher_tick},
+         .tick = boss_wall_smasher_update},
         {.name = "boss_pouncer",
          .touch = {.place = pouncer_below, .frames = 60},
-         .tick = pouncer_tick},
+         .tick = boss_pouncer_update},
         {.name = "boss_vine_plant",
          .touch = {.place = vine_plant_below, .frames = 120},
-         .tick = vine_plant_tick},
+         .tick = boss_vine_plant_update},
         {.name = "boss_sky_dropper",
          .touch = {.place = sky_dropper_beside, .frames = 240},
-         .tick = sky_dropper_tick},
+         .tick = boss_sky_dropper_update},
     };
 }
 
@@ -195,7 +170,7 @@ std::vector<spare_row> spare_rows_bosses() {
     return {
         {.name = "boss_wall_smasher_asleep",
          .touch = {.place = wall_smasher_asleep, .frames = 60},
-         .tick = wall_smasher_tick,
+         .tick = boss_wall_smasher_update,
          .touching = in_wall_smasher_column},
     };
 }

@@ -13,19 +13,6 @@
 #include "tests/stages/routes.h"
 
 namespace {
-void run_rider(game_state *s) {
-    actor_cloud_rider_update(s);
-}
-void run_storm_clouds(game_state *s) {
-    actor_storm_clouds_update(s);
-}
-void run_bomber(game_state *s) {
-    actor_cloud_bomber_update(s);
-}
-void run_stalker(game_state *s) {
-    actor_cloud_stalker_update(s);
-}
-
 // The rider brought down to the floor just ahead of the player, its load
 // hauled far up so that only the rider itself can be what kills.
 void rider_ahead(game_state *s) {
@@ -120,27 +107,27 @@ std::vector<harm_row> harm_rows_clouds() {
     return {
         {.name = "cloud_rider",
          .touch = {.place = rider_ahead, .keys = ROUTE_RIGHT, .frames = 60},
-         .tick = run_rider},
+         .tick = actor_cloud_rider_update},
         {.name = "cloud_rider_load",
          .touch = {.place = load_coming, .frames = 1},
-         .tick = run_rider},
+         .tick = actor_cloud_rider_update},
         {.name = "storm_cloud",
          .death = DEATH_VANISH,
          .touch = {.place = storm_cloud_ahead, .frames = 30},
-         .tick = run_storm_clouds},
+         .tick = actor_storm_clouds_update},
         {.name = "cloud_bomber",
          .touch = {.place = bomber_overhead, .keys = ROUTE_JUMP, .frames = 30},
-         .tick = run_bomber,
+         .tick = actor_cloud_bomber_update,
          .defeat = {.place = bomber_below, .frames = 60},
          .defeated = bomber_stomped,
          .bounce = true},
         {.name = "cloud_bomber_bomb",
          .touch = {.place = bomber_throwing, .frames = 300},
-         .tick = run_bomber},
+         .tick = actor_cloud_bomber_update},
         {.name = "cloud_stalker",
          .death = DEATH_VANISH,
          .touch = {.place = stalker_about_to_hunt, .frames = 300},
-         .tick = run_stalker},
+         .tick = actor_cloud_stalker_update},
     };
 }
 
@@ -148,11 +135,11 @@ std::vector<spare_row> spare_rows_clouds() {
     return {
         {.name = "storm_cloud_fallen_through",
          .touch = {.place = storm_cloud_fallen_through, .frames = 120},
-         .tick = run_storm_clouds,
+         .tick = actor_storm_clouds_update,
          .touching = touching_storm_cloud},
         {.name = "cloud_stalker_waiting_above",
          .touch = {.place = stalker_met_above, .frames = 60},
-         .tick = run_stalker,
+         .tick = actor_cloud_stalker_update,
          .touching = touching_stalker},
     };
 }

@@ -17,12 +17,9 @@ constexpr float BULLET_H = 28.0f, SMASHER_DROP_Y = 120.0f;
 constexpr float LOB_SIZE = 16.0f; // the bosses' lob shots
 constexpr float NEVER = 1e6f;     // a launch x the player never passes
 
-template <class P> bool touching_pool(const game_state *s, const P &p) {
-    return harm_overlaps(s, p.box, p.count);
-}
 // A stomp leaves the stomped kind's shell behind.
-template <class P> bool stomped_to_shell(const game_state *s, const P &p) {
-    return p.count == 0 && s->shells.count == 1;
+template <auto Pool> bool stomped_to_shell(const game_state *s) {
+    return (s->*Pool).count == 0 && s->shells.count == 1;
 }
 
 // A shell walker ahead walks left into the player.
@@ -32,12 +29,6 @@ void shell_walker_ahead(game_state *s) {
 void shell_walker_below(game_state *s) {
     shell_walker_spawn(s, 120, HARM_FLOOR_Y - WALKER_FEET);
     harm_put_player(s, 110, HARM_FLOOR_Y - 60);
-}
-bool touching_shell_walker(const game_state *s) {
-    return touching_pool(s, s->shell_walkers);
-}
-bool shell_walker_stomped(const game_state *s) {
-    return stomped_to_shell(s, s->shell_walkers);
 }
 
 // A patroller swinging between two points either side of the player, its
@@ -51,12 +42,6 @@ void winged_patroller_below(game_state *s) {
     winged_patroller_spawn_hover(s, 120, HARM_FLOOR_Y - 60);
     harm_put_player(s, 120, HARM_FLOOR_Y - 100);
 }
-bool touching_winged_patroller(const game_state *s) {
-    return touching_pool(s, s->winged_patrollers);
-}
-bool winged_patroller_stomped(const game_state *s) {
-    return stomped_to_shell(s, s->winged_patrollers);
-}
 
 // The circle's lowest point is the player's box: the circler sweeps through
 // a player who stands still, its feet never below the player's.
@@ -67,12 +52,6 @@ void winged_circler_below(game_state *s) {
     winged_circler_spawn(s, 120, HARM_FLOOR_Y - 90, 24, 0.03f);
     harm_put_player(s, 145, HARM_FLOOR_Y - 120);
 }
-bool touching_winged_circler(const game_state *s) {
-    return touching_pool(s, s->winged_circlers);
-}
-bool winged_circler_stomped(const game_state *s) {
-    return stomped_to_shell(s, s->winged_circlers);
-}
 
 // A smasher dropped onto the player's head.
 void smasher_above(game_state *s) {
@@ -82,9 +61,6 @@ void smasher_above(game_state *s) {
 void smasher_below(game_state *s) {
     smasher_spawn_down(s, 120, HARM_FLOOR_Y - SMASHER_SIZE);
     harm_put_player(s, 125, HARM_FLOOR_Y - 80);
-}
-bool touching_smasher(const game_state *s) {
-    return touching_pool(s, s->smashers);
 }
 
 // A knife thrown at once, as castle 1 throws it, in an arc that comes down
@@ -99,9 +75,6 @@ void thrown_object_below(game_state *s) {
                         SND_KNIFE);
     harm_put_player(s, 120, HARM_FLOOR_Y - 80);
 }
-bool touching_thrown_object(const game_state *s) {
-    return touching_pool(s, s->thrown_objects);
-}
 
 // A bullet flying left along the floor, its bottom level with the player's.
 void bullet_ahead(game_state *s) {
@@ -112,18 +85,12 @@ void bullet_below(game_state *s) {
     bullet_spawn(s, 120, HARM_FLOOR_Y - 60, -2);
     harm_put_player(s, 130, HARM_FLOOR_Y - 80);
 }
-bool touching_bullet(const game_state *s) {
-    return touching_pool(s, s->bullets);
-}
 
 // A boss's shot come down ahead rolls left along the floor into the player,
 // at the height of Grenzel's tongue, which eats it on the way.
 void lob_shot_ahead(game_state *s) {
     lob_shot_spawn(s, 140, HARM_FLOOR_Y - LOB_SIZE, LOB_SIZE, LOB_SIZE, -3, 0,
                    frame_boss_hopper_shot);
-}
-bool touching_lob_shot(const game_state *s) {
-    return touching_pool(s, s->lob_shots);
 }
 
 // The player comes down on the left of a resting shell and kicks it at a
@@ -153,52 +120,52 @@ std::vector<harm_row> harm_rows_shells_and_shots() {
         {.name = "shell_walker",
          .touch = {.place = shell_walker_ahead, .frames = 120},
          .defeat = {.place = shell_walker_below, .frames = 60},
-         .defeated = shell_walker_stomped,
+         .defeated = stomped_to_shell<&game_state::shell_walkers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_shell_walker},
+         .touching = harm_touching<&game_state::shell_walkers>},
         {.name = "winged_patroller",
          .touch = {.place = winged_patroller_across, .frames = 120},
          .defeat = {.place = winged_patroller_below, .frames = 60},
-         .defeated = winged_patroller_stomped,
+         .defeated = stomped_to_shell<&game_state::winged_patrollers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_winged_patroller},
+         .touching = harm_touching<&game_state::winged_patrollers>},
         {.name = "winged_circler",
          .touch = {.place = winged_circler_through, .frames = 120},
          .defeat = {.place = winged_circler_below, .frames = 60},
-         .defeated = winged_circler_stomped,
+         .defeated = stomped_to_shell<&game_state::winged_circlers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_winged_circler},
+         .touching = harm_touching<&game_state::winged_circlers>},
         {.name = "smasher",
          .touch = {.place = smasher_above, .frames = 120},
          .defeat = {.character = CHAR_KROBB, .place = smasher_below, .frames = 60},
          .defeated = harm_none<&game_state::smashers>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_smasher},
+         .touching = harm_touching<&game_state::smashers>},
         {.name = "thrown_object",
          .touch = {.place = thrown_object_ahead, .frames = 120},
          .defeat = {.character = CHAR_KROBB, .place = thrown_object_below, .frames = 60},
          .defeated = harm_none<&game_state::thrown_objects>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_thrown_object},
+         .touching = harm_touching<&game_state::thrown_objects>},
         {.name = "bullet",
          .touch = {.place = bullet_ahead, .frames = 120},
          .defeat = {.place = bullet_below, .frames = 60},
          .defeated = harm_none<&game_state::bullets>,
          .bounce = true,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_bullet},
+         .touching = harm_touching<&game_state::bullets>},
         {.name = "lob_shot",
          .touch = {.place = lob_shot_ahead, .frames = 120},
          .defeat =
              {.character = CHAR_GRENZEL, .place = lob_shot_ahead, .keys = ROUTE_RUN, .frames = 120},
          .defeated = harm_none<&game_state::lob_shots>,
          .krobb = KROBB_WALKS_THROUGH,
-         .touching = touching_lob_shot},
+         .touching = harm_touching<&game_state::lob_shots>},
         // A moving shell is outside the small fry: it kills Krobb as well.
         {.name = "shell",
          .touch = {.place = shell_kicked_back, .frames = 120},

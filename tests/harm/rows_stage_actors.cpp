@@ -25,9 +25,6 @@ void fresh_lava_sea(game_state *s) {
     actor_lava_sea_reset();
     actor_lava_sea_spawn(s);
 }
-void lava_sea_tick(game_state *s) {
-    actor_lava_sea_update(s);
-}
 
 // A spout pouring onto the player's head once its first half-second is out.
 void spout_overhead(game_state *s) {
@@ -81,9 +78,6 @@ void devourer_behind(game_state *s) {
     harm_view_at(s, end.x2 - s->camera.view[0].w);
     harm_stand_player(s, end.x2 - 200.0f);
 }
-void devourer_tick(game_state *s) {
-    actor_devourer_update(s);
-}
 
 // The figure just within notice of the player: the monster bursts out of it
 // and flies left through where the player stands.
@@ -95,9 +89,6 @@ void burst_figure_ahead(game_state *s) {
 void inside_hidden_burst_monster(game_state *s) {
     actor_burst_monster_spawn(s, 200.0f, HARM_FLOOR_Y - 30.0f);
     harm_stand_player(s, 150.0f);
-}
-void burst_tick(game_state *s) {
-    actor_burst_monster_update(s);
 }
 bool touching_burst_monster(const game_state *s) {
     return harm_overlaps(s, &actor_burst_monster_peek().monster_box, 1);
@@ -113,9 +104,6 @@ void poof_trap_below(game_state *s) {
     actor_poof_trap_spawn(120.0f, HARM_FLOOR_Y - 16.0f);
     harm_put_player(s, 120.0f, HARM_FLOOR_Y - 80.0f);
 }
-void poof_trap_tick(game_state *s) {
-    actor_poof_trap_update(s);
-}
 bool poof_chaser_squashed(const game_state *s) {
     return s->squash_corpses.count > 0;
 }
@@ -125,9 +113,6 @@ constexpr int32_t TENTACLE_FROM_BELOW = 1;
 void tentacle_below(game_state *s) {
     actor_giant_squid_reset();
     actor_tentacle_spawn(s->player.box.x, HARM_FLOOR_Y - 32.0f, TENTACLE_FROM_BELOW);
-}
-void squid_tick(game_state *s) {
-    actor_giant_squid_update(s);
 }
 
 // Stage 8-3 runs the sea, then the monster.
@@ -167,9 +152,6 @@ void striker_above(game_state *s) {
 void striker_at_rest(game_state *s) {
     striker_ledge(s, 30.0f, 3290.0f);
 }
-void striker_tick(game_state *s) {
-    actor_rope_striker_update(s);
-}
 bool touching_striker(const game_state *s) {
     return harm_overlaps(s, &actor_rope_striker_record().box, 1);
 }
@@ -192,27 +174,29 @@ std::vector<harm_row> harm_rows_stage_actors() {
          .death = DEATH_VANISH,
          .pit_x = PIT_X,
          .touch = {.place = fresh_lava_sea, .keys = ROUTE_RIGHT, .frames = 120},
-         .tick = lava_sea_tick},
+         .tick = actor_lava_sea_update},
         {.name = "lava_spout",
          .death = DEATH_BURN,
          .touch = {.place = spout_overhead, .frames = 150},
-         .tick = lava_sea_tick},
+         .tick = actor_lava_sea_update},
         {.name = "leaping_giant",
          .touch = {.place = giant_past_leap_line, .frames = 200},
          .tick = giant_tick},
         {.name = "devourer",
          .touch = {.place = devourer_behind, .frames = 360},
-         .tick = devourer_tick},
+         .tick = actor_devourer_update},
         {.name = "burst_monster",
          .touch = {.place = burst_figure_ahead, .frames = 180},
-         .tick = burst_tick},
+         .tick = actor_burst_monster_update},
         {.name = "poof_trap",
          .touch = {.place = poof_trap_ahead, .keys = ROUTE_RIGHT, .frames = 90},
-         .tick = poof_trap_tick,
+         .tick = actor_poof_trap_update,
          .defeat = {.place = poof_trap_below, .frames = 60},
          .defeated = poof_chaser_squashed,
          .bounce = true},
-        {.name = "tentacle", .touch = {.place = tentacle_below, .frames = 30}, .tick = squid_tick},
+        {.name = "tentacle",
+         .touch = {.place = tentacle_below, .frames = 30},
+         .tick = actor_giant_squid_update},
         {.name = "lava_monster",
          .death = DEATH_VANISH,
          .touch = {.place = lava_monster_overhead, .frames = 40},
@@ -226,7 +210,7 @@ std::vector<harm_row> harm_rows_stage_actors() {
          .tick = lava_monster_tick},
         {.name = "rope_striker",
          .touch = {.place = striker_above, .frames = 90},
-         .tick = striker_tick},
+         .tick = actor_rope_striker_update},
         {.name = "far_giant",
          .touch = {.place = far_giant_behind, .frames = 450},
          .tick = far_giant_tick},
@@ -237,7 +221,7 @@ std::vector<spare_row> spare_rows_stage_actors() {
     return {
         {.name = "lava_spout_off",
          .touch = {.place = spout_overhead_off, .frames = 180},
-         .tick = lava_sea_tick,
+         .tick = actor_lava_sea_update,
          .touching = under_spout},
         {.name = "leaping_giant_riding",
          .touch = {.place = giant_short_of_leap_line, .frames = 240},
@@ -245,11 +229,11 @@ std::vector<spare_row> spare_rows_stage_actors() {
          .touching = touching_giant},
         {.name = "burst_monster_hidden",
          .touch = {.place = inside_hidden_burst_monster, .frames = 20},
-         .tick = burst_tick,
+         .tick = actor_burst_monster_update,
          .touching = touching_burst_monster},
         {.name = "rope_striker_waiting",
          .touch = {.place = striker_at_rest, .frames = 60},
-         .tick = striker_tick,
+         .tick = actor_rope_striker_update,
          .touching = touching_striker},
     };
 }
